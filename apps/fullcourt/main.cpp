@@ -1,0 +1,58 @@
+// Fullcourt: the game executable. Brings up the engine, runs the main loop for the requested
+// number of frames (or until asked to quit) and shuts down.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+void PrintUsage(FILE* out) {
+    std::fprintf(out,
+                 "Usage: fullcourt [options]\n"
+                 "  --help        show this text and exit\n"
+                 "  --version     show the version and exit\n"
+                 "  --frames N    run N frames of the main loop, then exit\n");
+}
+
+bool ParseCount(const char* text, long long* out) {
+    if (text == nullptr || *text == 0) return false;
+    char* end = nullptr;
+    long long value = std::strtoll(text, &end, 10);
+    if (*end != 0 || value < 0) return false;
+    *out = value;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long long frames = -1;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            PrintUsage(stdout);
+            return 0;
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            std::printf("fullcourt %s\n", FULLCOURT_VERSION);
+            return 0;
+        }
+        if (std::strcmp(arg, "--frames") == 0) {
+            if (i + 1 >= argc || !ParseCount(argv[i + 1], &frames)) {
+                std::fprintf(stderr, "fullcourt: --frames needs a non-negative whole number\n");
+                return 2;
+            }
+            ++i;
+            continue;
+        }
+        std::fprintf(stderr, "fullcourt: unknown option '%s'\n", arg);
+        PrintUsage(stderr);
+        return 2;
+    }
+
+    // The main loop grows with the engine; for now each frame does nothing.
+    for (long long frame = 0; frames < 0 ? false : frame < frames; ++frame) {
+    }
+    std::printf("fullcourt: ran %lld frames\n", frames < 0 ? 0 : frames);
+    return 0;
+}
