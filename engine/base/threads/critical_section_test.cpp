@@ -1,0 +1,106 @@
+#include "engine/base/threads/critical_section.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+int TryEnterFromOtherThread(XQCRITICAL_SECTION* lock) {
+    int result = -1;
+    std::thread([&] {
+        result = XQCriticalSection_TryEnter(lock);
+        if (result == 1) XQCriticalSection_Leave(lock);
+    }).join();
+    return result;
+}
+
+int LeaveFromOtherThread(XQCRITICAL_SECTION* lock) {
+    int result = -1;
+    std::thread([&] { result = XQCriticalSection_Leave(lock); }).join();
+    return result;
+}
+
+TEST(CriticalSection, DisabledLockIsANoOpThatReportsSuccess) {
+    XQCRITICAL_SECTION lock;
+    XQCriticalSection_Init(&lock, 0);
+    EXPECT_EQ(XQCriticalSection_Enter(&lock), 1);
+    EXPECT_EQ(XQCriticalSection_TryEnter(&lock), 1);
+    EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
+    EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
+    EXPECT_EQ(LeaveFromOtherThread(&lock), 1);
+    EXPECT_EQ(TryEnterFromOtherThread(&lock), 1);
+    EXPECT_EQ(lock.owner.load(), XQCRITICAL_SECTION_NO_OWNER);
+    XQCriticalSection_Destroy(&lock);
+    EXPECT_EQ(lock.enabled, 0u);
+}
+
+TEST(CriticalSection, UnbalancedLeaveIsRefusedAndLockStaysUsable) {
+    XQCRITICAL_SECTION lock;
+    XQCriticalSection_Init(&lock, 1);
+    EXPECT_EQ(XQCriticalSection_Leave(&lock), 0);
+    EXPECT_EQ(XQCriticalSection_Enter(&lock), 1);
+    EXPECT_EQ(lock.count, 1u);
+    EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
+    EXPECT_EQ(XQCriticalSection_Leave(&lock), 0);
+    XQCriticalSection_Destroy(&lock);
+}
+
+TEST(CriticalSection, RecursiveHoldTracksOwnerAndCount) {
+    XQCRITICAL_SECTION lock;
+    XQCriticalSection_Init(&lock, 1);
+    XQCriticalSection_Enter(&lock);
+    XQCriticalSection_Enter(&lock);
+    EXPECT_EQ(lock.count, 2u);
+    EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
+    EXPECT_EQ(lock.owner.load(), XQCriticalSection_CurrentThreadId());
+    EXPECT_TRUE(XQCriticalSection_IsOwnedByCaller(&lock));
+    EXPECT_EQ(TryEnterFromOtherThread(&lock), 0);
+    // A leave by a thread that does not hold the lock changes nothing.
+    EXPECT_EQ(LeaveFromOtherThread(&lock), 0);
+    EXPECT_EQ(lock.count, 1u);
+    EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
+    EXPECT_EQ(lock.owner.load(), XQCRITICAL_SECTION_NO_OWNER);
+    EXPECT_EQ(lock.count, 0u);
+    EXPECT_EQ(TryEnterFromOtherThread(&lock), 1);
+    XQCriticalSection_Destroy(&lock);
+}
+
+TEST(CriticalSection, DestroyByOwnerReleasesOneLevelAndSecondDestroyIsHarmless) {
+    XQCRITICAL_SECTION lock;
+    XQCriticalSection_Init(&lock, 1);
+    XQCriticalSection_Enter(&lock);
+    XQCriticalSection_Destroy(&lock);
+    EXPECT_EQ(lock.enabled, 0u);
+    EXPECT_EQ(lock.owner.load(), XQCRITICAL_SECTION_NO_OWNER);
+    XQCriticalSection_Destroy(&lock);
+    EXPECT_EQ(XQCriticalSection_Enter(&lock), 1);  // now disabled
+}
+
+TEST(CriticalSection, SpinCountReturnsPreviousValue) {
+    XQCRITICAL_SECTION lock;
+    XQCriticalSection_Init(&lock, 1);
+    EXPECT_EQ(XQCriticalSection_SetSpinCount(&lock, 4000), 0);
+    EXPECT_EQ(XQCriticalSection_SetSpinCount(&lock, 10), 4000);
+    XQCriticalSection_Destroy(&lock);
+}
+
+TEST(CriticalSection, ExcludesOtherThreads) {
+    XQCRITICAL_SECTION lock;
+    XQCriticalSection_Init(&lock, 1);
+    int64_t counter = 0;
+    auto work = [&] {
+        for (int i = 0; i < 20000; ++i) {
+            XQCRITICAL_SECTION_SCOPE hold(&lock);
+            ++counter;
+        }
+    };
+    std::thread a(work), b(work), c(work);
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_EQ(counter, 60000);
+    XQCriticalSection_Destroy(&lock);
+}
+
+}  // namespace
