@@ -1,0 +1,141 @@
+#include "engine/base/support/http_header_list.h"
+
+#include <cstring>
+#include <new>
+
+#include "engine/base/heap/heap.h"
+#include "engine/base/support/interim_text.h"
+
+namespace {
+
+constexpr uint32_t kFileHash = 0x4B1D7E02u;
+constexpr uint32_t kSuccess = 0x504521A8u;
+constexpr uint32_t kOutOfMemory = 0x213A9091u;
+constexpr uint64_t kMaxText = 0x7FFFFFFEu;
+
+char* Duplicate(XQHEAPINTERFACE* heap, const char* text, uint64_t length) {
+    if (text == nullptr) text = "";
+    uint64_t n = 0;
+    while (n < length && n < kMaxText && text[n]) ++n;
+    char* copy = static_cast<char*>(XQHeap_Allocate(heap, n + 1, 0, 0, kFileHash, __LINE__, 0));
+    if (copy == nullptr) return nullptr;
+    std::memcpy(copy, text, n);
+    copy[n] = 0;
+    return copy;
+}
+
+}  // namespace
+
+namespace XQHTTP {
+
+HEADER::HEADER(char* ownedName, char* ownedValue) : previous(this), next(this), name(ownedName), value(ownedValue) {
+    nameHash = 0;
+    valueHash = 0;
+    if (ownedName != nullptr) {
+        nameHash = XQInterim_HashNoCase8(ownedName);
+        valueHash = XQInterim_Hash8(ownedValue);
+    }
+}
+
+HEADER_LIST::HEADER_LIST(XQHEAPINTERFACE* heap) : m_heap(heap), m_sentinel(nullptr, nullptr) {}
+
+HEADER_LIST::HEADER_LIST(const HEADER_LIST& other) : m_heap(other.m_heap), m_sentinel(nullptr, nullptr) {
+    uint32_t result;
+    AppendAll(&result, &other);
+}
+
+HEADER_LIST::~HEADER_LIST() { Clear(); }
+
+uint32_t HEADER_LIST::AddBounded(uint32_t* result, const char* name, uint64_t nameLength, const char* value,
+                                 uint64_t valueLength) {
+    char* nameCopy = Duplicate(m_heap, name, nameLength);
+    char* valueCopy = nameCopy ? Duplicate(m_heap, value, valueLength) : nullptr;
+    void* block = valueCopy ? XQHeap_Allocate(m_heap, sizeof(HEADER), 8, 0, kFileHash, __LINE__, 0) : nullptr;
+    if (block == nullptr) {
+        if (valueCopy) XQHeap_FreeEx(valueCopy, kFileHash, __LINE__);
+        if (nameCopy) XQHeap_FreeEx(nameCopy, kFileHash, __LINE__);
+        *result = kOutOfMemory;
+        return *result;
+    }
+    HEADER* entry = new (block) HEADER(nameCopy, valueCopy);
+    entry->previous = m_sentinel.previous;
+    entry->next = &m_sentinel;
+    m_sentinel.previous->next = entry;
+    m_sentinel.previous = entry;
+    *result = kSuccess;
+    return *result;
+}
+
+uint32_t HEADER_LIST::Add(uint32_t* result, const char* name, const char* value) {
+    return AddBounded(result, name, kMaxText, value, kMaxText);
+}
+
+uint32_t HEADER_LIST::AppendAll(uint32_t* result, const HEADER_LIST* other) {
+    *result = kSuccess;
+    if (other == nullptr || other == this) return *result;
+    for (HEADER* entry = other->m_sentinel.next; entry != &other->m_sentinel; entry = entry->next) {
+        uint32_t one;
+        if (Add(&one, entry->name, entry->value) != kSuccess) *result = one;
+    }
+    return *result;
+}
+
+void HEADER_LIST::Clear() {
+    HEADER* entry = m_sentinel.next;
+    while (entry != &m_sentinel) {
+        HEADER* next = entry->next;
+        if (entry->value) XQHeap_FreeEx(entry->value, kFileHash, __LINE__);
+        if (entry->name) XQHeap_FreeEx(entry->name, kFileHash, __LINE__);
+        entry->~HEADER();
+        XQHeap_FreeEx(entry, kFileHash, __LINE__);
+        entry = next;
+    }
+    m_sentinel.previous = m_sentinel.next = &m_sentinel;
+}
+
+HEADER* HEADER_LIST::Find(const char* name) const {
+    uint32_t hash = XQInterim_HashNoCase8(name);
+    for (HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next)
+        if (entry->nameHash == hash) return entry;
+    return nullptr;
+}
+
+const char* HEADER_LIST::GetValue(const char* name) const {
+    HEADER* entry = Find(name);
+    return entry ? entry->value : nullptr;
+}
+
+int64_t HEADER_LIST::GetInteger(const char* name) const {
+    const char* value = GetValue(name);
+    if (value == nullptr) return 0;
+    bool isFloat = false, read = false;
+    // Hexadecimal after "$" or "0x", true/false, else decimal digits.
+    const char* p = value;
+    while (*p == ' ' || *p == '\t') ++p;
+    if ((p[0] == 't' || p[0] == 'T' || p[0] == 'f' || p[0] == 'F')) {
+        double v = XQInterim_ReadFloat64(p, 256, &isFloat, &read, nullptr);
+        return read ? static_cast<int64_t>(v) : 0;
+    }
+    bool overflow = false;
+    return XQInterim_ReadInt64(value, 256, &overflow);
+}
+
+bool HEADER_LIST::HasValue(const char* name, uint32_t valueHash) const {
+    HEADER* entry = Find(name);
+    return entry != nullptr && entry->valueHash == valueHash;
+}
+
+HEADER* HEADER_LIST::GetAt(int32_t index) const {
+    if (index < 0) return nullptr;
+    for (HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next)
+        if (index-- == 0) return entry;
+    return nullptr;
+}
+
+int32_t HEADER_LIST::GetCount() const {
+    int32_t n = 0;
+    for (HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next) ++n;
+    return n;
+}
+
+}  // namespace XQHTTP
