@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/support/interim_text.h"
 
@@ -32,8 +33,8 @@ HEADER::HEADER(char* ownedName, char* ownedValue) : previous(this), next(this), 
     nameHash = 0;
     valueHash = 0;
     if (ownedName != nullptr) {
-        nameHash = XQInterim_HashNoCase8(ownedName);
-        valueHash = XQInterim_Hash8(ownedValue);
+        nameHash = XQHash_StringNoCase8(ownedName);
+        valueHash = XQHash_String8(ownedValue);
     }
 }
 
@@ -94,7 +95,7 @@ void HEADER_LIST::Clear() {
 }
 
 HEADER* HEADER_LIST::Find(const char* name) const {
-    uint32_t hash = XQInterim_HashNoCase8(name);
+    uint32_t hash = XQHash_StringNoCase8(name);
     for (HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next)
         if (entry->nameHash == hash) return entry;
     return nullptr;

@@ -8,23 +8,6 @@
 
 namespace {
 
-struct Crc32Table {
-    uint32_t entries[256];
-    constexpr Crc32Table() : entries() {
-        for (uint32_t i = 0; i < 256; ++i) {
-            uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            entries[i] = c;
-        }
-    }
-};
-constexpr Crc32Table kCrcTable;
-
-uint32_t Finish(uint32_t reg) {
-    uint32_t hash = ~reg;
-    return hash == 0 ? 0xFFFFFFFFu : hash;
-}
-
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -53,75 +36,6 @@ const char* LimitOf(const char* text, int64_t limit) {
 }
 
 }  // namespace
-
-uint32_t XQInterim_Crc32Update(uint32_t reg, const void* data, uint64_t length) {
-    const unsigned char* p = static_cast<const unsigned char*>(data);
-    for (uint64_t i = 0; i < length; ++i) reg = kCrcTable.entries[(reg ^ p[i]) & 0xFF] ^ (reg >> 8);
-    return reg;
-}
-
-uint32_t XQInterim_Crc32(const void* data, uint64_t length) {
-    return ~XQInterim_Crc32Update(0xFFFFFFFFu, data, length);
-}
-
-uint32_t XQInterim_Hash8(const char* text, int64_t count) {
-    if (text == nullptr || *text == 0 || count == 0) return 0;
-    uint32_t reg = 0xFFFFFFFFu;
-    uint64_t n = 0;
-    uint64_t max = count < 0 ? 0x800000u : static_cast<uint64_t>(count);
-    if (max > 0x800000u) max = 0x800000u;
-    while (n < max && text[n]) ++n;
-    reg = XQInterim_Crc32Update(reg, text, n);
-    return Finish(reg);
-}
-
-uint32_t XQInterim_HashNoCase8(const char* text, int64_t count) {
-    if (text == nullptr || *text == 0 || count == 0) return 0;
-    uint32_t reg = 0xFFFFFFFFu;
-    uint64_t max = count < 0 ? 0x800000u : static_cast<uint64_t>(count);
-    for (uint64_t n = 0; n < max && text[n]; ++n) {
-        unsigned char c = static_cast<unsigned char>(text[n]);
-        if (c >= 'a' && c <= 'z') c = static_cast<unsigned char>(c - 'a' + 'A');
-        reg = kCrcTable.entries[(reg ^ c) & 0xFF] ^ (reg >> 8);
-    }
-    return Finish(reg);
-}
-
-uint32_t XQInterim_Hash16(const char16_t* text, int64_t count) {
-    if (text == nullptr || *text == 0 || count == 0) return 0;
-    uint32_t reg = 0xFFFFFFFFu;
-    uint64_t max = count < 0 ? 0x800000u : static_cast<uint64_t>(count);
-    for (uint64_t n = 0; n < max && text[n]; ++n) {
-        uint32_t cp = text[n];
-        if (cp >= 0xD800 && cp < 0xDC00 && n + 1 < max && text[n + 1] >= 0xDC00 && text[n + 1] < 0xE000) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[n + 1] - 0xDC00);
-            ++n;
-        }
-        unsigned char bytes[4];
-        int len;
-        if (cp < 0x80) {
-            bytes[0] = static_cast<unsigned char>(cp);
-            len = 1;
-        } else if (cp < 0x800) {
-            bytes[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
-            bytes[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-            len = 2;
-        } else if (cp < 0x10000) {
-            bytes[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
-            bytes[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-            bytes[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-            len = 3;
-        } else {
-            bytes[0] = static_cast<unsigned char>(0xF0 | (cp >> 18));
-            bytes[1] = static_cast<unsigned char>(0x80 | ((cp >> 12) & 0x3F));
-            bytes[2] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-            bytes[3] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-            len = 4;
-        }
-        reg = XQInterim_Crc32Update(reg, bytes, static_cast<uint64_t>(len));
-    }
-    return Finish(reg);
-}
 
 double XQInterim_ReadFloat64(const char* text, int64_t limit, bool* isFloat, bool* read, const char** end) {
     bool f = false;

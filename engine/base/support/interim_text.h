@@ -1,22 +1,9 @@
 #pragma once
-// Interim text helpers used by the data modules (CRC-32 name hashes, number reading and
-// float formatting). TEMPORARY: these stand in for the engine's string, hashing and number
-// formatting modules until those land; callers switch over and this file goes away.
+// Interim text helpers used by the data modules (number reading and float formatting).
+// TEMPORARY: these stand in for the engine's number readers and number formatting until those
+// land; callers switch over and this file goes away.
 
 #include <cstdint>
-
-// Continues a CRC-32 register (reflected polynomial 0xEDB88320) over `length` bytes. The caller
-// starts the register at 0xFFFFFFFF and complements the final value.
-uint32_t XQInterim_Crc32Update(uint32_t reg, const void* data, uint64_t length);
-// Plain CRC-32 of a byte range (standard check value: "123456789" gives 0xCBF43926).
-uint32_t XQInterim_Crc32(const void* data, uint64_t length);
-// Name hash of an 8-bit text: CRC-32 of its bytes up to the terminator or `count` bytes
-// (count < 0: whole text); 0 for null or empty texts, and 0xFFFFFFFF in place of a computed 0.
-uint32_t XQInterim_Hash8(const char* text, int64_t count = -1);
-// The same with ASCII letters folded to upper case.
-uint32_t XQInterim_HashNoCase8(const char* text, int64_t count = -1);
-// Name hash of a 16-bit text, hashed over its UTF-8 form (equal to XQInterim_Hash8 of the same text).
-uint32_t XQInterim_Hash16(const char16_t* text, int64_t count = -1);
 
 // Reads a number the way the engine's number reader does: leading blanks, an optional sign,
 // "$" or "0x" followed by hexadecimal digits, the words true and false (any case), decimal
