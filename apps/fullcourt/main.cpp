@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/system/system.h"
+#include "engine/base/threads/update_list.h"
+
 namespace {
 
 void PrintUsage(FILE* out) {
@@ -50,8 +53,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The main loop grows with the engine; for now each frame does nothing.
+    // Bring-up: the system record first (clocks, language, paths), then the start-up list.
+    XQSystem();
+    XQUPDATE_LIST_HANDLE* updateList = XQUpdateList_GetHandle();
+    XQUpdateList_Start(updateList);
+
+    // The main loop: one pass over the update list per frame.
     for (long long frame = 0; frames < 0 ? false : frame < frames; ++frame) {
+        XQUpdateList_UpdateAll(updateList);
     }
     std::printf("fullcourt: ran %lld frames\n", frames < 0 ? 0 : frames);
     return 0;

@@ -19,6 +19,7 @@ struct NativeThread {
     ThreadEntry entry = nullptr;
     void* parameter = nullptr;
     sem_t started{};
+    sem_t go{};
     std::atomic<uint64_t> id{0};
     uint32_t exitCode = 0;
     bool joined = false;
@@ -34,6 +35,8 @@ void* Trampoline(void* raw) {
     void* parameter = thread->parameter;
     thread->id.store(static_cast<uint64_t>(::syscall(SYS_gettid)), std::memory_order_release);
     ::sem_post(&thread->started);
+    while (::sem_wait(&thread->go) != 0 && errno == EINTR) {
+    }
     uint32_t code = entry(parameter);
     return reinterpret_cast<void*>(static_cast<uintptr_t>(code));
 }
@@ -47,12 +50,14 @@ uint64_t MaskFromSet(const cpu_set_t& set) {
 
 }  // namespace
 
-NativeThread* StartThread(ThreadEntry entry, void* parameter, size_t stackSize, uint64_t* idOut) {
+NativeThread* StartThread(ThreadEntry entry, void* parameter, size_t stackSize, uint64_t* idOut,
+                          NativeThread** handleOut) {
     if (entry == nullptr) return nullptr;
     NativeThread* thread = new NativeThread;
     thread->entry = entry;
     thread->parameter = parameter;
     ::sem_init(&thread->started, 0, 0);
+    ::sem_init(&thread->go, 0, 0);
 
     pthread_attr_t attr;
     ::pthread_attr_init(&attr);
@@ -66,6 +71,7 @@ NativeThread* StartThread(ThreadEntry entry, void* parameter, size_t stackSize, 
     ::pthread_attr_destroy(&attr);
     if (rc != 0) {
         ::sem_destroy(&thread->started);
+        ::sem_destroy(&thread->go);
         delete thread;
         return nullptr;
     }
@@ -73,6 +79,8 @@ NativeThread* StartThread(ThreadEntry entry, void* parameter, size_t stackSize, 
     while (::sem_wait(&thread->started) != 0 && errno == EINTR) {
     }
     if (idOut != nullptr) *idOut = thread->id.load(std::memory_order_acquire);
+    if (handleOut != nullptr) *handleOut = thread;
+    ::sem_post(&thread->go);
     return thread;
 }
 
@@ -93,6 +101,7 @@ void CloseThread(NativeThread* thread) {
     if (thread == nullptr) return;
     if (!thread->joined) ::pthread_detach(thread->handle);
     ::sem_destroy(&thread->started);
+    ::sem_destroy(&thread->go);
     delete thread;
 }
 

@@ -13,8 +13,10 @@ struct NativeThread;
 using ThreadEntry = uint32_t (*)(void* parameter);
 
 // Starts a thread running entry(parameter) with at least the given stack size (0 takes the
-// system default). Writes the new thread's kernel id when idOut is non-null. Null on failure.
-NativeThread* StartThread(ThreadEntry entry, void* parameter, size_t stackSize, uint64_t* idOut);
+// system default). The new thread's kernel id and record are written to idOut and handleOut
+// (when non-null) before entry runs, so the thread itself may read them. Null on failure.
+NativeThread* StartThread(ThreadEntry entry, void* parameter, size_t stackSize, uint64_t* idOut,
+                          NativeThread** handleOut = nullptr);
 // Waits for the thread to end and stores its exit code when exitCodeOut is non-null. Joining a
 // thread twice returns the stored code again. False when the thread is the caller.
 bool JoinThread(NativeThread* thread, uint32_t* exitCodeOut);
