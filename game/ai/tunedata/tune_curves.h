@@ -1,0 +1,80 @@
+#pragma once
+// Tuning curves and tables of the match simulation: piecewise-linear curves given as rows of
+// control values, and small interpolation grids. They are plain float tables stored inside tuning
+// records, so their layout is part of the stored tuning data.
+
+#include <cstdint>
+
+struct AI_TUNE_LERP2 {
+    float Value[2][2];
+};
+
+struct AI_TUNE_LERP3 {
+    float Value[2][3];
+};
+
+struct AI_TUNE_LERP4 {
+    float Value[2][4];
+};
+
+struct AI_TUNE_LERP5 {
+    float Value[2][5];
+};
+
+struct AI_TUNE_LERP6 {
+    float Value[2][6];
+};
+
+struct AI_TUNE_UNIFORM_LERP5 {
+    float Value[5];
+};
+
+struct AI_TUNE_ATTR_LERP {
+    float Value[2];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_2X2Y {
+    float Value[2][5];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_2X3Y {
+    float Value[2][7];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_2X4Y {
+    float Value[2][9];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_3X2Y {
+    float Value[3][5];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_3X3Y {
+    float Value[3][7];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_3X4Y {
+    float Value[3][9];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_4X3Y {
+    float Value[4][7];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_4X4Y {
+    float Value[4][9];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_5X3Y {
+    float Value[5][7];
+};
+
+struct AI_TUNE_3D_INTERPOLATION_5X4Y {
+    float Value[5][9];
+};
+
+// Bonus of a badge per badge level, without and with a boost; indexed by PLAYERDATA_BADGE_LEVEL.
+struct AI_TUNE_BADGE_BONUS_TIERED {
+    float Normal[5];
+    float Boosted[5];
+};
