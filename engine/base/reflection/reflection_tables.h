@@ -1,0 +1,341 @@
+#pragma once
+// Registration tables: compile-time builders for the static descriptor records of a type or an
+// enumeration, the one-object registration record that owns them, and registration groups run
+// at start-up in a declared order.
+//
+// A type is described by a member table built with XQReflect::Member (explicit fields) or the
+// XQR_FIELD macros (fields deduced from a C++ member), a name block, and one
+// XQREFLECTION_TYPE_REGISTRATION. Everything is constant-initialised static data: registering is
+// one list push per type, and nothing is allocated.
+//
+//   static XQREFLECTIONDATA::MEMBER kLerpMembers[] = {XQR_FIELD(MTH_LERP2, x0), XQR_FIELD(MTH_LERP2, x1)};
+//   static XQREFLECTION_TYPE_REGISTRATION kLerp =
+//       XQReflect::Type("MTH_LERP2\0x0\0x1\0", sizeof(MTH_LERP2), alignof(MTH_LERP2), XQReflect::C, kLerpMembers);
+//   ... kLerp.Register();   // from the group's registration function
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "engine/base/reflection/reflection.h"
+#include "engine/base/reflection/reflection_hash.h"
+
+namespace XQReflect {
+
+using DATA = XQREFLECTIONDATA;
+
+// Header flags.
+inline constexpr uint32_t C = 1u << 0;    // Constructable
+inline constexpr uint32_t P = 3u << 1;    // Polymorphic together with XQBaseClass
+inline constexpr uint32_t SEQ = 1u << 3;  // SequentialEnum
+inline constexpr uint32_t UNS = 1u << 4;  // Unsigned (enumerations)
+inline constexpr uint32_t ZSA = 1u << 5;  // HasZeroSizeArray
+inline constexpr uint32_t D = 1u << 6;    // HasDestructor
+inline constexpr uint32_t H = 1u << 7;    // HasPointers
+inline constexpr uint32_t BE = 1u << 8;   // BigEndian
+
+// Member options.
+inline constexpr uint64_t UNSIGNED = 1ull << 0;
+inline constexpr uint64_t NONSERIAL = 1ull << 1;
+inline constexpr uint64_t PUBLIC = 1ull << 2;
+inline constexpr uint64_t COUNTED = 1ull << 3;  // ArrayCountMarker
+inline constexpr uint64_t ZEROTERM = 1ull << 4;
+inline constexpr uint64_t SELECTOR = 1ull << 5;  // TypeSelector
+inline constexpr uint64_t EXTERN = 1ull << 6;
+inline constexpr uint64_t BIGENDIAN = 1ull << 7;
+inline constexpr uint64_t VIRTUAL = 1ull << 8;
+inline constexpr uint64_t BITFIELD = 1ull << 9;
+constexpr uint64_t CONSTS(uint8_t constFlags) { return static_cast<uint64_t>(constFlags) << 16; }
+constexpr uint64_t PTR(uint8_t levels) { return static_cast<uint64_t>(levels & 7) << 24; }
+constexpr uint64_t ALIGN(uint8_t log2) { return static_cast<uint64_t>(log2 & 15) << 28; }
+// A bit-field of `width` bits starting at bit `first` of its storage unit.
+constexpr uint64_t BITS(uint8_t width, uint8_t first) {
+    return BITFIELD | (static_cast<uint64_t>(width) << 32) | (static_cast<uint64_t>(first) << 40);
+}
+
+constexpr uint8_t Log2(uint64_t v) {
+    uint8_t r = 0;
+    while (v > 1) {
+        v >>= 1;
+        ++r;
+    }
+    return r;
+}
+
+constexpr DATA::MEMBER Member(const char* name, const char* typeName, uint32_t offset, uint32_t elementSize,
+                              DATA::DATATYPE kind, uint64_t options = 0, DATA::ARRAY* dims = nullptr,
+                              uint8_t dimCount = 0) {
+    DATA::MEMBER m{};
+    m.Name = xqreflection_hash::NameHash(name);
+    m.TypeName = xqreflection_hash::NameHash(typeName);
+    m.Offset = offset;
+    m.ElementSize = elementSize;
+    m.ConstFlags = static_cast<uint8_t>(options >> 16);
+    if (options & BITFIELD) {
+        m.BitSize = static_cast<uint8_t>(options >> 32);
+        m.BitOffset = static_cast<uint8_t>(options >> 40);
+    } else {
+        m.BitSize = elementSize * 8u < 256u ? static_cast<uint8_t>(elementSize * 8u) : 0;
+        m.BitOffset = 0;
+    }
+    m.DataType = kind;
+    m.AlignLog2 = static_cast<uint8_t>((options >> 28) & 15);
+    m.Unsigned = (options & UNSIGNED) ? 1 : 0;
+    m.Virtual = (options & VIRTUAL) ? 1 : 0;
+    m.NonSerializable = (options & NONSERIAL) ? 1 : 0;
+    m.ArrayCountMarker = (options & COUNTED) ? 1 : 0;
+    m.ZeroTerminate = (options & ZEROTERM) ? 1 : 0;
+    m.TypeSelector = (options & SELECTOR) ? 1 : 0;
+    m.Extern = (options & EXTERN) ? 1 : 0;
+    m.BigEndian = (options & BIGENDIAN) ? 1 : 0;
+    m.Public = (options & PUBLIC) ? 1 : 0;
+    m.Indirections = static_cast<uint8_t>((options >> 24) & 7);
+    m.Dimensions = dimCount & 15;
+    m.Array = dims;
+    m.ReflectionData = nullptr;
+    return m;
+}
+template <size_t N>
+constexpr DATA::MEMBER Member(const char* name, const char* typeName, uint32_t offset, uint32_t elementSize,
+                              DATA::DATATYPE kind, uint64_t options, DATA::ARRAY (&dims)[N]) {
+    return Member(name, typeName, offset, elementSize, kind, options, dims, static_cast<uint8_t>(N));
+}
+// A base-class member: name and type are both the base class's name.
+constexpr DATA::MEMBER Base(const char* baseName, uint32_t offset, uint32_t size, uint64_t options = 0) {
+    return Member(baseName, baseName, offset, size, DATA::STRUCT, options);
+}
+// The virtual-table pointer of XQBASECLASS.
+constexpr DATA::MEMBER VTablePointer() {
+    return Member("__vfptr", "void", 0, 0, DATA::VTABLE, PTR(1) | NONSERIAL | ALIGN(3));
+}
+
+// One array dimension; `indexEnum` names the enumeration that indexes it.
+constexpr DATA::ARRAY Dim(uint32_t count, const char* indexEnum = nullptr) {
+    return DATA::ARRAY{count, xqreflection_hash::NameHash(indexEnum), 0, 0, nullptr};
+}
+
+constexpr DATA::ENUMVALUE Value(const char* name, int64_t value) {
+    return DATA::ENUMVALUE{xqreflection_hash::NameHash(name), value};
+}
+
+// Name hash of the canonical builtin name of a scalar ("int", "float", "u8", "s64", "bool8",
+// "char16"); 0 for other kinds.
+constexpr uint32_t BuiltinName(uint32_t kind, uint32_t size, bool isUnsigned) {
+    char text[16]{};
+    int n = 0;
+    auto put = [&](const char* s) {
+        while (*s) text[n++] = *s++;
+    };
+    switch (kind) {
+        case DATA::FLOAT:
+            if (size == 4) return xqreflection_hash::NameHash("float");
+            put("f");
+            break;
+        case DATA::INT:
+            if (!isUnsigned && size == 4) return xqreflection_hash::NameHash("int");
+            put(isUnsigned ? "u" : "s");
+            break;
+        case DATA::BOOL:
+            put("bool");
+            break;
+        case DATA::CHAR:
+            put("char");
+            break;
+        default:
+            return 0;
+    }
+    char digits[12]{};
+    int d = 0;
+    uint32_t bits = size * 8;
+    do {
+        digits[d++] = static_cast<char>('0' + bits % 10);
+        bits /= 10;
+    } while (bits);
+    while (d) text[n++] = digits[--d];
+    return xqreflection_hash::NameHashN(text, static_cast<size_t>(n));
+}
+
+// ---- deduction from C++ member types --------------------------------------------------------
+
+template <class T, int N = 0>
+struct POINTERS {
+    static constexpr int levels = 0;
+    using element = std::remove_cv_t<T>;
+    static constexpr uint8_t consts = std::is_const_v<T> ? static_cast<uint8_t>(1u << N) : 0;
+};
+template <class T, int N>
+struct POINTERS<T*, N> {
+    static constexpr int levels = 1 + POINTERS<T, N + 1>::levels;
+    using element = typename POINTERS<T, N + 1>::element;
+    static constexpr uint8_t consts = POINTERS<T, N + 1>::consts;
+};
+template <class T, int N>
+struct POINTERS<T* const, N> {
+    static constexpr int levels = 1 + POINTERS<T, N + 1>::levels;
+    using element = typename POINTERS<T, N + 1>::element;
+    static constexpr uint8_t consts = static_cast<uint8_t>((1u << N) | POINTERS<T, N + 1>::consts);
+};
+
+template <class E>
+constexpr DATA::DATATYPE KindOf() {
+    if constexpr (std::is_void_v<E>)
+        return DATA::VOID;
+    else if constexpr (std::is_function_v<E>)
+        return DATA::FUNCTION;
+    else if constexpr (std::is_floating_point_v<E>)
+        return DATA::FLOAT;
+    else if constexpr (std::is_same_v<E, bool>)
+        return DATA::BOOL;
+    else if constexpr (std::is_same_v<E, char> || std::is_same_v<E, char8_t> || std::is_same_v<E, char16_t> ||
+                       std::is_same_v<E, char32_t>)
+        return DATA::CHAR;
+    else if constexpr (std::is_integral_v<E>)
+        return DATA::INT;
+    else if constexpr (std::is_enum_v<E>)
+        return DATA::ENUM;
+    else if constexpr (std::is_union_v<E>)
+        return DATA::UNION;
+    else
+        return DATA::STRUCT;
+}
+template <class E>
+constexpr bool UnsignedOf() {
+    if constexpr (std::is_enum_v<E>)
+        return std::is_unsigned_v<std::underlying_type_t<E>>;
+    else if constexpr (std::is_arithmetic_v<E>)
+        return std::is_unsigned_v<E> || std::is_same_v<E, bool>;
+    else
+        return false;
+}
+template <class E>
+constexpr uint32_t SizeOf() {
+    if constexpr (std::is_void_v<E> || std::is_function_v<E>)
+        return 0;
+    else
+        return sizeof(E);
+}
+template <class E>
+constexpr uint32_t AlignOf() {
+    if constexpr (std::is_void_v<E> || std::is_function_v<E>)
+        return 8;
+    else
+        return alignof(E);
+}
+
+// A member described by its C++ type M. Named kinds (enumerations, structures, unions) pass
+// their registered type name; scalars get their builtin name. Fixed arrays pass their dimension
+// records (counts and index enumerations).
+template <class M>
+constexpr DATA::MEMBER Field(const char* name, uint32_t offset, uint64_t options = 0, const char* typeName = nullptr,
+                             DATA::ARRAY* dims = nullptr) {
+    using U = std::remove_all_extents_t<M>;
+    using INFO = POINTERS<U>;
+    using E = typename INFO::element;
+    uint64_t o = options | PTR(static_cast<uint8_t>(INFO::levels)) | CONSTS(INFO::consts) | ALIGN(Log2(AlignOf<E>()));
+    if (UnsignedOf<E>()) o |= UNSIGNED;
+    DATA::MEMBER m =
+        Member(name, typeName, offset, SizeOf<E>(), KindOf<E>(), o, dims, static_cast<uint8_t>(std::rank_v<M>));
+    if (typeName == nullptr) m.TypeName = BuiltinName(m.DataType, m.ElementSize, m.Unsigned);
+    return m;
+}
+
+}  // namespace XQReflect
+
+// Member of OWNER deduced from its declaration; the optional arguments are the options word, the
+// registered type name of a named kind and the dimension records of an array.
+#define XQR_FIELD(OWNER, NAME, ...) \
+    XQReflect::Field<decltype(OWNER::NAME)>(#NAME, static_cast<uint32_t>(offsetof(OWNER, NAME)), ##__VA_ARGS__)
+
+// One registration: the node, header and tables of a type or an enumeration.
+struct XQREFLECTION_TYPE_REGISTRATION {
+    XQREFLECTIONDATA Node;
+    XQREFLECTIONDATA::HEADER Header;
+    XQREFLECTIONDATA::MEMBER* Members;
+    XQREFLECTIONDATA::ENUMVALUE* Values;
+    const char* Names;
+    XQREFLECTION_CONSTRUCT_FN Construct;
+
+    // Computes the declaration hashes when the table carries none, then hands the tables to the
+    // registry. Registering twice does nothing.
+    XQREFLECTIONDATA* Register();
+};
+
+namespace XQReflect {
+
+constexpr DATA::HEADER Header(const char* names, DATA::DATATYPE kind, uint32_t size, uint32_t align, uint32_t flags,
+                              uint32_t count) {
+    DATA::HEADER h{};
+    h.TypeName = xqreflection_hash::NameHash(names);
+    h.DataType = kind;
+    h.AlignLog2 = Log2(align);
+    h.Constructable = flags & 1;
+    h.Polymorphic = (flags >> 1) & 1;
+    h.XQBaseClass = (flags >> 2) & 1;
+    h.SequentialEnum = (flags >> 3) & 1;
+    h.Unsigned = (flags >> 4) & 1;
+    h.HasZeroSizeArray = (flags >> 5) & 1;
+    h.HasDestructor = (flags >> 6) & 1;
+    h.HasPointers = (flags >> 7) & 1;
+    h.BigEndian = (flags >> 8) & 1;
+    h.MemberCount = count;
+    h.Size = size;
+    return h;
+}
+
+// A structure (or union, with kind UNION) with members.
+template <size_t N>
+constexpr XQREFLECTION_TYPE_REGISTRATION Type(const char* names, uint32_t size, uint32_t align, uint32_t flags,
+                                              DATA::MEMBER (&members)[N], XQREFLECTION_CONSTRUCT_FN construct = nullptr,
+                                              DATA::DATATYPE kind = DATA::STRUCT) {
+    return XQREFLECTION_TYPE_REGISTRATION{
+        {}, Header(names, kind, size, align, flags, static_cast<uint32_t>(N)), members, nullptr, names, construct};
+}
+// A structure without members.
+constexpr XQREFLECTION_TYPE_REGISTRATION EmptyType(const char* names, uint32_t size, uint32_t align, uint32_t flags,
+                                                   XQREFLECTION_CONSTRUCT_FN construct = nullptr) {
+    return XQREFLECTION_TYPE_REGISTRATION{
+        {}, Header(names, DATA::STRUCT, size, align, flags, 0), nullptr, nullptr, names, construct};
+}
+// An enumeration. SequentialEnum and Unsigned follow from the values.
+template <size_t N>
+constexpr XQREFLECTION_TYPE_REGISTRATION Enum(const char* names, uint32_t size, DATA::ENUMVALUE (&values)[N]) {
+    bool sequential = true, nonNegative = true;
+    for (size_t i = 0; i < N; ++i) {
+        int64_t v = values[i].Value;
+        if (v != static_cast<int64_t>(i)) sequential = false;
+        if (v < 0) nonNegative = false;
+    }
+    uint32_t flags = C | (sequential ? SEQ : 0) | (nonNegative ? UNS : 0);
+    return XQREFLECTION_TYPE_REGISTRATION{
+        {}, Header(names, DATA::ENUM, size, size, flags, static_cast<uint32_t>(N)), nullptr, values, names, nullptr};
+}
+
+}  // namespace XQReflect
+
+// Registration groups: each subsystem hands one group (a function that registers its tables in
+// a fixed order) to XQReflection_AddRegistrationGroup before start-up runs the registrations.
+// Groups run in ascending Order (ties are refused by the consistency check), so the result never
+// depends on the order in which static objects of different files were initialised.
+struct XQREFLECTION_REGISTRATION_GROUP {
+    const char* Name;
+    uint32_t Order;
+    void (*Register)();
+    XQREFLECTION_REGISTRATION_GROUP* Next;
+    uint32_t Done;
+};
+
+// Order keys of the groups known to the engine base.
+inline constexpr uint32_t XQREFLECTION_ORDER_ENGINE_BASE = 0;
+
+void XQReflection_AddRegistrationGroup(XQREFLECTION_REGISTRATION_GROUP* group);
+// Runs the engine base group and every added group not yet run, in order, builds the registry's
+// index and checks it. Returns the number of problems the check found.
+int XQReflection_RunRegistrations();
+// Consistency check of everything registered: names against name blocks, member records within
+// their owners, enumeration flags, duplicate names. Each problem is reported as a warning on the
+// "XQLIBRARY"/"REFLECTION" channel; returns the number of problems.
+int XQReflection_CheckRegistry();
+// The same check for one registered type.
+int XQReflection_CheckType(XQREFLECTIONDATA* node);
+// The engine base group: the registry's own records and the engine's base types.
+void XQReflection_RegisterEngineBaseTypes();
