@@ -8,18 +8,19 @@
 struct XQHEAPINTERFACE;
 
 // Flag bits of an allocation request.
-inline constexpr uint32_t XQHEAP_FLAG_MODE_MASK = 0x7Fu;           // bits 0-6: allocation mode (memory budget id)
-inline constexpr uint32_t XQHEAP_FLAG_FALLBACK_PASS = 1u << 13;    // set on the second pass, which tries fallback heaps only
+inline constexpr uint32_t XQHEAP_FLAG_MODE_MASK = 0x7Fu;  // bits 0-6: allocation mode (memory budget id)
+inline constexpr uint32_t XQHEAP_FLAG_FALLBACK_PASS = 1u
+                                                      << 13;  // set on the second pass, which tries fallback heaps only
 inline constexpr uint32_t XQHEAP_FLAG_CLEAR_PLACEMENT = 1u << 15;  // clears any placement after the defaults merge
 inline constexpr uint32_t XQHEAP_FLAG_PLACE_HIGH = 1u << 16;       // highest fitting address
 inline constexpr uint32_t XQHEAP_FLAG_PLACE_LOW = 1u << 17;        // lowest fitting address
 inline constexpr uint32_t XQHEAP_FLAG_NO_TRAILER = 1u << 18;
 inline constexpr uint32_t XQHEAP_FLAG_ZERO = 1u << 19;
 inline constexpr uint32_t XQHEAP_FLAG_NO_DEBUG_FILL = 1u << 20;
-inline constexpr uint32_t XQHEAP_FLAG_OBJECT = 1u << 21;           // first 16 bytes are left out of the zero fill
+inline constexpr uint32_t XQHEAP_FLAG_OBJECT = 1u << 21;  // first 16 bytes are left out of the zero fill
 inline constexpr uint32_t XQHEAP_FLAG_NO_STACK = 1u << 22;
 inline constexpr uint32_t XQHEAP_FLAG_NO_OOM_HANDLERS = 1u << 23;
-inline constexpr uint32_t XQHEAP_FLAG_ALIGN_SHIFT = 24;            // bits 24-28: log2 of the alignment, 0 = heap default
+inline constexpr uint32_t XQHEAP_FLAG_ALIGN_SHIFT = 24;  // bits 24-28: log2 of the alignment, 0 = heap default
 inline constexpr uint32_t XQHEAP_FLAG_ALIGN_MASK = 0x1Fu << 24;
 
 void* XQHeap_Allocate(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, uint32_t flags, uint32_t fileHash,

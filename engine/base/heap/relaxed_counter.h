@@ -1,0 +1,25 @@
+#pragma once
+// A counter that one thread at a time changes (under its owner's lock) while any thread may
+// read it: plain loads and stores, no read-modify-write instructions, no torn values.
+
+#include <atomic>
+
+template <class T>
+class XQRELAXED_COUNTER {
+public:
+    constexpr XQRELAXED_COUNTER(T value = 0) : value_(value) {}
+    T Get() const { return value_.load(std::memory_order_relaxed); }
+    void Set(T value) { value_.store(value, std::memory_order_relaxed); }
+    void Add(T delta) { Set(static_cast<T>(Get() + delta)); }
+    void Sub(T delta) { Set(static_cast<T>(Get() - delta)); }
+    // Raises the counter to `value` when it is lower (peaks), lowers it when higher (low marks).
+    void Max(T value) {
+        if (value > Get()) Set(value);
+    }
+    void Min(T value) {
+        if (value < Get()) Set(value);
+    }
+
+private:
+    std::atomic<T> value_;
+};
