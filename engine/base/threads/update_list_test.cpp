@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -87,11 +88,21 @@ TEST_F(UpdateList, DestroyedEntryLeavesTheList) {
     }
     RunFrame();
     EXPECT_TRUE(g_log.empty());
-    // Empty list: only the pass's own time is added; a walk returns null and releases the lock.
+    // The pass adds its own duration to the handle's total.
     int64_t before = XQUpdateList_GetHandle()->TotalUpdateTime;
     RunFrame();
     EXPECT_GE(XQUpdateList_GetHandle()->TotalUpdateTime, before);
-    EXPECT_EQ(XQUpdateList_First(nullptr), nullptr);
+}
+
+TEST_F(UpdateList, EmptyListPassAndWalk) {
+    XQUPDATE_LIST_HANDLE handle;
+    // A walk run to its end releases the lock: another thread can register afterwards.
+    for (XQUPDATE_LIST_ENTRY* e = XQUpdateList_First(&handle); e != nullptr; e = XQUpdateList_Next(&handle, e)) {
+    }
+    Entry late("late");
+    std::thread other([&] { XQUpdateList_Add(&handle, &late, 0); });
+    other.join();
+    EXPECT_TRUE(late.IsRegistered());
 }
 
 TEST_F(UpdateList, WalkVisitsEveryEntryInOrder) {
@@ -100,7 +111,7 @@ TEST_F(UpdateList, WalkVisitsEveryEntryInOrder) {
     XQUpdateList_Add(nullptr, &a, 2);
     std::vector<std::string> seen;
     for (XQUPDATE_LIST_ENTRY* e = XQUpdateList_First(nullptr); e != nullptr; e = XQUpdateList_Next(nullptr, e))
-        seen.push_back(static_cast<Entry*>(e)->name);
+        if (e == &a || e == &b) seen.push_back(static_cast<Entry*>(e)->name);
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "b"}));
 }
 

@@ -1,0 +1,411 @@
+#include "engine/base/threads/job_pool.h"
+
+#include <bit>
+#include <cstdio>
+#include <new>
+
+#include "engine/base/boot/boot.h"
+#include "engine/base/heap/heap.h"
+#include "engine/base/system/clock.h"
+
+namespace {
+
+constexpr uint32_t kJobSystemKey = 0x3EA63006u;
+constexpr uint32_t kFileHash = 0x6B1F2C47u;  // source-file tag of this module's allocations
+constexpr uint32_t kJobAllocationFlags = 0x200000u;
+
+void Unlink(XQJOB_LINK* link) {
+    link->Prev->Next = link->Next;
+    link->Next->Prev = link->Prev;
+    link->Next = link;
+    link->Prev = link;
+}
+
+void Append(XQJOB_LINK* head, XQJOB_LINK* link) {
+    link->Next = head;
+    link->Prev = head->Prev;
+    head->Prev->Next = link;
+    head->Prev = link;
+}
+
+void Prepend(XQJOB_LINK* head, XQJOB_LINK* link) {
+    link->Prev = head;
+    link->Next = head->Next;
+    head->Next->Prev = link;
+    head->Next = link;
+}
+
+bool IsEmpty(const XQJOB_LINK* head) { return head->Next == head; }
+
+// Moves all of `from` (a list head) to the end (or the front) of `to`.
+void Splice(XQJOB_LINK* to, XQJOB_LINK* from, bool atTail) {
+    if (IsEmpty(from)) return;
+    XQJOB_LINK* first = from->Next;
+    XQJOB_LINK* last = from->Prev;
+    XQJOB_LINK* after = atTail ? to->Prev : to;
+    XQJOB_LINK* before = after->Next;
+    after->Next = first;
+    first->Prev = after;
+    last->Next = before;
+    before->Prev = last;
+    from->Next = from;
+    from->Prev = from;
+}
+
+// Destroys a job that has run, frees it when asked, then signals its done event.
+void FinishJob(XQJOB* job) {
+    XQTHREADEVENT* done = job->DoneEvent;
+    bool free = job->DeleteWhenDone != 0;
+    job->~XQJOB();
+    if (free) XQHeap_Free(job);
+    if (done != nullptr) XQEvent_Set(done, 0);
+}
+
+XQCRITICAL_SECTION* SystemLock() {
+    static XQCRITICAL_SECTION* lock = [] {
+        static XQCRITICAL_SECTION l;
+        XQCriticalSection_Init(&l, 1);
+        return &l;
+    }();
+    return lock;
+}
+
+XQJOB_SYSTEM* g_system = nullptr;
+
+}  // namespace
+
+// ---- jobs and lists ---------------------------------------------------------------------------
+
+XQJOB* XQJob_Create(XQJOB_LIST* list, XQJOB_FUNCTION function, void* data, XQTHREADEVENT* doneEvent, uint32_t capacity,
+                    XQHEAPINTERFACE* heap, uint32_t fileHash, int line) {
+    if (list == nullptr || capacity > 0xFFFFu) return nullptr;
+    uint64_t size = sizeof(XQJOB) + sizeof(XQJOB*) * static_cast<uint64_t>(capacity);
+    void* memory = XQHeap_Allocate(heap != nullptr ? heap : GetTempHeap(), size, alignof(XQJOB), kJobAllocationFlags,
+                                   fileHash, line, 0);
+    if (memory == nullptr) return nullptr;
+    XQJOB* job = new (memory) XQJOB();
+    job->SuccessorCapacity = static_cast<uint16_t>(capacity);
+    job->List = list;
+    job->Successors = reinterpret_cast<XQJOB**>(reinterpret_cast<unsigned char*>(memory) + sizeof(XQJOB));
+    job->Function = function;
+    job->Data = data;
+    job->DoneEvent = doneEvent;
+    Append(&list->Ready, job);
+    return job;
+}
+
+int XQJob_AddDependency(XQJOB* job, XQJOB* prerequisite) {
+    if (job == nullptr || prerequisite == nullptr || job == prerequisite) return 0;
+    if (prerequisite->SuccessorCount >= prerequisite->SuccessorCapacity) return 0;
+    prerequisite->Successors[prerequisite->SuccessorCount++] = job;
+    ++job->WaitCount;
+    Unlink(job);
+    if (job->List != nullptr) Append(&job->List->Waiting, job);
+    return 1;
+}
+
+void XQJobList_Append(XQJOB_LIST* list, XQJOB_LIST* other) {
+    if (list == nullptr || other == nullptr || list == other) return;
+    Splice(&list->Ready, &other->Ready, true);
+    Splice(&list->Waiting, &other->Waiting, true);
+}
+
+int XQJobList_RunInline(XQJOB_LIST* list) {
+    if (list == nullptr) return 0;
+    int called = 0;
+    while (!IsEmpty(&list->Ready)) {
+        XQJOB* job = static_cast<XQJOB*>(list->Ready.Next);
+        Unlink(job);
+        job->Started = 1;
+        if (job->Function != nullptr) {
+            job->Function(job->Data);
+            ++called;
+        }
+        for (uint32_t i = 0; i < job->SuccessorCount; ++i) {
+            XQJOB* successor = job->Successors[i];
+            if (--successor->WaitCount == 0) {
+                Unlink(successor);
+                Append(&list->Ready, successor);
+            }
+        }
+        FinishJob(job);
+    }
+    // Jobs still waiting have prerequisites outside this list; they leave it.
+    while (!IsEmpty(&list->Waiting)) Unlink(list->Waiting.Next);
+    return called;
+}
+
+// ---- pools ------------------------------------------------------------------------------------
+
+int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail) {
+    if (pool == nullptr || list == nullptr) return 0;
+    // Waiting jobs are reached from now on only through their prerequisites' successor arrays.
+    if (!IsEmpty(&list->Waiting)) Unlink(&list->Waiting);
+    XQCRITICAL_SECTION_SCOPE scope(&pool->Lock);
+    Splice(&pool->ReadyQueue, &list->Ready, atTail != 0);
+    if (pool->ActiveWorkers != pool->WorkerCount && !(atTail && pool->ExclusiveRunning))
+        XQEvent_Set(&pool->WorkEvent, 0);
+    return 1;
+}
+
+int XQJobPool_CompleteJob(XQJOBPOOL* pool, XQJOB* job) {
+    int released = 0;
+    for (uint32_t i = 0; i < job->SuccessorCount; ++i) {
+        XQJOB* successor = job->Successors[i];
+        if (--successor->WaitCount == 0) {
+            Unlink(successor);
+            Prepend(&pool->ReadyQueue, successor);
+            ++released;
+        }
+    }
+    FinishJob(job);
+    return released;
+}
+
+uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
+    XQJOBPOOL* pool = static_cast<XQJOBPOOL*>(data);
+    XQJOB* job = nullptr;
+    for (;;) {
+        if (job == nullptr) {
+            int64_t waitStart = XQTime_GetTicks();
+            XQEvent_Wait(&pool->WorkEvent, XQEVENT_WAIT_FOREVER);
+            XQEvent_Reset(&pool->WorkEvent);
+            WaitTime.fetch_add(XQTime_GetTicks() - waitStart, std::memory_order_relaxed);
+            XQCriticalSection_Enter(&pool->Lock);
+            ++pool->ActiveWorkers;
+        } else {
+            int64_t start = XQTime_GetTicks();
+            JobStart.store(start, std::memory_order_relaxed);
+            CurrentJob.store(job, std::memory_order_relaxed);
+            if (job->Function != nullptr) job->Function(job->Data);
+            BusyTime.fetch_add(XQTime_GetTicks() - start, std::memory_order_relaxed);
+            JobStart.store(0, std::memory_order_relaxed);
+            CurrentJob.store(nullptr, std::memory_order_relaxed);
+            XQCriticalSection_Enter(&pool->Lock);
+            XQJobPool_CompleteJob(pool, job);
+            if (IdleCallback != nullptr) {
+                XQCriticalSection_Leave(&pool->Lock);
+                IdleCallback();
+                XQCriticalSection_Enter(&pool->Lock);
+            }
+            pool->ExclusiveRunning = 0;
+        }
+        job = nullptr;
+
+        if (Stop.load(std::memory_order_acquire)) {
+            --pool->ActiveWorkers;
+            XQCriticalSection_Leave(&pool->Lock);
+            Stop.store(0, std::memory_order_release);
+            return 0;
+        }
+
+        XQJOB* candidate = nullptr;
+        if (!Pause.load(std::memory_order_relaxed) && !IsEmpty(&pool->ReadyQueue))
+            candidate = static_cast<XQJOB*>(pool->ReadyQueue.Next);
+        if (pool->ExclusiveRunning || candidate == nullptr || (pool->ActiveWorkers > 1 && (candidate->Exclusive & 1))) {
+            --pool->ActiveWorkers;
+        } else {
+            Unlink(candidate);
+            candidate->Started = 1;
+            pool->ExclusiveRunning = candidate->Exclusive & 1;
+            job = candidate;
+            // Wake one more worker when work is left: wake-ups cascade from worker to worker.
+            if (pool->ActiveWorkers < pool->WorkerCount && (!IsEmpty(&pool->ReadyQueue) || !IsEmpty(&pool->Spare[1])))
+                XQEvent_Set(&pool->WorkEvent, 0);
+        }
+        XQCriticalSection_Leave(&pool->Lock);
+    }
+}
+
+int64_t XQJOBPOOL_WORKER::GetBusyTime() const {
+    int64_t busy = BusyTime.load(std::memory_order_relaxed);
+    int64_t start = JobStart.load(std::memory_order_relaxed);
+    if (start != 0 && (AffinityMask == 0 || std::popcount(AffinityMask) > 1)) busy += XQTime_GetTicks() - start;
+    return busy;
+}
+
+int64_t XQJOBPOOL_WORKER::GetWaitTime() const { return WaitTime.load(std::memory_order_relaxed); }
+
+int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC* descriptors, const char* namePrefix) {
+    if (pool == nullptr) return 0;
+    if (count < 0) count = 0;
+    // The worker array, its count word stored in the 16 bytes before it.
+    uint64_t size = 16 + sizeof(XQJOBPOOL_WORKER) * static_cast<uint64_t>(count);
+    void* memory = XQHeap_AllocateDefault(size, kFileHash, __LINE__, 16, 0);
+    if (memory == nullptr) return 0;
+    *static_cast<int64_t*>(memory) = count;
+    XQJOBPOOL_WORKER* workers = reinterpret_cast<XQJOBPOOL_WORKER*>(static_cast<unsigned char*>(memory) + 16);
+    for (int32_t i = 0; i < count; ++i) new (&workers[i]) XQJOBPOOL_WORKER();
+    XQEvent_Create(&pool->WorkEvent, 0);
+    XQEvent_Reset(&pool->WorkEvent);
+    XQCriticalSection_SetSpinCount(&pool->Lock, 256);
+    {
+        XQCRITICAL_SECTION_SCOPE scope(&pool->Lock);
+        pool->Workers = workers;
+        pool->WorkerCount = count;
+    }
+
+    int result = count == 0 ? 1 : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        XQJOBPOOL_WORKER& worker = workers[i];
+        XQJOBPOOL_WORKER_DESC desc;
+        if (descriptors == nullptr) {
+            desc.Priority = 0;
+            desc.PriorityBoost = 1;
+            desc.StackSize = 0x10000;
+            desc.AffinityMask = 1ull << (i % 64);
+            desc.IdealProcessor = i;
+        } else {
+            desc = descriptors[i];
+            if (desc.AffinityMask == 0) desc.AffinityMask = 1ull << (i % 64);
+            if (desc.IdealProcessor < 0)
+                desc.IdealProcessor = std::popcount(desc.AffinityMask) == 1 ? std::countr_zero(desc.AffinityMask) : i;
+        }
+        worker.Desc = desc;
+        std::snprintf(worker.NameBuffer, sizeof(worker.NameBuffer), "%s%d", namePrefix ? namePrefix : "",
+                      desc.IdealProcessor < 0 ? i : desc.IdealProcessor);
+        result = worker.Create(worker.NameBuffer, 0, pool, desc.Priority, desc.StackSize, desc.AffinityMask,
+                               desc.PriorityBoost);
+    }
+    return result;
+}
+
+XQJOBPOOL* XQJobPool_Create(XQJOBPOOL* pool, int32_t count, int32_t priority, uint64_t stackSize,
+                            int64_t firstProcessor, const uint64_t* affinityArray, const char* name) {
+    if (pool == nullptr) return nullptr;
+    XQCriticalSection_Init(&pool->Lock, 1);
+    if (count < 0) count = 0;
+    XQJOBPOOL_WORKER_DESC* descriptors = nullptr;
+    if (count > 0) {
+        descriptors = static_cast<XQJOBPOOL_WORKER_DESC*>(XQHeap_AllocateDefault(
+            sizeof(XQJOBPOOL_WORKER_DESC) * static_cast<uint64_t>(count), kFileHash, __LINE__, 16, 0));
+        if (descriptors == nullptr) return pool;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        XQJOBPOOL_WORKER_DESC& d = *new (&descriptors[i]) XQJOBPOOL_WORKER_DESC();
+        d.Priority = priority;
+        d.PriorityBoost = 0;
+        d.StackSize = stackSize;
+        d.AffinityMask = affinityArray != nullptr ? affinityArray[i] : 1ull << (((firstProcessor + i) % 64 + 64) % 64);
+        d.IdealProcessor = static_cast<int32_t>(firstProcessor + i);
+    }
+    XQJobPool_Start(pool, count, descriptors, name);
+    XQHeap_Free(descriptors);
+    return pool;
+}
+
+void XQJobPool_Stop(XQJOBPOOL* pool) {
+    if (pool == nullptr || pool->Workers == nullptr) return;
+    for (int32_t i = 0; i < pool->WorkerCount; ++i) pool->Workers[i].Stop.store(1, std::memory_order_release);
+    for (;;) {
+        XQEvent_Set(&pool->WorkEvent, 0);
+        bool running = false;
+        for (int32_t i = 0; i < pool->WorkerCount; ++i)
+            if (pool->Workers[i].HasThread() && pool->Workers[i].Stop.load(std::memory_order_acquire)) running = true;
+        if (!running) break;
+        XQThread_SleepMicroseconds(1000);
+    }
+    for (int32_t i = 0; i < pool->WorkerCount; ++i) pool->Workers[i].Close();
+    // The worker array: destroyed in reverse order, then freed with its count word.
+    for (int32_t i = pool->WorkerCount; i-- > 0;) pool->Workers[i].~XQJOBPOOL_WORKER();
+    XQHeap_Free(reinterpret_cast<unsigned char*>(pool->Workers) - 16);
+    pool->Workers = nullptr;
+    pool->WorkerCount = 0;
+    XQEvent_Destroy(&pool->WorkEvent);
+    XQCriticalSection_Destroy(&pool->Lock);
+}
+
+// ---- the job system ---------------------------------------------------------------------------
+
+XQJOB_SYSTEM* XQJob_GetSystem() {
+    if (g_system != nullptr) return g_system;
+    XQCRITICAL_SECTION_SCOPE scope(SystemLock());
+    if (g_system != nullptr) return g_system;
+    XQBOOT* boot = XQBOOT::GetGlobalModuleData();
+    if (boot != nullptr) {
+        if (void* found = boot->Find(kJobSystemKey, nullptr)) {
+            g_system = static_cast<XQJOB_SYSTEM*>(found);
+            return g_system;
+        }
+    }
+    void* memory = XQHeap_AllocateDefault(sizeof(XQJOB_SYSTEM), kFileHash, __LINE__, 16, 0);
+    if (memory == nullptr) return nullptr;
+    XQJOB_SYSTEM* system = new (memory) XQJOB_SYSTEM();
+    XQJOB_SYSTEM* kept = system;
+    if (boot != nullptr) kept = static_cast<XQJOB_SYSTEM*>(boot->Register(kJobSystemKey, system));
+    if (kept != system) {
+        system->~XQJOB_SYSTEM();
+        XQHeap_Free(system);
+    }
+    g_system = kept;
+    return kept;
+}
+
+int32_t XQJob_AutomaticWorkerCount(uint64_t affinityMask) {
+    int32_t count = std::popcount(affinityMask) - 2;
+    return count < 1 ? 1 : count;
+}
+
+void XQJob_AcquirePool() {
+    XQJOB_SYSTEM* system = XQJob_GetSystem();
+    if (system == nullptr) return;
+    XQCRITICAL_SECTION_SCOPE scope(SystemLock());
+    if (system->RefCount.fetch_add(1) != 0 || system->MainPool != nullptr) return;
+    void* memory = XQHeap_AllocateDefault(sizeof(XQJOBPOOL), kFileHash, __LINE__, 16, 0);
+    if (memory == nullptr) return;
+    XQJOBPOOL* pool = new (memory) XQJOBPOOL();
+    if (system->Descriptors != nullptr) {
+        XQCriticalSection_Init(&pool->Lock, 1);
+        XQJobPool_Start(pool, system->WorkerCount, system->Descriptors, "GfxJob");
+    } else {
+        int32_t count = system->WorkerCount > 0 ? system->WorkerCount
+                                                : XQJob_AutomaticWorkerCount(XQThread_GetProcessAffinityMask());
+        XQJobPool_Create(pool, count, system->Priority, system->StackSize, system->FirstProcessor,
+                         system->AffinityArray, "GfxJob");
+    }
+    for (int32_t i = 0; i < pool->WorkerCount; ++i) pool->Workers[i].Flag = 0;
+    system->MainPool = pool;
+}
+
+void XQJob_ReleasePool() {
+    XQJOB_SYSTEM* system = XQJob_GetSystem();
+    if (system == nullptr) return;
+    XQCRITICAL_SECTION_SCOPE scope(SystemLock());
+    if (system->RefCount.load() <= 0) return;
+    if (system->RefCount.fetch_sub(1) != 1 || system->MainPool == nullptr) return;
+    XQJOBPOOL* pool = system->MainPool;
+    system->MainPool = nullptr;
+    XQJobPool_Stop(pool);
+    pool->~XQJOBPOOL();
+    XQHeap_Free(pool);
+}
+
+XQJOBPOOL* XQJob_GetPool() {
+    XQJOB_SYSTEM* system = XQJob_GetSystem();
+    if (system == nullptr) return nullptr;
+    return system->OverridePool != nullptr ? system->OverridePool : system->MainPool;
+}
+
+XQJOBPOOL* XQJob_GetMainPool() {
+    XQJOB_SYSTEM* system = XQJob_GetSystem();
+    return system != nullptr ? system->MainPool : nullptr;
+}
+
+void XQJob_SetWorkerCount(int32_t count) {
+    if (XQJOB_SYSTEM* system = XQJob_GetSystem()) system->WorkerCount = count;
+}
+
+void XQJob_SetStackSize(uint64_t stackSize) {
+    if (XQJOB_SYSTEM* system = XQJob_GetSystem()) system->StackSize = stackSize;
+}
+
+void XQJob_SetWorkerDescriptors(const XQJOBPOOL_WORKER_DESC* descriptors, int32_t count) {
+    if (XQJOB_SYSTEM* system = XQJob_GetSystem()) {
+        system->Descriptors = descriptors;
+        system->WorkerCount = count;
+    }
+}
+
+void XQJob_SetOverridePool(XQJOBPOOL* pool) {
+    if (XQJOB_SYSTEM* system = XQJob_GetSystem()) system->OverridePool = pool;
+}

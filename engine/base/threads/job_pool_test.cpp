@@ -1,0 +1,177 @@
+#include "engine/base/threads/job_pool.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Log {
+    std::mutex mutex;
+    std::vector<int> order;
+    void Add(int id) {
+        std::lock_guard<std::mutex> lock(mutex);
+        order.push_back(id);
+    }
+};
+
+struct Step {
+    Log* log;
+    int id;
+};
+
+void RecordStep(void* data) {
+    Step* step = static_cast<Step*>(data);
+    step->log->Add(step->id);
+}
+
+TEST(JobList, RunsInlineInDependencyOrder) {
+    Log log;
+    Step steps[4] = {{&log, 0}, {&log, 1}, {&log, 2}, {&log, 3}};
+    XQJOB_LIST list;
+    XQJOB* a = XQJob_Create(&list, RecordStep, &steps[0], nullptr, 1, nullptr, 0, __LINE__);
+    XQJOB* b = XQJob_Create(&list, RecordStep, &steps[1], nullptr, 1, nullptr, 0, __LINE__);
+    XQJOB* c = XQJob_Create(&list, RecordStep, &steps[2], nullptr, 0, nullptr, 0, __LINE__);
+    XQJob_Create(&list, nullptr, nullptr, nullptr, 0, nullptr, 0, __LINE__);  // runs nothing
+    ASSERT_EQ(XQJob_AddDependency(c, a), 1);
+    ASSERT_EQ(XQJob_AddDependency(c, b), 1);
+    EXPECT_EQ(XQJob_AddDependency(c, a), 0);  // a's single successor slot is taken
+    EXPECT_EQ(c->WaitCount, 2);
+    EXPECT_EQ(XQJobList_RunInline(&list), 3);
+    EXPECT_EQ(log.order, (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST(JobList, AppendMovesEverything) {
+    Log log;
+    Step steps[2] = {{&log, 0}, {&log, 1}};
+    XQJOB_LIST first, second;
+    XQJob_Create(&first, RecordStep, &steps[0], nullptr, 0, nullptr, 0, __LINE__);
+    XQJob_Create(&second, RecordStep, &steps[1], nullptr, 0, nullptr, 0, __LINE__);
+    XQJobList_Append(&first, &second);
+    EXPECT_TRUE(second.IsEmpty());
+    EXPECT_EQ(XQJobList_RunInline(&first), 2);
+    EXPECT_EQ(log.order, (std::vector<int>{0, 1}));
+}
+
+class JobPool : public ::testing::Test {
+protected:
+    void Start(int workers) {
+        XQJobPool_Create(&pool, workers, 0, 0x20000, 0, nullptr, "TestJob");
+        ASSERT_EQ(pool.WorkerCount, workers);
+    }
+    void TearDown() override { XQJobPool_Stop(&pool); }
+    XQJOBPOOL pool;
+};
+
+TEST_F(JobPool, DependentJobRunsAfterBothPrerequisitesAndBeforeOlderWork) {
+    Start(1);
+    Log log;
+    // Hold the only worker so the queue's order is decided before anything runs.
+    std::atomic<bool> release{false};
+    XQJOB_LIST hold;
+    XQJob_Create(
+        &hold,
+        [](void* data) {
+            while (!static_cast<std::atomic<bool>*>(data)->load()) XQThread_Yield();
+        },
+        &release, nullptr, 0, nullptr, 0, __LINE__);
+    XQJobPool_Submit(&pool, &hold, 1);
+
+    Step steps[5] = {{&log, 0}, {&log, 1}, {&log, 2}, {&log, 3}, {&log, 4}};
+    XQJOB_LIST older;
+    XQJob_Create(&older, RecordStep, &steps[3], nullptr, 0, nullptr, 0, __LINE__);
+    XQJob_Create(&older, RecordStep, &steps[4], nullptr, 0, nullptr, 0, __LINE__);
+    XQJobPool_Submit(&pool, &older, 1);
+
+    XQTHREADEVENT done;
+    XQEvent_Create(&done, 0);
+    XQJOB_LIST list;
+    XQJOB* a = XQJob_Create(&list, RecordStep, &steps[0], nullptr, 1, nullptr, 0, __LINE__);
+    XQJOB* b = XQJob_Create(&list, RecordStep, &steps[1], nullptr, 1, nullptr, 0, __LINE__);
+    XQJOB* c = XQJob_Create(&list, RecordStep, &steps[2], &done, 0, nullptr, 0, __LINE__);
+    XQJob_AddDependency(c, a);
+    XQJob_AddDependency(c, b);
+    XQJobPool_Submit(&pool, &list, 0);  // to the front
+    release = true;
+    ASSERT_EQ(XQEvent_Wait(&done, 5000000), 1);
+    while (true) {
+        std::lock_guard<std::mutex> lock(log.mutex);
+        if (log.order.size() == 5) break;
+    }
+    EXPECT_EQ(log.order, (std::vector<int>{0, 1, 2, 3, 4}));
+    XQEvent_Destroy(&done);
+}
+
+struct ExclusiveProbe {
+    std::atomic<int> running{0};
+    std::atomic<int> maxWithExclusive{0};
+    std::atomic<bool> exclusiveDone{false};
+    std::atomic<int> finished{0};
+};
+
+void OrdinaryJob(void* data) {
+    auto* probe = static_cast<ExclusiveProbe*>(data);
+    ++probe->running;
+    XQThread_SleepMicroseconds(2000);
+    --probe->running;
+    ++probe->finished;
+}
+
+void ExclusiveJob(void* data) {
+    auto* probe = static_cast<ExclusiveProbe*>(data);
+    int others = probe->running.load();
+    XQThread_SleepMicroseconds(5000);
+    others = std::max(others, probe->running.load());
+    probe->maxWithExclusive = others;
+    probe->exclusiveDone = true;
+    ++probe->finished;
+}
+
+TEST_F(JobPool, ExclusiveJobRunsAlone) {
+    Start(3);
+    ExclusiveProbe probe;
+    XQJOB_LIST list;
+    for (int i = 0; i < 6; ++i) XQJob_Create(&list, OrdinaryJob, &probe, nullptr, 0, nullptr, 0, __LINE__);
+    XQJOB* exclusive = XQJob_Create(&list, ExclusiveJob, &probe, nullptr, 0, nullptr, 0, __LINE__);
+    exclusive->Exclusive = 1;
+    for (int i = 0; i < 6; ++i) XQJob_Create(&list, OrdinaryJob, &probe, nullptr, 0, nullptr, 0, __LINE__);
+    XQJobPool_Submit(&pool, &list, 1);
+    for (int i = 0; i < 5000 && probe.finished.load() < 13; ++i) XQThread_SleepMicroseconds(1000);
+    EXPECT_EQ(probe.finished.load(), 13);
+    EXPECT_TRUE(probe.exclusiveDone.load());
+    EXPECT_EQ(probe.maxWithExclusive.load(), 0);
+}
+
+TEST_F(JobPool, WorkersAreNamedFromThePrefix) {
+    Start(2);
+    EXPECT_STREQ(pool.Workers[0].NameBuffer, "TestJob0");
+    EXPECT_STREQ(pool.Workers[1].NameBuffer, "TestJob1");
+    EXPECT_EQ(pool.Workers[1].AffinityMask, 2u);
+}
+
+TEST(JobSystem, AutomaticCountAndReferenceCounting) {
+    EXPECT_EQ(XQJob_AutomaticWorkerCount(0xFFu), 6);
+    EXPECT_EQ(XQJob_AutomaticWorkerCount(0x3u), 1);
+    EXPECT_EQ(XQJob_AutomaticWorkerCount(0), 1);
+
+    XQJob_SetWorkerCount(2);
+    XQJob_AcquirePool();
+    XQJob_AcquirePool();
+    XQJOBPOOL* pool = XQJob_GetMainPool();
+    ASSERT_NE(pool, nullptr);
+    EXPECT_EQ(pool->WorkerCount, 2);
+    EXPECT_STREQ(pool->Workers[1].NameBuffer, "GfxJob1");
+    EXPECT_EQ(XQJob_GetPool(), pool);
+    XQJob_ReleasePool();
+    EXPECT_EQ(XQJob_GetMainPool(), pool);  // one reference left
+    XQJob_ReleasePool();
+    EXPECT_EQ(XQJob_GetMainPool(), nullptr);
+    XQJob_SetWorkerCount(0);
+}
+
+}  // namespace
