@@ -1,0 +1,190 @@
+// Entry operations of the sort library: each picks the instance kind from its element kind,
+// comparator form and direction mode, and runs the algorithm that the code selects.
+#include "engine/base/sort/sort.h"
+
+#include "engine/base/diagnostics/debug_message.h"
+#include "engine/base/heap/heap.h"
+#include "engine/base/sort/block_merge_sort.h"
+#include "engine/base/sort/heap_sort.h"
+#include "engine/base/sort/intro_sort.h"
+#include "engine/base/sort/merge_sort.h"
+#include "engine/base/sort/select.h"
+#include "engine/base/sort/shell_sort.h"
+#include "engine/base/sort/sort_kinds.h"
+#include "engine/base/sort/stack_quick_sort.h"
+#include "engine/base/sort/tim_sort.h"
+
+bool XQSORT_TEMP_STORAGE::Reserve(uint64_t count, uint64_t elementSize) {
+    if (capacity >= count) return true;
+    if (elementSize != 0 && count > UINT64_MAX / elementSize) return false;
+    void* grown = XQHeap_Reallocate(GetTempHeap(), data, count * elementSize, 0, 0, XQSORT_TIM_FILE_HASH, 68, 0);
+    if (grown == nullptr) return false;
+    data = grown;
+    capacity = count;
+    return true;
+}
+
+void XQSORT_TEMP_STORAGE::Release() {
+    if (data != nullptr) XQHeap_FreeIn(GetTempHeap(), data, XQSORT_TIM_FILE_HASH, 349);
+    data = nullptr;
+    capacity = 0;
+}
+
+namespace {
+
+template <class K>
+bool Usable(const K& k, const void* array) {
+    if (array != nullptr && k.function != nullptr) return true;
+    XQDebugMessage_Assert("array != nullptr && compare != nullptr", "XQLIBRARY", "XQSORT", __func__, __FILE__, __LINE__,
+                          u"sort called without an array or a comparator", nullptr);
+    return false;
+}
+
+template <class K>
+void XQSort_SortWithAlgorithm(const K& k, typename K::Ptr array, int32_t count, int32_t algorithm) {
+    if (count < 2 || algorithm < 0 || algorithm > 10) return;
+    if (!Usable(k, array)) return;
+    const int32_t depthLimit = XQSort_Log2(count);
+    switch (algorithm) {
+        case 0:
+            XQSort_MergeSort(k, array, 0, count - 1);
+            break;
+        case 1:
+        case 10:
+            XQSort_IntroSort<1>(k, array, 0, count, 0, depthLimit);
+            break;
+        case 2:
+            XQSort_IntroSort<2>(k, array, 0, count, 0, depthLimit);
+            break;
+        case 3:
+            XQSort_IntroSort<3>(k, array, 0, count, 0, depthLimit);
+            break;
+        case 4:
+            XQSort_IntroSort<4>(k, array, 0, count, 0, depthLimit);
+            break;
+        case 5:
+            XQSort_TimSort(k, array, count);
+            break;
+        case 6:
+            XQSort_HeapSort(k, array, count);
+            break;
+        case 7:
+            XQSort_BlockMergeSort(k, array, count, nullptr, 0);
+            break;
+        case 8:
+            XQSort_StackQuickSort(k, array, count);
+            break;
+        case 9:
+            XQSort_ShellSort(k, array, 0, count);
+            break;
+        default:
+            break;
+    }
+}
+
+template <class K>
+void PartialSort(const K& k, typename K::Ptr array, int32_t count, int32_t first) {
+    if (first >= count) {
+        XQSort_SortWithAlgorithm(k, array, count, XQSORT_ALGORITHM_DEFAULT);
+        return;
+    }
+    if (first <= 0) return;
+    if (!Usable(k, array)) return;
+    XQSort_IntroSelect(k, array, count, first - 1);
+    if (first - 1 > 0) XQSort_SortWithAlgorithm(k, array, first - 1, XQSORT_ALGORITHM_DEFAULT);
+}
+
+unsigned char* Records(void* array) { return static_cast<unsigned char*>(array); }
+
+}  // namespace
+
+void XQSort_SortDispatch(void* array, int32_t count, uint64_t elementSize, XQSORT_COMPARE compare, int32_t mode,
+                         int32_t algorithm) {
+    if (mode == XQSORT_MODE_DESCENDING) {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_2{{elementSize}, compare, nullptr}, Records(array), count, algorithm);
+    } else {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_0{{elementSize}, compare, nullptr}, Records(array), count, algorithm);
+    }
+}
+
+void XQSort_SortContextDispatch(void* array, int32_t count, uint64_t elementSize, XQSORT_COMPARE_CONTEXT compare,
+                                void* context, int32_t mode, int32_t algorithm) {
+    if (mode == XQSORT_MODE_DESCENDING) {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_3{{elementSize}, compare, context}, Records(array), count, algorithm);
+    } else {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_1{{elementSize}, compare, context}, Records(array), count, algorithm);
+    }
+}
+
+void XQSort_SortPredicateDispatch(void* array, int32_t count, uint64_t elementSize, XQSORT_PREDICATE predicate,
+                                  int32_t mode, int32_t algorithm) {
+    if (mode == XQSORT_MODE_DESCENDING) {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_12{{elementSize}, predicate, nullptr}, Records(array), count, algorithm);
+    } else {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_10{{elementSize}, predicate, nullptr}, Records(array), count, algorithm);
+    }
+}
+
+void XQSort_SortPredicateContextDispatch(void* array, int32_t count, uint64_t elementSize,
+                                         XQSORT_PREDICATE_CONTEXT predicate, void* context, int32_t mode,
+                                         int32_t algorithm) {
+    if (mode == XQSORT_MODE_DESCENDING) {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_13{{elementSize}, predicate, context}, Records(array), count, algorithm);
+    } else {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_11{{elementSize}, predicate, context}, Records(array), count, algorithm);
+    }
+}
+
+void XQSort_SortPointersDispatch(void** array, int32_t count, XQSORT_COMPARE compare, int32_t mode, int32_t algorithm) {
+    if (mode == XQSORT_MODE_DESCENDING) {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_6{{}, compare, nullptr}, array, count, algorithm);
+    } else {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_4{{}, compare, nullptr}, array, count, algorithm);
+    }
+}
+
+void XQSort_SortPointersContextDispatch(void** array, int32_t count, XQSORT_COMPARE_CONTEXT compare, void* context,
+                                        int32_t mode, int32_t algorithm) {
+    if (mode == XQSORT_MODE_DESCENDING) {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_7{{}, compare, context}, array, count, algorithm);
+    } else {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_5{{}, compare, context}, array, count, algorithm);
+    }
+}
+
+void XQSort_SortPointersPredicateContextDispatch(void** array, int32_t count, XQSORT_PREDICATE_CONTEXT predicate,
+                                                 void* context, int32_t mode, int32_t algorithm) {
+    if (mode == XQSORT_MODE_DESCENDING) {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_9{{}, predicate, context}, array, count, algorithm);
+    } else {
+        XQSort_SortWithAlgorithm(XQSORT_KIND_8{{}, predicate, context}, array, count, algorithm);
+    }
+}
+
+void XQSort_PartialSort(void* array, int32_t count, int32_t k, uint64_t elementSize, XQSORT_COMPARE compare,
+                        int32_t mode) {
+    if (mode == XQSORT_MODE_DESCENDING) {
+        PartialSort(XQSORT_KIND_2{{elementSize}, compare, nullptr}, Records(array), count, k);
+    } else {
+        PartialSort(XQSORT_KIND_0{{elementSize}, compare, nullptr}, Records(array), count, k);
+    }
+}
+
+void XQSort_PartialSortPointers(void** array, int32_t count, int32_t k, XQSORT_COMPARE compare, int32_t mode) {
+    if (mode == XQSORT_MODE_DESCENDING) {
+        PartialSort(XQSORT_KIND_6{{}, compare, nullptr}, array, count, k);
+    } else {
+        PartialSort(XQSORT_KIND_4{{}, compare, nullptr}, array, count, k);
+    }
+}
+
+void XQSort_SelectPointers(void** array, int32_t count, int32_t k, XQSORT_COMPARE compare, int32_t mode) {
+    if (count <= 0) return;
+    if (mode == XQSORT_MODE_DESCENDING) {
+        const XQSORT_KIND_6 kind{{}, compare, nullptr};
+        if (Usable(kind, array)) XQSort_IntroSelect(kind, array, count, k);
+    } else {
+        const XQSORT_KIND_4 kind{{}, compare, nullptr};
+        if (Usable(kind, array)) XQSort_IntroSelect(kind, array, count, k);
+    }
+}
