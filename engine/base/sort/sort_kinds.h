@@ -17,8 +17,11 @@
 #include <cstring>
 #include <type_traits>
 
+#include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/sort/mem_swap.h"
+
+inline constexpr uint32_t XQSORT_KINDS_FILE_HASH = XQHash_Const8("sort_kinds.h");
 
 // Records of a size given at run time, addressed by byte pointer.
 struct XQSORT_RECORDS {
@@ -83,12 +86,13 @@ struct XQSORT_RECORDS {
             if (kind.size <= sizeof(local_)) {
                 element = local_;
             } else {
-                heap_ = static_cast<Ptr>(XQHeap_Allocate(GetTempHeap(), kind.size, 16, 0, 0, __LINE__, 0));
+                heap_ = static_cast<Ptr>(
+                    XQHeap_Allocate(GetTempHeap(), kind.size, 16, 0, XQSORT_KINDS_FILE_HASH, __LINE__, 0));
                 element = heap_;
             }
         }
         ~Holder() {
-            if (heap_ != nullptr) XQHeap_FreeIn(GetTempHeap(), heap_, 0, __LINE__);
+            if (heap_ != nullptr) XQHeap_FreeIn(GetTempHeap(), heap_, XQSORT_KINDS_FILE_HASH, __LINE__);
         }
         Holder(const Holder&) = delete;
         Holder& operator=(const Holder&) = delete;
