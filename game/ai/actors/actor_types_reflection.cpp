@@ -1,0 +1,1119 @@
+// Reflection registrations of the actors, players, teams and ambient people: names, layouts and enumerators that the
+// registry, the serialiser and the field-by-field tools read. Generated from the type catalogue;
+// the byte offsets of records with a stored layout are checked against the C++ records.
+
+#include "engine/base/reflection/reflection_tables.h"
+#include "game/ai/reflection_groups.h"
+
+using namespace XQReflect;
+using R = XQREFLECTIONDATA;
+
+namespace {
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_ACTOR = EmptyType("AI_ACTOR\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_QLX_ACTOR = EmptyType("AI_QLX_ACTOR\0", 0, 1, P | D | H);
+
+R::MEMBER k_AI_ACTOR_LIST_NODEMembers[] = {
+    Member("Actor", "AI_QLX_ACTOR", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Sentinel", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Prev", "AI_ACTOR_LIST_NODE", 16, 32, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Next", "AI_ACTOR_LIST_NODE", 24, 32, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ACTOR_LIST_NODE = Type(
+    "AI_ACTOR_LIST_NODE\0"
+    "AI_QLX_ACTOR\0"
+    "Actor\0"
+    "Sentinel\0"
+    "AI_ACTOR_LIST_NODE\0"
+    "Prev\0"
+    "AI_ACTOR_LIST_NODE\0"
+    "Next\0",
+    32, 8, C | D | H, k_AI_ACTOR_LIST_NODEMembers);
+
+R::MEMBER k_AI_ACTOR_FILTERMembers[] = {
+    Member("Subclass", "AI_QLX_ACTOR_SUBCLASSES", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Validity", "AI_ACTOR_FILTER::VALIDITY", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Flags", "u64", 8, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ACTOR_FILTER = Type(
+    "AI_ACTOR_FILTER\0"
+    "Subclass\0"
+    "Validity\0"
+    "Flags\0",
+    16, 8, D, k_AI_ACTOR_FILTERMembers);
+
+R::MEMBER k_AI_LOCATORMembers[] = {
+    Member("Location", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Facing", "angle", 16, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("AnimationBasedVelocity", "float<4>", 32, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("DisplacementBasedVelocity", "float<4>", 48, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("AnimationBasedAngularVelocity", "float", 64, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("DisplacementBasedAngularVelocity", "float", 68, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_LOCATOR = Type(
+    "AI_LOCATOR\0"
+    "Location\0"
+    "Facing\0"
+    "AnimationBasedVelocity\0"
+    "DisplacementBasedVelocity\0"
+    "AnimationBasedAngularVelocity\0"
+    "DisplacementBasedAngularVelocity\0",
+    80, 16, C, k_AI_LOCATORMembers);
+
+R::MEMBER k_AI_CLOTHMembers[] = {
+    Member("IsUpdateEnabled", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("UpdateTime", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ResetRequested", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_CLOTH = Type(
+    "AI_CLOTH\0"
+    "IsUpdateEnabled\0"
+    "UpdateTime\0"
+    "ResetRequested\0",
+    12, 4, C, k_AI_CLOTHMembers);
+
+R::MEMBER k_AI_ANIMATIONMembers[] = {
+    Member("id", "string_crc", 0, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("animation", "AI_ANIMATION::__t", 8, 16, R::UNION, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ANIMATION = Type(
+    "AI_ANIMATION\0"
+    "id\0"
+    "animation\0",
+    24, 8, C | H, k_AI_ANIMATIONMembers);
+
+R::MEMBER k_AI_ANIMATION____tMembers[] = {
+    Member("single", "ANM_ANIMATION", 0, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("multi", "ANM_MULTIPLE_ACTOR_ANIMATION", 8, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ANIMATION____t = Type(
+    "AI_ANIMATION::__t\0"
+    "ANM_ANIMATION\0"
+    "single\0"
+    "ANM_MULTIPLE_ACTOR_ANIMATION\0"
+    "multi\0",
+    16, 8, C | H, k_AI_ANIMATION____tMembers, nullptr, R::UNION);
+
+R::MEMBER k_ACTOR_POSITIONINGMembers[] = {
+    Member("location", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("orientationOffset", "angle", 16, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("team", "PLAYERDATA_TEAM", 20, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("actorClass", "AI_QLX_ACTOR_SUBCLASSES", 24, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("timeoutAnim", "TIMEOUT_ANIM", 32, 64, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("animTable", "AI_ANIMATION", 96, 24, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("animTableCount", "int", 104, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("mascotTable", "MASCOT_ANIM_TABLE", 112, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("func", "bool32", 120, 4, R::BOOL, UNSIGNED | PUBLIC | PTR(1) | ALIGN(3)),
+    Member("taken", "bool32", 128, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACTOR_POSITIONING = Type(
+    "ACTOR_POSITIONING\0"
+    "location\0"
+    "orientationOffset\0"
+    "team\0"
+    "actorClass\0"
+    "timeoutAnim\0"
+    "AI_ANIMATION\0"
+    "animTable\0"
+    "animTableCount\0"
+    "MASCOT_ANIM_TABLE\0"
+    "mascotTable\0"
+    "func\0"
+    "taken\0",
+    144, 16, C | H, k_ACTOR_POSITIONINGMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_PLAYER = EmptyType("AI_PLAYER\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_PLAYER__SERIALIZED_DATA = EmptyType("AI_PLAYER::SERIALIZED_DATA\0", 0, 1, C);
+
+R::ARRAY kA_AI_PLAYER__ENERGY_CACHE_0[] = {Dim(4, "ENERGY_LEVEL_TYPE")};
+R::ARRAY kA_AI_PLAYER__ENERGY_CACHE_1[] = {Dim(4, "ENERGY_LEVEL_TYPE")};
+R::MEMBER k_AI_PLAYER__ENERGY_CACHEMembers[] = {
+    Member("drainEvent", "AI_ENERGY_DRAIN_EVENT", 0, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("level", "ENERGY_LEVEL", 8, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2), kA_AI_PLAYER__ENERGY_CACHE_0, 1),
+    Member("levelRatio", "float", 24, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_AI_PLAYER__ENERGY_CACHE_1, 1),
+    Member("maxEnergyValue", "float", 40, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxLevel", "ENERGY_LEVEL", 44, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("maxLevelRatio", "float", 48, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("timer", "float", 52, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("cooldown", "float", 56, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastDrainEvent", "DRAIN_ENERGY_EVENT", 60, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isDrainEvent", "bool32", 64, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_PLAYER__ENERGY_CACHE = Type(
+    "AI_PLAYER::ENERGY_CACHE\0"
+    "AI_ENERGY_DRAIN_EVENT\0"
+    "drainEvent\0"
+    "level\0"
+    "levelRatio\0"
+    "maxEnergyValue\0"
+    "maxLevel\0"
+    "maxLevelRatio\0"
+    "timer\0"
+    "cooldown\0"
+    "lastDrainEvent\0"
+    "isDrainEvent\0",
+    72, 8, C | H, k_AI_PLAYER__ENERGY_CACHEMembers);
+
+R::ARRAY kA_AI_ATTRIBUTE_CACHE_UPDATER_0[] = {Dim(46)};
+R::MEMBER k_AI_ATTRIBUTE_CACHE_UPDATERMembers[] = {
+    Member("PlayerList", "AI_ATTRIBUTE_CACHE_UPDATER::UPDATE_DATA", 0, 40, R::STRUCT, PUBLIC | ALIGN(3),
+           kA_AI_ATTRIBUTE_CACHE_UPDATER_0, 1),
+    Member("PlayerListCount", "uint", 1840, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PlayerStep", "uint", 1844, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AttributeStep", "uint", 1848, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ATTRIBUTE_CACHE_UPDATER = Type(
+    "AI_ATTRIBUTE_CACHE_UPDATER\0"
+    "PlayerList\0"
+    "PlayerListCount\0"
+    "PlayerStep\0"
+    "AttributeStep\0",
+    1856, 8, H, k_AI_ATTRIBUTE_CACHE_UPDATERMembers);
+
+R::ARRAY kA_AI_ATTRIBUTE_CACHE_UPDATER__UPDATE_DATA_0[] = {Dim(7, "AI_ATTRIBUTE_CACHE_UPDATER::ATTRIB_UPDATE_GROUP")};
+R::MEMBER k_AI_ATTRIBUTE_CACHE_UPDATER__UPDATE_DATAMembers[] = {
+    Member("player", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("lastUpdate", "AI_TIME", 8, 4, R::STRUCT, PUBLIC | ALIGN(2), kA_AI_ATTRIBUTE_CACHE_UPDATER__UPDATE_DATA_0,
+           1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ATTRIBUTE_CACHE_UPDATER__UPDATE_DATA = Type(
+    "AI_ATTRIBUTE_CACHE_UPDATER::UPDATE_DATA\0"
+    "AI_PLAYER\0"
+    "player\0"
+    "lastUpdate\0",
+    40, 8, C | H, k_AI_ATTRIBUTE_CACHE_UPDATER__UPDATE_DATAMembers);
+
+R::ARRAY kA_AI_ROSTER_GAME_DATA_COMPONENT_0[] = {Dim(3, "PLAYERDATA_TEAM")};
+R::MEMBER k_AI_ROSTER_GAME_DATA_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 64, 8),
+    Base("AI_CHECKPOINTABLE", 72, 0),
+    Member("InjuredCount", "int", 72, 4, R::INT, PUBLIC | ALIGN(2), kA_AI_ROSTER_GAME_DATA_COMPONENT_0, 1),
+    Member("QuarterLengthEnergyScale", "float", 84, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ShouldResetToWarmups", "bool32", 88, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CheckMinutesPlayed", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CacheUpdater", "AI_ATTRIBUTE_CACHE_UPDATER", 96, 1856, R::STRUCT, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ROSTER_GAME_DATA_COMPONENT = Type(
+    "AI_ROSTER_GAME_DATA_COMPONENT\0"
+    "InjuredCount\0"
+    "QuarterLengthEnergyScale\0"
+    "ShouldResetToWarmups\0"
+    "CheckMinutesPlayed\0"
+    "CacheUpdater\0",
+    1952, 8, P | D | H, k_AI_ROSTER_GAME_DATA_COMPONENTMembers);
+
+R::MEMBER k_AI_SWEATMembers[] = {
+    Member("timeSinceSweatStarted", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("timeLeftInFlyingAnimation", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("timeLeftInDrippingAnimation", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("flySweatPosition", "float<4>", 16, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("flySweatDirection", "float<4>", 32, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("flySweatIsSingleDrop", "bool32", 48, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SWEAT = Type(
+    "AI_SWEAT\0"
+    "timeSinceSweatStarted\0"
+    "timeLeftInFlyingAnimation\0"
+    "timeLeftInDrippingAnimation\0"
+    "flySweatPosition\0"
+    "flySweatDirection\0"
+    "flySweatIsSingleDrop\0",
+    64, 16, C, k_AI_SWEATMembers);
+
+R::MEMBER k_AI_MOOD_DATAMembers[] = {
+    Member("moodIndex", "int", 0, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("excitement", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("frustration", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("opponentFrustration", "AI_MOOD_DATA::__t", 12, 104, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("excitementMultiplier", "float", 116, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("frustrationMultiplier", "float", 120, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("opponentFrustrationMultiplier", "float", 124, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("gameIntensityMultiplier", "float", 128, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("timeSinceLastFrustration", "float", 132, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("possessionTimeInDenyOffense", "float", 136, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("touchedBallThisPossession", "bool32", 140, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("recentLinkedDenyDefender", "AI_QLX_ACTOR", 144, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_MOOD_DATA = Type(
+    "AI_MOOD_DATA\0"
+    "moodIndex\0"
+    "excitement\0"
+    "frustration\0"
+    "opponentFrustration\0"
+    "excitementMultiplier\0"
+    "frustrationMultiplier\0"
+    "opponentFrustrationMultiplier\0"
+    "gameIntensityMultiplier\0"
+    "timeSinceLastFrustration\0"
+    "possessionTimeInDenyOffense\0"
+    "touchedBallThisPossession\0"
+    "AI_QLX_ACTOR\0"
+    "recentLinkedDenyDefender\0",
+    152, 8, C | H, k_AI_MOOD_DATAMembers);
+
+R::ARRAY kA_AI_MOOD_DATA____t_0[] = {Dim(13)};
+R::ARRAY kA_AI_MOOD_DATA____t_1[] = {Dim(13)};
+R::MEMBER k_AI_MOOD_DATA____tMembers[] = {
+    Member("opponentFrustrationValues", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_AI_MOOD_DATA____t_0, 1),
+    Member("isEnemy", "bool32", 52, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2), kA_AI_MOOD_DATA____t_1, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_MOOD_DATA____t = Type(
+    "AI_MOOD_DATA::__t\0"
+    "opponentFrustrationValues\0"
+    "isEnemy\0",
+    104, 4, C, k_AI_MOOD_DATA____tMembers);
+
+R::ARRAY kA_AI_MOOD_COMPONENT_0[] = {Dim(3, "PLAYERDATA_TEAM")};
+R::ARRAY kA_AI_MOOD_COMPONENT_1[] = {Dim(21)};
+R::MEMBER k_AI_MOOD_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("gameIntensityMultiplier", "float", 64, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_AI_MOOD_COMPONENT_0, 1),
+    Member("quarterLengthMultiplier", "float", 76, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("pointsScored", "AI_MOOD_POINT_TRACKER", 80, 24, R::STRUCT, PUBLIC | ALIGN(3), kA_AI_MOOD_COMPONENT_1, 1),
+    Member("oldestPointTracker", "AI_MOOD_POINT_TRACKER", 584, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("newestPointTracker", "AI_MOOD_POINT_TRACKER", 592, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_MOOD_COMPONENT = Type(
+    "AI_MOOD_COMPONENT\0"
+    "gameIntensityMultiplier\0"
+    "quarterLengthMultiplier\0"
+    "pointsScored\0"
+    "AI_MOOD_POINT_TRACKER\0"
+    "oldestPointTracker\0"
+    "AI_MOOD_POINT_TRACKER\0"
+    "newestPointTracker\0",
+    600, 8, P | H, k_AI_MOOD_COMPONENTMembers);
+
+R::MEMBER k_AI_MOOD_POINT_TRACKERMembers[] = {
+    Member("points", "int", 0, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("team", "PLAYERDATA_TEAM", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("next", "AI_MOOD_POINT_TRACKER", 8, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("prev", "AI_MOOD_POINT_TRACKER", 16, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_MOOD_POINT_TRACKER = Type(
+    "AI_MOOD_POINT_TRACKER\0"
+    "points\0"
+    "team\0"
+    "AI_MOOD_POINT_TRACKER\0"
+    "next\0"
+    "AI_MOOD_POINT_TRACKER\0"
+    "prev\0",
+    24, 8, C | H, k_AI_MOOD_POINT_TRACKERMembers);
+
+R::MEMBER k_AI_INJURY_GAME_DATAMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("InjuryPending", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("InjuredPlayer", "AI_PLAYER", 16, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CurrentInjuryType", "PLAYERDATA_INJURY", 24, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CurrentInjurySide", "INJURY_SIDE", 28, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Slot", "int", 32, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("RestorePlayState", "GAME_STATE", 36, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("LastPlayerToReturnFromDoctor", "AI_PLAYER", 40, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("InjuryEnforcement", "AI_INJURY_ENFORCEMENT", 48, 40, R::STRUCT, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_GAME_DATA = Type(
+    "AI_INJURY_GAME_DATA\0"
+    "InjuryPending\0"
+    "AI_PLAYER\0"
+    "InjuredPlayer\0"
+    "CurrentInjuryType\0"
+    "CurrentInjurySide\0"
+    "Slot\0"
+    "RestorePlayState\0"
+    "AI_PLAYER\0"
+    "LastPlayerToReturnFromDoctor\0"
+    "InjuryEnforcement\0",
+    88, 8, C | P | D | H, k_AI_INJURY_GAME_DATAMembers);
+
+R::MEMBER k_AI_INJURY_ENFORCEMENTMembers[] = {
+    Member("ForceHiFreq", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsRequested", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("InjuryTypeMask", "u64", 8, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("BodyPartMask", "u64", 16, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("SideMask", "u64", 24, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("Player", "PLAYERDATA", 32, 1264, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_ENFORCEMENT = Type(
+    "AI_INJURY_ENFORCEMENT\0"
+    "ForceHiFreq\0"
+    "IsRequested\0"
+    "InjuryTypeMask\0"
+    "BodyPartMask\0"
+    "SideMask\0"
+    "PLAYERDATA\0"
+    "Player\0",
+    40, 8, C | H, k_AI_INJURY_ENFORCEMENTMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_LOOP_ID_FILTER =
+    EmptyType("AI_INJURY_LOOP_ID_FILTER\0", 0, 1, C | P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_PROBABILITY_FILTER =
+    EmptyType("AI_INJURY_PROBABILITY_FILTER\0", 0, 1, C | P | D | H);
+
+R::ARRAY kA_AI_TEAM_0[] = {Dim(4, "AI_QLX_ACTOR::LIST_TYPE")};
+R::ARRAY kA_AI_TEAM_1[] = {Dim(23, "DEF_SET")};
+R::ARRAY kA_AI_TEAM_2[] = {Dim(6, "AI_PLAYER_POSITION")};
+R::MEMBER k_AI_TEAMMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("PlayerList", "AI_TEAMMATE_LIST", 8, 8, R::STRUCT, PUBLIC | ALIGN(3), kA_AI_TEAM_0, 1),
+    Member("SetList", "DEFENSE_SET_OBJECT", 40, 32, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_TEAM_1, 1),
+    Member("benchLocation", "float<4>", 224, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("BenchMinAbsZ", "float", 240, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("refereeData", "REF_TEAM_DATA", 248, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("otherTeam", "AI_TEAM", 256, 400, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("coachOrders", "CCH_TEAM_ORDERS", 264, 744, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Coach", "AI_COACH", 272, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("FirstAssistantCoach", "AI_ASSISTANT_COACH", 280, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("World", "AI_WORLD", 288, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("rosterFirstPlayerFunction", "PLAYERDATA", 296, 1264, R::STRUCT, PUBLIC | PTR(2) | ALIGN(3)),
+    Member("rosterNextPlayerFunction", "PLAYERDATA", 304, 1264, R::STRUCT, PUBLIC | PTR(2) | ALIGN(3)),
+    Member("statistics", "STA_TEAM_GAME_STATISTICS_DATA", 312, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("defenseData", "DEF_TEAM_DATA", 320, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("profileData", "PROFILE_DATA", 328, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("playerDataTeam", "PLAYERDATA_TEAM", 336, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("benchEmotion", "BHV_EMOTION_LEVEL", 340, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("numPlayersOnCourt", "int", 344, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("playerByPosition", "AI_PLAYER", 352, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_TEAM_2, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_TEAM = Type(
+    "AI_TEAM\0"
+    "PlayerList\0"
+    "DEFENSE_SET_OBJECT\0"
+    "SetList\0"
+    "benchLocation\0"
+    "BenchMinAbsZ\0"
+    "REF_TEAM_DATA\0"
+    "refereeData\0"
+    "AI_TEAM\0"
+    "otherTeam\0"
+    "CCH_TEAM_ORDERS\0"
+    "coachOrders\0"
+    "AI_COACH\0"
+    "Coach\0"
+    "AI_ASSISTANT_COACH\0"
+    "FirstAssistantCoach\0"
+    "AI_WORLD\0"
+    "World\0"
+    "PLAYERDATA\0"
+    "rosterFirstPlayerFunction\0"
+    "PLAYERDATA\0"
+    "rosterNextPlayerFunction\0"
+    "STA_TEAM_GAME_STATISTICS_DATA\0"
+    "statistics\0"
+    "DEF_TEAM_DATA\0"
+    "defenseData\0"
+    "PROFILE_DATA\0"
+    "profileData\0"
+    "playerDataTeam\0"
+    "benchEmotion\0"
+    "numPlayersOnCourt\0"
+    "AI_PLAYER\0"
+    "playerByPosition\0",
+    400, 16, P | H, k_AI_TEAMMembers);
+
+R::MEMBER k_AI_TEAMMATE_LISTMembers[] = {
+    Member("FirstPlayer", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_TEAMMATE_LIST = Type(
+    "AI_TEAMMATE_LIST\0"
+    "AI_PLAYER\0"
+    "FirstPlayer\0",
+    8, 8, C | D | H, k_AI_TEAMMATE_LISTMembers);
+
+R::MEMBER k_CWD_DATAMembers[] = {
+    Member("flashTime", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("flashMaxExcitement", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("flashEnabled", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("flashOverrideEnable", "bool32", 12, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("flashOverrideLevel", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("isWild", "bool32", 20, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("dunkContestTimeSinceDunk", "float", 24, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("TwoActorCwdPocket", "CWD_TWO_ACTOR_POCKET", 32, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CWD_DATA = Type(
+    "CWD_DATA\0"
+    "flashTime\0"
+    "flashMaxExcitement\0"
+    "flashEnabled\0"
+    "flashOverrideEnable\0"
+    "flashOverrideLevel\0"
+    "isWild\0"
+    "dunkContestTimeSinceDunk\0"
+    "CWD_TWO_ACTOR_POCKET\0"
+    "TwoActorCwdPocket\0",
+    40, 8, C | H, k_CWD_DATAMembers);
+
+R::ENUMVALUE k_AI_QLX_ACTOR__LIST_TYPEValues[] = {Value("VALID", 0), Value("INVALID", 1), Value("BENCH", 2),
+                                                  Value("BENCH_INVALID", 3)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_QLX_ACTOR__LIST_TYPE = Enum(
+    "AI_QLX_ACTOR::LIST_TYPE\0"
+    "VALID\0"
+    "INVALID\0"
+    "BENCH\0"
+    "BENCH_INVALID\0",
+    4, k_AI_QLX_ACTOR__LIST_TYPEValues);
+
+R::ENUMVALUE k_AI_QLX_ACTOR_SUBCLASSESValues[] = {Value("AI_QLX_ACTOR_NO_SUBCLASS", 0),
+                                                  Value("AI_QLX_ACTOR_PLAYER_SUBCLASS", 1),
+                                                  Value("AI_QLX_ACTOR_BENCH_PLAYER_SUBCLASS", 2),
+                                                  Value("AI_QLX_ACTOR_OFFICIAL_SUBCLASS", 3),
+                                                  Value("AI_QLX_ACTOR_COACH_SUBCLASS", 4),
+                                                  Value("AI_QLX_ACTOR_ASSIST_COACH_SUBCLASS", 5),
+                                                  Value("AI_QLX_ACTOR_CHEERLEADER_SUBCLASS", 6),
+                                                  Value("AI_QLX_ACTOR_MASCOT_SUBCLASS", 7),
+                                                  Value("AI_QLX_ACTOR_CAMERAMAN_SUBCLASS", 8),
+                                                  Value("AI_QLX_ACTOR_MOPBOY_SUBCLASS", 9),
+                                                  Value("AI_QLX_ACTOR_BALLBOY_SUBCLASS", 10),
+                                                  Value("AI_QLX_ACTOR_INTERVIEWER_SUBCLASS", 11),
+                                                  Value("AI_QLX_ACTOR_STORY_CROWD_SUBCLASS", 12),
+                                                  Value("AI_QLX_ACTOR_ANNOUNCER_SUBCLASS", 13),
+                                                  Value("AI_QLX_ACTOR_EXTRA_SUBCLASS", 14),
+                                                  Value("AI_QLX_ACTOR_DYNAMIC_EXTRA_SUBCLASS", 15),
+                                                  Value("AI_QLX_ACTOR_CROWD_DUDE_SUBCLASS", 16),
+                                                  Value("AI_QLX_ACTOR_PET_SUBCLASS", 17),
+                                                  Value("AI_QLX_ACTOR_SINGER_SUBCLASS", 18),
+                                                  Value("AI_QLX_ACTOR_TRAINER_SUBCLASS", 19),
+                                                  Value("AI_QLX_ACTOR_BASIC_ALL_SUBCLASS", 20),
+                                                  Value("AI_QLX_ACTOR_CITIZEN_PLAYER_SUBCLASS", 21),
+                                                  Value("AI_QLX_ACTOR_CITIZEN_REMOTE_SUBCLASS", 22),
+                                                  Value("AI_QLX_ACTOR_CITIZEN_LOCAL_SUBCLASS", 23),
+                                                  Value("AI_QLX_ACTOR_CITIZEN_SERVER_SUBCLASS", 24),
+                                                  Value("AI_QLX_ACTOR_CITIZEN_NPC_SUBCLASS", 25),
+                                                  Value("AI_QLX_ACTOR_CITIZEN_NPC_STORE_SUBCLASS", 26),
+                                                  Value("AI_QLX_ACTOR_CITIZEN_NPC_VENDOR_SUBCLASS", 27),
+                                                  Value("AI_QLX_ACTOR_CITIZEN_NPC_GENERIC_SUBCLASS", 28)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_QLX_ACTOR_SUBCLASSES = Enum(
+    "AI_QLX_ACTOR_SUBCLASSES\0"
+    "AI_QLX_ACTOR_NO_SUBCLASS\0"
+    "AI_QLX_ACTOR_PLAYER_SUBCLASS\0"
+    "AI_QLX_ACTOR_BENCH_PLAYER_SUBCLASS\0"
+    "AI_QLX_ACTOR_OFFICIAL_SUBCLASS\0"
+    "AI_QLX_ACTOR_COACH_SUBCLASS\0"
+    "AI_QLX_ACTOR_ASSIST_COACH_SUBCLASS\0"
+    "AI_QLX_ACTOR_CHEERLEADER_SUBCLASS\0"
+    "AI_QLX_ACTOR_MASCOT_SUBCLASS\0"
+    "AI_QLX_ACTOR_CAMERAMAN_SUBCLASS\0"
+    "AI_QLX_ACTOR_MOPBOY_SUBCLASS\0"
+    "AI_QLX_ACTOR_BALLBOY_SUBCLASS\0"
+    "AI_QLX_ACTOR_INTERVIEWER_SUBCLASS\0"
+    "AI_QLX_ACTOR_STORY_CROWD_SUBCLASS\0"
+    "AI_QLX_ACTOR_ANNOUNCER_SUBCLASS\0"
+    "AI_QLX_ACTOR_EXTRA_SUBCLASS\0"
+    "AI_QLX_ACTOR_DYNAMIC_EXTRA_SUBCLASS\0"
+    "AI_QLX_ACTOR_CROWD_DUDE_SUBCLASS\0"
+    "AI_QLX_ACTOR_PET_SUBCLASS\0"
+    "AI_QLX_ACTOR_SINGER_SUBCLASS\0"
+    "AI_QLX_ACTOR_TRAINER_SUBCLASS\0"
+    "AI_QLX_ACTOR_BASIC_ALL_SUBCLASS\0"
+    "AI_QLX_ACTOR_CITIZEN_PLAYER_SUBCLASS\0"
+    "AI_QLX_ACTOR_CITIZEN_REMOTE_SUBCLASS\0"
+    "AI_QLX_ACTOR_CITIZEN_LOCAL_SUBCLASS\0"
+    "AI_QLX_ACTOR_CITIZEN_SERVER_SUBCLASS\0"
+    "AI_QLX_ACTOR_CITIZEN_NPC_SUBCLASS\0"
+    "AI_QLX_ACTOR_CITIZEN_NPC_STORE_SUBCLASS\0"
+    "AI_QLX_ACTOR_CITIZEN_NPC_VENDOR_SUBCLASS\0"
+    "AI_QLX_ACTOR_CITIZEN_NPC_GENERIC_SUBCLASS\0",
+    4, k_AI_QLX_ACTOR_SUBCLASSESValues);
+
+R::ENUMVALUE k_AI_ACTOR_FILTER__VALIDITYValues[] = {Value("VALID_ONLY", 0), Value("INVALID_ONLY", 1),
+                                                    Value("BOTH_VALID_AND_INVALID", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ACTOR_FILTER__VALIDITY = Enum(
+    "AI_ACTOR_FILTER::VALIDITY\0"
+    "VALID_ONLY\0"
+    "INVALID_ONLY\0"
+    "BOTH_VALID_AND_INVALID\0",
+    4, k_AI_ACTOR_FILTER__VALIDITYValues);
+
+R::ENUMVALUE k_AI_PLAYER_POSITIONValues[] = {Value("AI_NO_POSITION", 0),    Value("AI_POINT_GUARD", 1),
+                                             Value("AI_SHOOTING_GUARD", 2), Value("AI_SMALL_FORWARD", 3),
+                                             Value("AI_POWER_FORWARD", 4),  Value("AI_CENTER", 5)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_PLAYER_POSITION = Enum(
+    "AI_PLAYER_POSITION\0"
+    "AI_NO_POSITION\0"
+    "AI_POINT_GUARD\0"
+    "AI_SHOOTING_GUARD\0"
+    "AI_SMALL_FORWARD\0"
+    "AI_POWER_FORWARD\0"
+    "AI_CENTER\0",
+    4, k_AI_PLAYER_POSITIONValues);
+
+R::ENUMVALUE k_AI_ROSTER_INJURY_STATEValues[] = {
+    Value("AI_ROSTER_INJURY_STATE_OK", 0), Value("AI_ROSTER_INJURY_STATE_INJURY_NOW", 1),
+    Value("AI_ROSTER_INJURY_STATE_DOCTOR", 2), Value("AI_ROSTER_INJURY_STATE_RETURN_WITH_INJURY", 3),
+    Value("AI_ROSTER_INJURY_STATE_UNAVAILABLE", 4)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ROSTER_INJURY_STATE = Enum(
+    "AI_ROSTER_INJURY_STATE\0"
+    "AI_ROSTER_INJURY_STATE_OK\0"
+    "AI_ROSTER_INJURY_STATE_INJURY_NOW\0"
+    "AI_ROSTER_INJURY_STATE_DOCTOR\0"
+    "AI_ROSTER_INJURY_STATE_RETURN_WITH_INJURY\0"
+    "AI_ROSTER_INJURY_STATE_UNAVAILABLE\0",
+    4, k_AI_ROSTER_INJURY_STATEValues);
+
+R::ENUMVALUE k_AI_ROSTER_PLAYER_APPARELValues[] = {Value("AI_ROSTER_PLAYER_JERSEY", 0),
+                                                   Value("AI_ROSTER_PLAYER_TOWEL", 1),
+                                                   Value("AI_ROSTER_PLAYER_WARMUPS", 2),
+                                                   Value("AI_ROSTER_PLAYER_WARMUPS_HOODIE", 3),
+                                                   Value("AI_ROSTER_PLAYER_WARMUPS_SHOOTAROUND", 4),
+                                                   Value("AI_ROSTER_PLAYER_SUIT", 5),
+                                                   Value("AI_ROSTER_PLAYER_FINALS_SHIRT", 6)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ROSTER_PLAYER_APPAREL = Enum(
+    "AI_ROSTER_PLAYER_APPAREL\0"
+    "AI_ROSTER_PLAYER_JERSEY\0"
+    "AI_ROSTER_PLAYER_TOWEL\0"
+    "AI_ROSTER_PLAYER_WARMUPS\0"
+    "AI_ROSTER_PLAYER_WARMUPS_HOODIE\0"
+    "AI_ROSTER_PLAYER_WARMUPS_SHOOTAROUND\0"
+    "AI_ROSTER_PLAYER_SUIT\0"
+    "AI_ROSTER_PLAYER_FINALS_SHIRT\0",
+    4, k_AI_ROSTER_PLAYER_APPARELValues);
+
+R::ENUMVALUE k_AI_ROSTER_RESTORE_TYPEValues[] = {Value("GIVENBACK", 0), Value("BONUS", 1), Value("MINIMUM", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ROSTER_RESTORE_TYPE = Enum(
+    "AI_ROSTER_RESTORE_TYPE\0"
+    "GIVENBACK\0"
+    "BONUS\0"
+    "MINIMUM\0",
+    4, k_AI_ROSTER_RESTORE_TYPEValues);
+
+R::ENUMVALUE k_AI_ROSTER_ATTRIBUTESValues[] = {
+    Value("VALUE_0", 0),     Value("VALUE_1", 1),     Value("VALUE_2", 2),     Value("VALUE_3", 3),
+    Value("VALUE_4", 4),     Value("VALUE_5", 5),     Value("VALUE_6", 6),     Value("VALUE_7", 7),
+    Value("VALUE_8", 8),     Value("VALUE_9", 9),     Value("VALUE_10", 10),   Value("VALUE_11", 11),
+    Value("VALUE_12", 12),   Value("VALUE_13", 13),   Value("VALUE_14", 14),   Value("VALUE_15", 15),
+    Value("VALUE_16", 16),   Value("VALUE_17", 17),   Value("VALUE_18", 18),   Value("VALUE_19", 19),
+    Value("VALUE_20", 20),   Value("VALUE_21", 21),   Value("VALUE_22", 22),   Value("VALUE_23", 23),
+    Value("VALUE_24", 24),   Value("VALUE_25", 25),   Value("VALUE_26", 26),   Value("VALUE_27", 27),
+    Value("VALUE_28", 28),   Value("VALUE_29", 29),   Value("VALUE_30", 30),   Value("VALUE_31", 31),
+    Value("VALUE_32", 32),   Value("VALUE_33", 33),   Value("VALUE_34", 34),   Value("VALUE_35", 35),
+    Value("VALUE_36", 36),   Value("VALUE_37", 37),   Value("VALUE_38", 38),   Value("VALUE_39", 39),
+    Value("VALUE_40", 40),   Value("VALUE_41", 41),   Value("VALUE_42", 42),   Value("VALUE_43", 43),
+    Value("VALUE_44", 44),   Value("VALUE_45", 45),   Value("VALUE_46", 46),   Value("VALUE_47", 47),
+    Value("VALUE_48", 48),   Value("VALUE_49", 49),   Value("VALUE_50", 50),   Value("VALUE_51", 51),
+    Value("VALUE_52", 52),   Value("VALUE_53", 53),   Value("VALUE_54", 54),   Value("VALUE_55", 55),
+    Value("VALUE_56", 56),   Value("VALUE_57", 57),   Value("VALUE_58", 58),   Value("VALUE_59", 59),
+    Value("VALUE_60", 60),   Value("VALUE_61", 61),   Value("VALUE_62", 62),   Value("VALUE_63", 63),
+    Value("VALUE_64", 64),   Value("VALUE_65", 65),   Value("VALUE_66", 66),   Value("VALUE_67", 67),
+    Value("VALUE_68", 68),   Value("VALUE_69", 69),   Value("VALUE_70", 70),   Value("VALUE_71", 71),
+    Value("VALUE_72", 72),   Value("VALUE_73", 73),   Value("VALUE_74", 74),   Value("VALUE_75", 75),
+    Value("VALUE_76", 76),   Value("VALUE_77", 77),   Value("VALUE_78", 78),   Value("VALUE_79", 79),
+    Value("VALUE_80", 80),   Value("VALUE_81", 81),   Value("VALUE_82", 82),   Value("VALUE_83", 83),
+    Value("VALUE_84", 84),   Value("VALUE_85", 85),   Value("VALUE_86", 86),   Value("VALUE_87", 87),
+    Value("VALUE_88", 88),   Value("VALUE_89", 89),   Value("VALUE_90", 90),   Value("VALUE_91", 91),
+    Value("VALUE_92", 92),   Value("VALUE_93", 93),   Value("VALUE_94", 94),   Value("VALUE_95", 95),
+    Value("VALUE_96", 96),   Value("VALUE_97", 97),   Value("VALUE_98", 98),   Value("VALUE_99", 99),
+    Value("VALUE_100", 100), Value("VALUE_101", 101), Value("VALUE_102", 102), Value("VALUE_103", 103),
+    Value("VALUE_104", 104), Value("VALUE_105", 105), Value("VALUE_106", 106), Value("VALUE_107", 107),
+    Value("VALUE_108", 108), Value("VALUE_109", 109), Value("VALUE_110", 110), Value("VALUE_111", 111),
+    Value("VALUE_112", 112), Value("VALUE_113", 113), Value("VALUE_114", 114), Value("VALUE_115", 115),
+    Value("VALUE_116", 116), Value("VALUE_117", 117), Value("VALUE_118", 118), Value("VALUE_119", 119),
+    Value("VALUE_120", 120), Value("VALUE_121", 121), Value("VALUE_122", 122), Value("VALUE_123", 123),
+    Value("VALUE_124", 124), Value("VALUE_125", 125), Value("VALUE_126", 126), Value("VALUE_127", 127),
+    Value("VALUE_128", 128), Value("VALUE_129", 129), Value("VALUE_130", 130), Value("VALUE_131", 131),
+    Value("VALUE_132", 132), Value("VALUE_133", 133), Value("VALUE_134", 134), Value("VALUE_135", 135),
+    Value("VALUE_136", 136), Value("VALUE_137", 137), Value("VALUE_138", 138), Value("VALUE_139", 139),
+    Value("VALUE_140", 140), Value("VALUE_141", 141), Value("VALUE_142", 142), Value("VALUE_143", 143),
+    Value("VALUE_144", 144), Value("VALUE_145", 145), Value("VALUE_146", 146), Value("VALUE_147", 147),
+    Value("VALUE_148", 148), Value("VALUE_149", 149), Value("VALUE_150", 150), Value("VALUE_151", 151),
+    Value("VALUE_152", 152), Value("VALUE_153", 153), Value("VALUE_154", 154), Value("VALUE_155", 155),
+    Value("VALUE_156", 156), Value("VALUE_157", 157), Value("VALUE_158", 158), Value("VALUE_159", 159)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ROSTER_ATTRIBUTES = Enum(
+    "AI_ROSTER_ATTRIBUTES\0"
+    "VALUE_0\0"
+    "VALUE_1\0"
+    "VALUE_2\0"
+    "VALUE_3\0"
+    "VALUE_4\0"
+    "VALUE_5\0"
+    "VALUE_6\0"
+    "VALUE_7\0"
+    "VALUE_8\0"
+    "VALUE_9\0"
+    "VALUE_10\0"
+    "VALUE_11\0"
+    "VALUE_12\0"
+    "VALUE_13\0"
+    "VALUE_14\0"
+    "VALUE_15\0"
+    "VALUE_16\0"
+    "VALUE_17\0"
+    "VALUE_18\0"
+    "VALUE_19\0"
+    "VALUE_20\0"
+    "VALUE_21\0"
+    "VALUE_22\0"
+    "VALUE_23\0"
+    "VALUE_24\0"
+    "VALUE_25\0"
+    "VALUE_26\0"
+    "VALUE_27\0"
+    "VALUE_28\0"
+    "VALUE_29\0"
+    "VALUE_30\0"
+    "VALUE_31\0"
+    "VALUE_32\0"
+    "VALUE_33\0"
+    "VALUE_34\0"
+    "VALUE_35\0"
+    "VALUE_36\0"
+    "VALUE_37\0"
+    "VALUE_38\0"
+    "VALUE_39\0"
+    "VALUE_40\0"
+    "VALUE_41\0"
+    "VALUE_42\0"
+    "VALUE_43\0"
+    "VALUE_44\0"
+    "VALUE_45\0"
+    "VALUE_46\0"
+    "VALUE_47\0"
+    "VALUE_48\0"
+    "VALUE_49\0"
+    "VALUE_50\0"
+    "VALUE_51\0"
+    "VALUE_52\0"
+    "VALUE_53\0"
+    "VALUE_54\0"
+    "VALUE_55\0"
+    "VALUE_56\0"
+    "VALUE_57\0"
+    "VALUE_58\0"
+    "VALUE_59\0"
+    "VALUE_60\0"
+    "VALUE_61\0"
+    "VALUE_62\0"
+    "VALUE_63\0"
+    "VALUE_64\0"
+    "VALUE_65\0"
+    "VALUE_66\0"
+    "VALUE_67\0"
+    "VALUE_68\0"
+    "VALUE_69\0"
+    "VALUE_70\0"
+    "VALUE_71\0"
+    "VALUE_72\0"
+    "VALUE_73\0"
+    "VALUE_74\0"
+    "VALUE_75\0"
+    "VALUE_76\0"
+    "VALUE_77\0"
+    "VALUE_78\0"
+    "VALUE_79\0"
+    "VALUE_80\0"
+    "VALUE_81\0"
+    "VALUE_82\0"
+    "VALUE_83\0"
+    "VALUE_84\0"
+    "VALUE_85\0"
+    "VALUE_86\0"
+    "VALUE_87\0"
+    "VALUE_88\0"
+    "VALUE_89\0"
+    "VALUE_90\0"
+    "VALUE_91\0"
+    "VALUE_92\0"
+    "VALUE_93\0"
+    "VALUE_94\0"
+    "VALUE_95\0"
+    "VALUE_96\0"
+    "VALUE_97\0"
+    "VALUE_98\0"
+    "VALUE_99\0"
+    "VALUE_100\0"
+    "VALUE_101\0"
+    "VALUE_102\0"
+    "VALUE_103\0"
+    "VALUE_104\0"
+    "VALUE_105\0"
+    "VALUE_106\0"
+    "VALUE_107\0"
+    "VALUE_108\0"
+    "VALUE_109\0"
+    "VALUE_110\0"
+    "VALUE_111\0"
+    "VALUE_112\0"
+    "VALUE_113\0"
+    "VALUE_114\0"
+    "VALUE_115\0"
+    "VALUE_116\0"
+    "VALUE_117\0"
+    "VALUE_118\0"
+    "VALUE_119\0"
+    "VALUE_120\0"
+    "VALUE_121\0"
+    "VALUE_122\0"
+    "VALUE_123\0"
+    "VALUE_124\0"
+    "VALUE_125\0"
+    "VALUE_126\0"
+    "VALUE_127\0"
+    "VALUE_128\0"
+    "VALUE_129\0"
+    "VALUE_130\0"
+    "VALUE_131\0"
+    "VALUE_132\0"
+    "VALUE_133\0"
+    "VALUE_134\0"
+    "VALUE_135\0"
+    "VALUE_136\0"
+    "VALUE_137\0"
+    "VALUE_138\0"
+    "VALUE_139\0"
+    "VALUE_140\0"
+    "VALUE_141\0"
+    "VALUE_142\0"
+    "VALUE_143\0"
+    "VALUE_144\0"
+    "VALUE_145\0"
+    "VALUE_146\0"
+    "VALUE_147\0"
+    "VALUE_148\0"
+    "VALUE_149\0"
+    "VALUE_150\0"
+    "VALUE_151\0"
+    "VALUE_152\0"
+    "VALUE_153\0"
+    "VALUE_154\0"
+    "VALUE_155\0"
+    "VALUE_156\0"
+    "VALUE_157\0"
+    "VALUE_158\0"
+    "VALUE_159\0",
+    4, k_AI_ROSTER_ATTRIBUTESValues);
+
+R::ENUMVALUE k_AI_ATTRIBUTE_CACHE_UPDATER__ATTRIB_UPDATE_GROUPValues[] = {
+    Value("PRIMARY_ATTRIBUTES", 0),    Value("SECONDARY_ATTRIBUTES", 1), Value("DECISION_TENDENCIES", 2),
+    Value("SHOT_RANGE_TENDENCIES", 3), Value("VARIETY_TENDENCIES", 4),   Value("DURABILITY", 5),
+    Value("DO_NOT_UPDATE", 6)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ATTRIBUTE_CACHE_UPDATER__ATTRIB_UPDATE_GROUP = Enum(
+    "AI_ATTRIBUTE_CACHE_UPDATER::ATTRIB_UPDATE_GROUP\0"
+    "PRIMARY_ATTRIBUTES\0"
+    "SECONDARY_ATTRIBUTES\0"
+    "DECISION_TENDENCIES\0"
+    "SHOT_RANGE_TENDENCIES\0"
+    "VARIETY_TENDENCIES\0"
+    "DURABILITY\0"
+    "DO_NOT_UPDATE\0",
+    4, k_AI_ATTRIBUTE_CACHE_UPDATER__ATTRIB_UPDATE_GROUPValues);
+
+R::ENUMVALUE k_ENERGY_LEVELValues[] = {Value("EXHAUSTED", 0), Value("VERY_TIRED", 1), Value("TIRED", 2),
+                                       Value("NORMAL", 3)};
+XQREFLECTION_TYPE_REGISTRATION k_ENERGY_LEVEL = Enum(
+    "ENERGY_LEVEL\0"
+    "EXHAUSTED\0"
+    "VERY_TIRED\0"
+    "TIRED\0"
+    "NORMAL\0",
+    4, k_ENERGY_LEVELValues);
+
+R::ENUMVALUE k_ENERGY_LEVEL_TYPEValues[] = {Value("NORMAL", 0), Value("PROFILE_1", 1), Value("PROFILE_2", 2),
+                                            Value("ENERGY_ONLY", 3)};
+XQREFLECTION_TYPE_REGISTRATION k_ENERGY_LEVEL_TYPE = Enum(
+    "ENERGY_LEVEL_TYPE\0"
+    "NORMAL\0"
+    "PROFILE_1\0"
+    "PROFILE_2\0"
+    "ENERGY_ONLY\0",
+    4, k_ENERGY_LEVEL_TYPEValues);
+
+R::ENUMVALUE k_ENERGY_UPDATE_DELTA_TYPEValues[] = {Value("TURBO_DRAIN", 0), Value("MEDIUM_DRAIN", 1),
+                                                   Value("NO_DRAIN_OR_RECOVER", 2), Value("MEDIUM_RECOVER", 3),
+                                                   Value("FULL_RECOVER", 4)};
+XQREFLECTION_TYPE_REGISTRATION k_ENERGY_UPDATE_DELTA_TYPE = Enum(
+    "ENERGY_UPDATE_DELTA_TYPE\0"
+    "TURBO_DRAIN\0"
+    "MEDIUM_DRAIN\0"
+    "NO_DRAIN_OR_RECOVER\0"
+    "MEDIUM_RECOVER\0"
+    "FULL_RECOVER\0",
+    4, k_ENERGY_UPDATE_DELTA_TYPEValues);
+
+R::ENUMVALUE k_DRAIN_ENERGY_MODIFIERValues[] = {Value("NONE", 0), Value("ABSOLUTE", 1), Value("FACTOR", 2),
+                                                Value("OFFSET", 3)};
+XQREFLECTION_TYPE_REGISTRATION k_DRAIN_ENERGY_MODIFIER = Enum(
+    "DRAIN_ENERGY_MODIFIER\0"
+    "NONE\0"
+    "ABSOLUTE\0"
+    "FACTOR\0"
+    "OFFSET\0",
+    4, k_DRAIN_ENERGY_MODIFIERValues);
+
+R::ENUMVALUE k_DRAIN_ENERGY_EVENT_DIRECTIVEValues[] = {Value("IMMEDIATE", 0), Value("MODIFIED", 1)};
+XQREFLECTION_TYPE_REGISTRATION k_DRAIN_ENERGY_EVENT_DIRECTIVE = Enum(
+    "DRAIN_ENERGY_EVENT_DIRECTIVE\0"
+    "IMMEDIATE\0"
+    "MODIFIED\0",
+    4, k_DRAIN_ENERGY_EVENT_DIRECTIVEValues);
+
+R::ENUMVALUE k_DRAIN_ENERGY_EVENTValues[] = {
+    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
+    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
+    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
+    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
+    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
+    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
+    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33), Value("VALUE_34", 34),
+    Value("VALUE_35", 35), Value("VALUE_36", 36), Value("VALUE_37", 37), Value("VALUE_38", 38), Value("VALUE_39", 39),
+    Value("VALUE_40", 40), Value("VALUE_41", 41), Value("VALUE_42", 42), Value("VALUE_43", 43), Value("VALUE_44", 44)};
+XQREFLECTION_TYPE_REGISTRATION k_DRAIN_ENERGY_EVENT = Enum(
+    "DRAIN_ENERGY_EVENT\0"
+    "VALUE_0\0"
+    "VALUE_1\0"
+    "VALUE_2\0"
+    "VALUE_3\0"
+    "VALUE_4\0"
+    "VALUE_5\0"
+    "VALUE_6\0"
+    "VALUE_7\0"
+    "VALUE_8\0"
+    "VALUE_9\0"
+    "VALUE_10\0"
+    "VALUE_11\0"
+    "VALUE_12\0"
+    "VALUE_13\0"
+    "VALUE_14\0"
+    "VALUE_15\0"
+    "VALUE_16\0"
+    "VALUE_17\0"
+    "VALUE_18\0"
+    "VALUE_19\0"
+    "VALUE_20\0"
+    "VALUE_21\0"
+    "VALUE_22\0"
+    "VALUE_23\0"
+    "VALUE_24\0"
+    "VALUE_25\0"
+    "VALUE_26\0"
+    "VALUE_27\0"
+    "VALUE_28\0"
+    "VALUE_29\0"
+    "VALUE_30\0"
+    "VALUE_31\0"
+    "VALUE_32\0"
+    "VALUE_33\0"
+    "VALUE_34\0"
+    "VALUE_35\0"
+    "VALUE_36\0"
+    "VALUE_37\0"
+    "VALUE_38\0"
+    "VALUE_39\0"
+    "VALUE_40\0"
+    "VALUE_41\0"
+    "VALUE_42\0"
+    "VALUE_43\0"
+    "VALUE_44\0",
+    4, k_DRAIN_ENERGY_EVENTValues);
+
+R::ENUMVALUE k_DRAIN_ENERGY_EVENT_GROUPValues[] = {
+    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
+    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
+    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
+    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
+    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
+    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
+    Value("VALUE_30", 30)};
+XQREFLECTION_TYPE_REGISTRATION k_DRAIN_ENERGY_EVENT_GROUP = Enum(
+    "DRAIN_ENERGY_EVENT_GROUP\0"
+    "VALUE_0\0"
+    "VALUE_1\0"
+    "VALUE_2\0"
+    "VALUE_3\0"
+    "VALUE_4\0"
+    "VALUE_5\0"
+    "VALUE_6\0"
+    "VALUE_7\0"
+    "VALUE_8\0"
+    "VALUE_9\0"
+    "VALUE_10\0"
+    "VALUE_11\0"
+    "VALUE_12\0"
+    "VALUE_13\0"
+    "VALUE_14\0"
+    "VALUE_15\0"
+    "VALUE_16\0"
+    "VALUE_17\0"
+    "VALUE_18\0"
+    "VALUE_19\0"
+    "VALUE_20\0"
+    "VALUE_21\0"
+    "VALUE_22\0"
+    "VALUE_23\0"
+    "VALUE_24\0"
+    "VALUE_25\0"
+    "VALUE_26\0"
+    "VALUE_27\0"
+    "VALUE_28\0"
+    "VALUE_29\0"
+    "VALUE_30\0",
+    4, k_DRAIN_ENERGY_EVENT_GROUPValues);
+
+R::ENUMVALUE k_AI_CHEERLEADER_TYPEValues[] = {Value("UNLOADED", 0), Value("NORMAL", 1), Value("MINI", 2),
+                                              Value("STUNT_DUNKER", 3)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_CHEERLEADER_TYPE = Enum(
+    "AI_CHEERLEADER_TYPE\0"
+    "UNLOADED\0"
+    "NORMAL\0"
+    "MINI\0"
+    "STUNT_DUNKER\0",
+    4, k_AI_CHEERLEADER_TYPEValues);
+
+R::ENUMVALUE k_CHEERLEADER_SEXValues[] = {Value("FEMALE", 0), Value("MALE", 1)};
+XQREFLECTION_TYPE_REGISTRATION k_CHEERLEADER_SEX = Enum(
+    "CHEERLEADER_SEX\0"
+    "FEMALE\0"
+    "MALE\0",
+    4, k_CHEERLEADER_SEXValues);
+
+R::ENUMVALUE k_AI_INTERVIEWER__SEXValues[] = {Value("MALE", 0), Value("FEMALE", 1)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_INTERVIEWER__SEX = Enum(
+    "AI_INTERVIEWER::SEX\0"
+    "MALE\0"
+    "FEMALE\0",
+    4, k_AI_INTERVIEWER__SEXValues);
+
+R::ENUMVALUE k_CROWD_DUDE_TYPEValues[] = {Value("NONE", 0), Value("MALE", 1), Value("FEMALE", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_CROWD_DUDE_TYPE = Enum(
+    "CROWD_DUDE_TYPE\0"
+    "NONE\0"
+    "MALE\0"
+    "FEMALE\0",
+    4, k_CROWD_DUDE_TYPEValues);
+
+R::ENUMVALUE k_CHEERLEADER_ENSEMBLE_TYPEValues[] = {Value("NONE", 0), Value("CHEERLEADERS", 1),
+                                                    Value("JUNIOR_DANCERS", 2), Value("STUNT_DUNKERS", 3)};
+XQREFLECTION_TYPE_REGISTRATION k_CHEERLEADER_ENSEMBLE_TYPE = Enum(
+    "CHEERLEADER_ENSEMBLE_TYPE\0"
+    "NONE\0"
+    "CHEERLEADERS\0"
+    "JUNIOR_DANCERS\0"
+    "STUNT_DUNKERS\0",
+    4, k_CHEERLEADER_ENSEMBLE_TYPEValues);
+
+R::ENUMVALUE k_CHEERLEADER_DRAW_PARAMETERS__CLOTHING_STATEValues[] = {Value("NORMAL", 0), Value("FLAG", 1)};
+XQREFLECTION_TYPE_REGISTRATION k_CHEERLEADER_DRAW_PARAMETERS__CLOTHING_STATE = Enum(
+    "CHEERLEADER_DRAW_PARAMETERS::CLOTHING_STATE\0"
+    "NORMAL\0"
+    "FLAG\0",
+    4, k_CHEERLEADER_DRAW_PARAMETERS__CLOTHING_STATEValues);
+
+R::ENUMVALUE k_CHEERLEADER_STATEValues[] = {Value("NONE", 0),
+                                            Value("OBSERVE_GAME", 1),
+                                            Value("GET_TO_SIDELINE", 2),
+                                            Value("HAPPY_REACTION", 3),
+                                            Value("EXCITED_REACTION", 4),
+                                            Value("FREE_THROW_SHOOTER_READY_REACTION", 5),
+                                            Value("FREE_THROW_SHOT_MADE_REACTION", 6),
+                                            Value("RALLY_ROUTINE", 7),
+                                            Value("RUN_TO_CENTER_COURT", 8),
+                                            Value("END_GAME_LOCKERRROOM", 9)};
+XQREFLECTION_TYPE_REGISTRATION k_CHEERLEADER_STATE = Enum(
+    "CHEERLEADER_STATE\0"
+    "NONE\0"
+    "OBSERVE_GAME\0"
+    "GET_TO_SIDELINE\0"
+    "HAPPY_REACTION\0"
+    "EXCITED_REACTION\0"
+    "FREE_THROW_SHOOTER_READY_REACTION\0"
+    "FREE_THROW_SHOT_MADE_REACTION\0"
+    "RALLY_ROUTINE\0"
+    "RUN_TO_CENTER_COURT\0"
+    "END_GAME_LOCKERRROOM\0",
+    4, k_CHEERLEADER_STATEValues);
+
+R::ENUMVALUE k_AI_MASCOT_PROPSValues[] = {Value("AI_MASCOT_PROP_NONE", 0),    Value("AI_MASCOT_PROP_FLAG", 1),
+                                          Value("AI_MASCOT_PROP_CLAPPER", 2), Value("AI_MASCOT_PROP_SIGN", 3),
+                                          Value("AI_MASCOT_PROP_SHOOTER", 4), Value("AI_MASCOT_PROP_SKATE", 5),
+                                          Value("AI_MASCOT_PROP_STILTS", 6)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_MASCOT_PROPS = Enum(
+    "AI_MASCOT_PROPS\0"
+    "AI_MASCOT_PROP_NONE\0"
+    "AI_MASCOT_PROP_FLAG\0"
+    "AI_MASCOT_PROP_CLAPPER\0"
+    "AI_MASCOT_PROP_SIGN\0"
+    "AI_MASCOT_PROP_SHOOTER\0"
+    "AI_MASCOT_PROP_SKATE\0"
+    "AI_MASCOT_PROP_STILTS\0",
+    4, k_AI_MASCOT_PROPSValues);
+
+R::ENUMVALUE k_MASCOT_ANIM_TYPESValues[] = {Value("AI_MASCOT_ANIM_NONE", 0),          Value("AI_MASCOT_ANIM_CHEERS", 1),
+                                            Value("AI_MASCOT_ANIM_TSHIRT", 2),        Value("AI_MASCOT_ANIM_SKATE", 3),
+                                            Value("AI_MASCOT_ANIM_STILTS", 4),        Value("AI_MASCOT_ANIM_MOCKS", 5),
+                                            Value("AI_MASCOT_ANIM_TEAM_WIN_SIGN", 6), Value("AI_MASCOT_ANIM_PROPS", 7)};
+XQREFLECTION_TYPE_REGISTRATION k_MASCOT_ANIM_TYPES = Enum(
+    "MASCOT_ANIM_TYPES\0"
+    "AI_MASCOT_ANIM_NONE\0"
+    "AI_MASCOT_ANIM_CHEERS\0"
+    "AI_MASCOT_ANIM_TSHIRT\0"
+    "AI_MASCOT_ANIM_SKATE\0"
+    "AI_MASCOT_ANIM_STILTS\0"
+    "AI_MASCOT_ANIM_MOCKS\0"
+    "AI_MASCOT_ANIM_TEAM_WIN_SIGN\0"
+    "AI_MASCOT_ANIM_PROPS\0",
+    4, k_MASCOT_ANIM_TYPESValues);
+
+XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
+    &k_AI_ACTOR,
+    &k_AI_QLX_ACTOR,
+    &k_AI_ACTOR_LIST_NODE,
+    &k_AI_ACTOR_FILTER,
+    &k_AI_LOCATOR,
+    &k_AI_CLOTH,
+    &k_AI_ANIMATION,
+    &k_AI_ANIMATION____t,
+    &k_ACTOR_POSITIONING,
+    &k_AI_PLAYER,
+    &k_AI_PLAYER__SERIALIZED_DATA,
+    &k_AI_PLAYER__ENERGY_CACHE,
+    &k_AI_ATTRIBUTE_CACHE_UPDATER,
+    &k_AI_ATTRIBUTE_CACHE_UPDATER__UPDATE_DATA,
+    &k_AI_ROSTER_GAME_DATA_COMPONENT,
+    &k_AI_SWEAT,
+    &k_AI_MOOD_DATA,
+    &k_AI_MOOD_DATA____t,
+    &k_AI_MOOD_COMPONENT,
+    &k_AI_MOOD_POINT_TRACKER,
+    &k_AI_INJURY_GAME_DATA,
+    &k_AI_INJURY_ENFORCEMENT,
+    &k_AI_INJURY_LOOP_ID_FILTER,
+    &k_AI_INJURY_PROBABILITY_FILTER,
+    &k_AI_TEAM,
+    &k_AI_TEAMMATE_LIST,
+    &k_CWD_DATA,
+    &k_AI_QLX_ACTOR__LIST_TYPE,
+    &k_AI_QLX_ACTOR_SUBCLASSES,
+    &k_AI_ACTOR_FILTER__VALIDITY,
+    &k_AI_PLAYER_POSITION,
+    &k_AI_ROSTER_INJURY_STATE,
+    &k_AI_ROSTER_PLAYER_APPAREL,
+    &k_AI_ROSTER_RESTORE_TYPE,
+    &k_AI_ROSTER_ATTRIBUTES,
+    &k_AI_ATTRIBUTE_CACHE_UPDATER__ATTRIB_UPDATE_GROUP,
+    &k_ENERGY_LEVEL,
+    &k_ENERGY_LEVEL_TYPE,
+    &k_ENERGY_UPDATE_DELTA_TYPE,
+    &k_DRAIN_ENERGY_MODIFIER,
+    &k_DRAIN_ENERGY_EVENT_DIRECTIVE,
+    &k_DRAIN_ENERGY_EVENT,
+    &k_DRAIN_ENERGY_EVENT_GROUP,
+    &k_AI_CHEERLEADER_TYPE,
+    &k_CHEERLEADER_SEX,
+    &k_AI_INTERVIEWER__SEX,
+    &k_CROWD_DUDE_TYPE,
+    &k_CHEERLEADER_ENSEMBLE_TYPE,
+    &k_CHEERLEADER_DRAW_PARAMETERS__CLOTHING_STATE,
+    &k_CHEERLEADER_STATE,
+    &k_AI_MASCOT_PROPS,
+    &k_MASCOT_ANIM_TYPES,
+};
+
+}  // namespace
+
+void GameAi_RegisterActorTypesTypes() {
+    for (XQREFLECTION_TYPE_REGISTRATION* registration : kOrder) registration->Register();
+}

@@ -1,0 +1,740 @@
+// Reflection registrations of the match world, world components, time and court zones: names, layouts and enumerators
+// that the registry, the serialiser and the field-by-field tools read. Generated from the type catalogue; the byte
+// offsets of records with a stored layout are checked against the C++ records.
+
+#include "engine/base/reflection/reflection_tables.h"
+#include "game/ai/reflection_groups.h"
+
+using namespace XQReflect;
+using R = XQREFLECTIONDATA;
+
+namespace {
+
+R::MEMBER k_AI_DYNAMICALLY_ALLOCATED_OBJECTMembers[] = {
+    Base("XQBASECLASS", 0, 8),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_DYNAMICALLY_ALLOCATED_OBJECT =
+    Type("AI_DYNAMICALLY_ALLOCATED_OBJECT\0", 8, 8, C | P | D | H, k_AI_DYNAMICALLY_ALLOCATED_OBJECTMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_CHECKPOINTABLE = EmptyType("AI_CHECKPOINTABLE\0", 0, 1, C);
+
+R::MEMBER k_AI_REFERENCE_COUNTED_OBJECTMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("ReferenceCount", "uint", 8, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_REFERENCE_COUNTED_OBJECT = Type(
+    "AI_REFERENCE_COUNTED_OBJECT\0"
+    "ReferenceCount\0",
+    16, 8, C | P | D | H, k_AI_REFERENCE_COUNTED_OBJECTMembers);
+
+R::ARRAY kA_AI_WORLD_CREATE_PARAMS_0[] = {Dim(2)};
+R::MEMBER k_AI_WORLD_CREATE_PARAMSMembers[] = {
+    Member("WorldId", "string_crc", 0, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("StadiumType", "STADIUMDATA_TYPE", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("StadiumID", "uint", 8, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("StadiumHasSwappedBenches", "bool32", 12, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("StadiumCrowdLoudness", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("StadiumContext", "string_crc", 20, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("CollisionContext", "string_crc", 24, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("NumberOfCourts", "uint", 28, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CourtDescriptors", "AI_WORLD_CREATE_PARAMS::COURT_DESCRIPTOR", 32, 48, R::STRUCT, PUBLIC | ALIGN(4),
+           kA_AI_WORLD_CREATE_PARAMS_0, 1),
+    Member("BenchDescriptor", "AI_WORLD_CREATE_PARAMS::BENCH_DESCRIPTOR", 128, 464, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("ForActivity", "string_crc", 592, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_CREATE_PARAMS = Type(
+    "AI_WORLD_CREATE_PARAMS\0"
+    "WorldId\0"
+    "StadiumType\0"
+    "StadiumID\0"
+    "StadiumHasSwappedBenches\0"
+    "StadiumCrowdLoudness\0"
+    "StadiumContext\0"
+    "CollisionContext\0"
+    "NumberOfCourts\0"
+    "CourtDescriptors\0"
+    "BenchDescriptor\0"
+    "ForActivity\0",
+    608, 16, C, k_AI_WORLD_CREATE_PARAMSMembers);
+
+R::MEMBER k_AI_WORLD_CREATE_PARAMS__COURT_DESCRIPTORMembers[] = {
+    Member("CourtName", "string_crc", 0, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("Location", "float<4>", 16, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("NetType", "STADIUMDATA_NET_TYPE", 32, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("BasketType", "STADIUMDATA_BASKET_TYPE", 36, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_CREATE_PARAMS__COURT_DESCRIPTOR = Type(
+    "AI_WORLD_CREATE_PARAMS::COURT_DESCRIPTOR\0"
+    "CourtName\0"
+    "Location\0"
+    "NetType\0"
+    "BasketType\0",
+    48, 16, C, k_AI_WORLD_CREATE_PARAMS__COURT_DESCRIPTORMembers);
+
+R::ARRAY kA_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTOR_0[] = {Dim(14)};
+R::ARRAY kA_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTOR_1[] = {Dim(14)};
+R::MEMBER k_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTORMembers[] = {
+    Member("UseOverride", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("NumHomeSeats", "uint", 4, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("NumAwaySeats", "uint", 8, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("HomeSeatLocations", "float<4>", 16, 16, R::STRUCT, PUBLIC | ALIGN(4),
+           kA_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTOR_0, 1),
+    Member("AwaySeatLocations", "float<4>", 240, 16, R::STRUCT, PUBLIC | ALIGN(4),
+           kA_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTOR_1, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTOR = Type(
+    "AI_WORLD_CREATE_PARAMS::BENCH_DESCRIPTOR\0"
+    "UseOverride\0"
+    "NumHomeSeats\0"
+    "NumAwaySeats\0"
+    "HomeSeatLocations\0"
+    "AwaySeatLocations\0",
+    464, 16, C, k_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTORMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD = EmptyType("AI_WORLD\0", 0, 1, P | D | H);
+
+R::MEMBER k_AI_WORLD__GAME_INFOMembers[] = {
+    Member("isInProgress", "bool8", 0, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("isPaused", "bool8", 1, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("isRematch", "bool8", 2, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("IsInitializing", "bool8", 3, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD__GAME_INFO = Type(
+    "AI_WORLD::GAME_INFO\0"
+    "isInProgress\0"
+    "isPaused\0"
+    "isRematch\0"
+    "IsInitializing\0",
+    4, 1, C, k_AI_WORLD__GAME_INFOMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_FULL = EmptyType("AI_WORLD_FULL\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_BASIC = EmptyType("AI_WORLD_BASIC\0", 0, 1, P | D | H);
+
+R::MEMBER k_AI_GAME_SPEED_CONTROLMembers[] = {
+    Member("Active", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Frozen", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Speed", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("TargetSpeed", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Timer", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("StartTime", "float", 20, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("RampDown", "float", 24, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("RampUp", "float", 28, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("RampTimer", "float", 32, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_GAME_SPEED_CONTROL = Type(
+    "AI_GAME_SPEED_CONTROL\0"
+    "Active\0"
+    "Frozen\0"
+    "Speed\0"
+    "TargetSpeed\0"
+    "Timer\0"
+    "StartTime\0"
+    "RampDown\0"
+    "RampUp\0"
+    "RampTimer\0",
+    36, 4, C, k_AI_GAME_SPEED_CONTROLMembers);
+
+R::ARRAY kA_AI_SYSTEM_MANAGER_0[] = {Dim(95, "AI_COMPONENT_ACCELERATOR_TYPE")};
+R::MEMBER k_AI_SYSTEM_MANAGERMembers[] = {
+    Base("XQBASECLASS", 0, 8),
+    Member("SystemComponentsList", "AI_SYSTEM_COMPONENT", 8, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("AcceleratorLookup", "AI_SYSTEM_COMPONENT", 16, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3),
+           kA_AI_SYSTEM_MANAGER_0, 1),
+    Member("SystemComponentCRCMap", "AI_SYSTEM_CRC_TO_COMPONENT_MAP", 776, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Inited", "bool32", 784, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Uptime", "float", 788, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_MANAGER = Type(
+    "AI_SYSTEM_MANAGER\0"
+    "AI_SYSTEM_COMPONENT\0"
+    "SystemComponentsList\0"
+    "AI_SYSTEM_COMPONENT\0"
+    "AcceleratorLookup\0"
+    "AI_SYSTEM_CRC_TO_COMPONENT_MAP\0"
+    "SystemComponentCRCMap\0"
+    "Inited\0"
+    "Uptime\0",
+    792, 8, C | P | D | H, k_AI_SYSTEM_MANAGERMembers);
+
+R::MEMBER k_AI_SYSTEM_COMPONENTMembers[] = {
+    Base("XQBASECLASS", 0, 8),
+    Member("Name", "string_crc", 8, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("World", "AI_WORLD", 16, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("AccelType", "AI_COMPONENT_ACCELERATOR_TYPE", 24, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TimeSpendUpdating", "float", 28, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("TotalTimeSpendUpdating", "float", 32, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Next", "AI_SYSTEM_COMPONENT", 40, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Prev", "AI_SYSTEM_COMPONENT", 48, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("KeepLastInTheList", "bool32", 56, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_COMPONENT = Type(
+    "AI_SYSTEM_COMPONENT\0"
+    "Name\0"
+    "AI_WORLD\0"
+    "World\0"
+    "AccelType\0"
+    "TimeSpendUpdating\0"
+    "TotalTimeSpendUpdating\0"
+    "AI_SYSTEM_COMPONENT\0"
+    "Next\0"
+    "AI_SYSTEM_COMPONENT\0"
+    "Prev\0"
+    "KeepLastInTheList\0",
+    64, 8, P | D | H, k_AI_SYSTEM_COMPONENTMembers);
+
+R::MEMBER k_AI_SYSTEM_ACTORMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("WorldsPlayerData", "PLAYER_DATA_WORLD", 64, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("NumActorsToInitWorld", "int", 72, 4, R::INT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_ACTOR = Type(
+    "AI_SYSTEM_ACTOR\0"
+    "PLAYER_DATA_WORLD\0"
+    "WorldsPlayerData\0"
+    "NumActorsToInitWorld\0",
+    80, 8, P | D | H, k_AI_SYSTEM_ACTORMembers);
+
+R::MEMBER k_AI_SYSTEM_BALL_MANAGER_BASICMembers[] = {
+    Base("AI_BALL_MANAGER_BASE", 0, 136),
+    Member("DrawDisabled", "bool32", 136, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("MaxBallsAllowed", "int", 140, 4, R::INT, PUBLIC | CONSTS(1) | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_BALL_MANAGER_BASIC = Type(
+    "AI_SYSTEM_BALL_MANAGER_BASIC\0"
+    "DrawDisabled\0"
+    "MaxBallsAllowed\0",
+    144, 8, P | D | H, k_AI_SYSTEM_BALL_MANAGER_BASICMembers);
+
+R::MEMBER k_AI_SYSTEM_COMPONENT_ACTOR_PROPSMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("PropActorList", "AI_PROP_ACTOR_LIST", 64, 24, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("UpdatedThisFrame", "bool32", 88, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_COMPONENT_ACTOR_PROPS = Type(
+    "AI_SYSTEM_COMPONENT_ACTOR_PROPS\0"
+    "PropActorList\0"
+    "UpdatedThisFrame\0",
+    96, 8, P | D | H, k_AI_SYSTEM_COMPONENT_ACTOR_PROPSMembers);
+
+R::MEMBER k_AI_SYSTEM_CROWD_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("CrowdData", "CWD_DATA", 64, 40, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("CwdFreeThrow", "CWD_FREETHROW", 104, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CwdExcitement", "CWD_EXCITEMENT", 112, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CwdMisc", "CWD_MISC", 120, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CwdRun", "CWD_RUN", 128, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_CROWD_COMPONENT = Type(
+    "AI_SYSTEM_CROWD_COMPONENT\0"
+    "CrowdData\0"
+    "CWD_FREETHROW\0"
+    "CwdFreeThrow\0"
+    "CWD_EXCITEMENT\0"
+    "CwdExcitement\0"
+    "CWD_MISC\0"
+    "CwdMisc\0"
+    "CWD_RUN\0"
+    "CwdRun\0",
+    136, 8, P | D | H, k_AI_SYSTEM_CROWD_COMPONENTMembers);
+
+R::MEMBER k_AI_SYSTEM_FACIALCONTROLMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("UpdateFaces", "bool32", 64, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_FACIALCONTROL = Type(
+    "AI_SYSTEM_FACIALCONTROL\0"
+    "UpdateFaces\0",
+    72, 8, P | D | H, k_AI_SYSTEM_FACIALCONTROLMembers);
+
+R::ARRAY kA_AI_FORCE_CHANGE_SETTINGS_COMPONENT_0[] = {Dim(3, "PLAYERDATA_TEAM")};
+R::MEMBER k_AI_FORCE_CHANGE_SETTINGS_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("SavedSettings", "SAVED_SETTINGS_DATA", 64, 12, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_AI_FORCE_CHANGE_SETTINGS_COMPONENT_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_FORCE_CHANGE_SETTINGS_COMPONENT = Type(
+    "AI_FORCE_CHANGE_SETTINGS_COMPONENT\0"
+    "SavedSettings\0",
+    104, 8, P | D | H, k_AI_FORCE_CHANGE_SETTINGS_COMPONENTMembers);
+
+R::ARRAY kA_AI_VISUAL_CUE_COMPONENT_0[] = {Dim(4)};
+R::MEMBER k_AI_VISUAL_CUE_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("VisualCues", "VisualCue", 64, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_VISUAL_CUE_COMPONENT_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_VISUAL_CUE_COMPONENT = Type(
+    "AI_VISUAL_CUE_COMPONENT\0"
+    "VisualCue\0"
+    "VisualCues\0",
+    96, 8, P | D | H, k_AI_VISUAL_CUE_COMPONENTMembers);
+
+R::MEMBER k_AI_SYSTEM_HEADTRACKINGMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_HEADTRACKING =
+    Type("AI_SYSTEM_HEADTRACKING\0", 64, 8, P | D | H, k_AI_SYSTEM_HEADTRACKINGMembers);
+
+R::MEMBER k_AI_SYSTEM_ANIMATORMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_ANIMATOR =
+    Type("AI_SYSTEM_ANIMATOR\0", 64, 8, P | D | H, k_AI_SYSTEM_ANIMATORMembers);
+
+R::MEMBER k_AI_SYSTEM_BASIC_STARTMOVEMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_BASIC_STARTMOVE =
+    Type("AI_SYSTEM_BASIC_STARTMOVE\0", 64, 8, P | D | H, k_AI_SYSTEM_BASIC_STARTMOVEMembers);
+
+R::MEMBER k_AI_SYSTEM_BEHAVIORSMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_BEHAVIORS =
+    Type("AI_SYSTEM_BEHAVIORS\0", 64, 8, P | D | H, k_AI_SYSTEM_BEHAVIORSMembers);
+
+R::MEMBER k_AI_SYSTEM_CLOTHMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_CLOTH =
+    Type("AI_SYSTEM_CLOTH\0", 64, 8, P | D | H, k_AI_SYSTEM_CLOTHMembers);
+
+R::MEMBER k_AI_SYSTEM_COLLISIONMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_COLLISION =
+    Type("AI_SYSTEM_COLLISION\0", 64, 8, P | D | H, k_AI_SYSTEM_COLLISIONMembers);
+
+R::MEMBER k_AI_SYSTEM_COMPONENT_ACTOR_PROPS_POSTIKMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_COMPONENT_ACTOR_PROPS_POSTIK =
+    Type("AI_SYSTEM_COMPONENT_ACTOR_PROPS_POSTIK\0", 64, 8, P | D | H, k_AI_SYSTEM_COMPONENT_ACTOR_PROPS_POSTIKMembers);
+
+R::MEMBER k_AI_SYSTEM_COMPONENT_PROP_SYSTEM_POSTIKMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_COMPONENT_PROP_SYSTEM_POSTIK =
+    Type("AI_SYSTEM_COMPONENT_PROP_SYSTEM_POSTIK\0", 64, 8, P | D | H, k_AI_SYSTEM_COMPONENT_PROP_SYSTEM_POSTIKMembers);
+
+R::MEMBER k_AI_SYSTEM_COMPONENT_PROP_SYSTEMMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_COMPONENT_PROP_SYSTEM =
+    Type("AI_SYSTEM_COMPONENT_PROP_SYSTEM\0", 64, 8, P | D | H, k_AI_SYSTEM_COMPONENT_PROP_SYSTEMMembers);
+
+R::MEMBER k_AI_SYSTEM_FRAME_BEGINMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_FRAME_BEGIN =
+    Type("AI_SYSTEM_FRAME_BEGIN\0", 64, 8, P | D | H, k_AI_SYSTEM_FRAME_BEGINMembers);
+
+R::MEMBER k_AI_SYSTEM_IKCONTROLLERMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_IKCONTROLLER =
+    Type("AI_SYSTEM_IKCONTROLLER\0", 64, 8, P | D | H, k_AI_SYSTEM_IKCONTROLLERMembers);
+
+R::MEMBER k_AI_SYSTEM_INPUTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_INPUT =
+    Type("AI_SYSTEM_INPUT\0", 64, 8, P | D | H, k_AI_SYSTEM_INPUTMembers);
+
+R::MEMBER k_AI_SYSTEM_MOVESMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_MOVES =
+    Type("AI_SYSTEM_MOVES\0", 64, 8, P | D | H, k_AI_SYSTEM_MOVESMembers);
+
+R::MEMBER k_AI_SYSTEM_PHYSICS_ACTORMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_PHYSICS_ACTOR =
+    Type("AI_SYSTEM_PHYSICS_ACTOR\0", 64, 8, P | D | H, k_AI_SYSTEM_PHYSICS_ACTORMembers);
+
+R::MEMBER k_AI_TIMEMembers[] = {
+    Member("Set", "u32", 0, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 0)),
+    Member("Parity", "u32", 0, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 1)),
+    Member("Data", "u32", 0, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2) | BITS(30, 2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_TIME = Type(
+    "AI_TIME\0"
+    "Set\0"
+    "Parity\0"
+    "Data\0",
+    4, 4, C, k_AI_TIMEMembers);
+
+R::MEMBER k_AI_TIME_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("MasterTime", "AI_TIME", 64, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("IsInitialized", "bool32", 68, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_TIME_COMPONENT = Type(
+    "AI_TIME_COMPONENT\0"
+    "MasterTime\0"
+    "IsInitialized\0",
+    72, 8, P | H, k_AI_TIME_COMPONENTMembers);
+
+R::MEMBER k_AI_TIMERMembers[] = {
+    Member("NextTimer", "AI_TIMER", 0, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ExpireTime", "AI_TIME", 8, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("TimeLeft", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("HasTimerExpired", "bool32", 16, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsTimerAllocated", "bool32", 20, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_TIMER = Type(
+    "AI_TIMER\0"
+    "AI_TIMER\0"
+    "NextTimer\0"
+    "ExpireTime\0"
+    "TimeLeft\0"
+    "HasTimerExpired\0"
+    "IsTimerAllocated\0",
+    24, 8, C | H, k_AI_TIMERMembers);
+
+R::ARRAY kA_AI_TIMER_COMPONENT_0[] = {Dim(20)};
+R::MEMBER k_AI_TIMER_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("timers", "AI_TIMER", 64, 24, R::STRUCT, PUBLIC | ALIGN(3), kA_AI_TIMER_COMPONENT_0, 1),
+    Member("firstAllocatedTimer", "AI_TIMER", 544, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("firstFreeTimer", "AI_TIMER", 552, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("IsInitialized", "bool32", 560, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_TIMER_COMPONENT = Type(
+    "AI_TIMER_COMPONENT\0"
+    "timers\0"
+    "AI_TIMER\0"
+    "firstAllocatedTimer\0"
+    "AI_TIMER\0"
+    "firstFreeTimer\0"
+    "IsInitialized\0",
+    568, 8, P | H, k_AI_TIMER_COMPONENTMembers);
+
+R::MEMBER k_AI_PERIODIC_RANDOM_FLOATMembers[] = {
+    Member("MinValue", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("MaxValue", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Value", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Period", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("NextUpdateTime", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_PERIODIC_RANDOM_FLOAT = Type(
+    "AI_PERIODIC_RANDOM_FLOAT\0"
+    "MinValue\0"
+    "MaxValue\0"
+    "Value\0"
+    "Period\0"
+    "NextUpdateTime\0",
+    20, 4, C, k_AI_PERIODIC_RANDOM_FLOATMembers);
+
+R::ARRAY kA_AI_TUNER_DATA_COMPONENT_0[] = {Dim(10, "AI_TUNER_SLIDER"), Dim(2, "TUNEDATA_INDEX")};
+R::MEMBER k_AI_TUNER_DATA_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("SLIDER_OFFSET", "float", 64, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("CareerModeSlider", "float", 68, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("SliderOverride", "bool32", 72, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Tween", "float", 76, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Cache", "float", 80, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_AI_TUNER_DATA_COMPONENT_0, 2),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_TUNER_DATA_COMPONENT = Type(
+    "AI_TUNER_DATA_COMPONENT\0"
+    "SLIDER_OFFSET\0"
+    "CareerModeSlider\0"
+    "SliderOverride\0"
+    "Tween\0"
+    "Cache\0",
+    160, 8, P | D | H, k_AI_TUNER_DATA_COMPONENTMembers);
+
+R::ARRAY kA_AI_COURT_POS_0[] = {Dim(8)};
+R::MEMBER k_AI_COURT_POSMembers[] = {
+    Member("proximity", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_AI_COURT_POS_0, 1),
+    Member("maxZone", "AI_COURT_ZONE", 32, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("lastSwitchTime", "float", 36, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("negZ", "bool32", 40, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("leftSide", "bool32", 44, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_COURT_POS = Type(
+    "AI_COURT_POS\0"
+    "proximity\0"
+    "maxZone\0"
+    "lastSwitchTime\0"
+    "negZ\0"
+    "leftSide\0",
+    48, 4, C, k_AI_COURT_POSMembers);
+
+R::MEMBER k_AI_ZONE_BOUNDSMembers[] = {
+    Member("centerX", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("centerZ", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("boxX", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("boxZ", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ellipseX", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ellipseZ", "float", 20, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ZONE_BOUNDS = Type(
+    "AI_ZONE_BOUNDS\0"
+    "centerX\0"
+    "centerZ\0"
+    "boxX\0"
+    "boxZ\0"
+    "ellipseX\0"
+    "ellipseZ\0",
+    24, 4, C, k_AI_ZONE_BOUNDSMembers);
+
+R::ENUMVALUE k_AI_COMPONENT_ACCELERATOR_TYPEValues[] = {
+    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
+    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
+    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
+    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
+    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
+    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
+    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33), Value("VALUE_34", 34),
+    Value("VALUE_35", 35), Value("VALUE_36", 36), Value("VALUE_37", 37), Value("VALUE_38", 38), Value("VALUE_39", 39),
+    Value("VALUE_40", 40), Value("VALUE_41", 41), Value("VALUE_42", 42), Value("VALUE_43", 43), Value("VALUE_44", 44),
+    Value("VALUE_45", 45), Value("VALUE_46", 46), Value("VALUE_47", 47), Value("VALUE_48", 48), Value("VALUE_49", 49),
+    Value("VALUE_50", 50), Value("VALUE_51", 51), Value("VALUE_52", 52), Value("VALUE_53", 53), Value("VALUE_54", 54),
+    Value("VALUE_55", 55), Value("VALUE_56", 56), Value("VALUE_57", 57), Value("VALUE_58", 58), Value("VALUE_59", 59),
+    Value("VALUE_60", 60), Value("VALUE_61", 61), Value("VALUE_62", 62), Value("VALUE_63", 63), Value("VALUE_64", 64),
+    Value("VALUE_65", 65), Value("VALUE_66", 66), Value("VALUE_67", 67), Value("VALUE_68", 68), Value("VALUE_69", 69),
+    Value("VALUE_70", 70), Value("VALUE_71", 71), Value("VALUE_72", 72), Value("VALUE_73", 73), Value("VALUE_74", 74),
+    Value("VALUE_75", 75), Value("VALUE_76", 76), Value("VALUE_77", 77), Value("VALUE_78", 78), Value("VALUE_79", 79),
+    Value("VALUE_80", 80), Value("VALUE_81", 81), Value("VALUE_82", 82), Value("VALUE_83", 83), Value("VALUE_84", 84),
+    Value("VALUE_85", 85), Value("VALUE_86", 86), Value("VALUE_87", 87), Value("VALUE_88", 88), Value("VALUE_89", 89),
+    Value("VALUE_90", 90), Value("VALUE_91", 91), Value("VALUE_92", 92), Value("VALUE_93", 93), Value("VALUE_94", 94)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_COMPONENT_ACCELERATOR_TYPE = Enum(
+    "AI_COMPONENT_ACCELERATOR_TYPE\0"
+    "VALUE_0\0"
+    "VALUE_1\0"
+    "VALUE_2\0"
+    "VALUE_3\0"
+    "VALUE_4\0"
+    "VALUE_5\0"
+    "VALUE_6\0"
+    "VALUE_7\0"
+    "VALUE_8\0"
+    "VALUE_9\0"
+    "VALUE_10\0"
+    "VALUE_11\0"
+    "VALUE_12\0"
+    "VALUE_13\0"
+    "VALUE_14\0"
+    "VALUE_15\0"
+    "VALUE_16\0"
+    "VALUE_17\0"
+    "VALUE_18\0"
+    "VALUE_19\0"
+    "VALUE_20\0"
+    "VALUE_21\0"
+    "VALUE_22\0"
+    "VALUE_23\0"
+    "VALUE_24\0"
+    "VALUE_25\0"
+    "VALUE_26\0"
+    "VALUE_27\0"
+    "VALUE_28\0"
+    "VALUE_29\0"
+    "VALUE_30\0"
+    "VALUE_31\0"
+    "VALUE_32\0"
+    "VALUE_33\0"
+    "VALUE_34\0"
+    "VALUE_35\0"
+    "VALUE_36\0"
+    "VALUE_37\0"
+    "VALUE_38\0"
+    "VALUE_39\0"
+    "VALUE_40\0"
+    "VALUE_41\0"
+    "VALUE_42\0"
+    "VALUE_43\0"
+    "VALUE_44\0"
+    "VALUE_45\0"
+    "VALUE_46\0"
+    "VALUE_47\0"
+    "VALUE_48\0"
+    "VALUE_49\0"
+    "VALUE_50\0"
+    "VALUE_51\0"
+    "VALUE_52\0"
+    "VALUE_53\0"
+    "VALUE_54\0"
+    "VALUE_55\0"
+    "VALUE_56\0"
+    "VALUE_57\0"
+    "VALUE_58\0"
+    "VALUE_59\0"
+    "VALUE_60\0"
+    "VALUE_61\0"
+    "VALUE_62\0"
+    "VALUE_63\0"
+    "VALUE_64\0"
+    "VALUE_65\0"
+    "VALUE_66\0"
+    "VALUE_67\0"
+    "VALUE_68\0"
+    "VALUE_69\0"
+    "VALUE_70\0"
+    "VALUE_71\0"
+    "VALUE_72\0"
+    "VALUE_73\0"
+    "VALUE_74\0"
+    "VALUE_75\0"
+    "VALUE_76\0"
+    "VALUE_77\0"
+    "VALUE_78\0"
+    "VALUE_79\0"
+    "VALUE_80\0"
+    "VALUE_81\0"
+    "VALUE_82\0"
+    "VALUE_83\0"
+    "VALUE_84\0"
+    "VALUE_85\0"
+    "VALUE_86\0"
+    "VALUE_87\0"
+    "VALUE_88\0"
+    "VALUE_89\0"
+    "VALUE_90\0"
+    "VALUE_91\0"
+    "VALUE_92\0"
+    "VALUE_93\0"
+    "VALUE_94\0",
+    4, k_AI_COMPONENT_ACCELERATOR_TYPEValues);
+
+R::ENUMVALUE k_AI_TUNER_SLIDERValues[] = {Value("SHOT_CONTACT", 0),
+                                          Value("SHOT_INSIDE", 1),
+                                          Value("SHOT_CLOSE", 2),
+                                          Value("SHOT_MEDIUM", 3),
+                                          Value("SHOT_FAR", 4),
+                                          Value("SHOT_LAYUP", 5),
+                                          Value("CONTACT_DUNK_SUCCESS", 6),
+                                          Value("SHOT_COVERAGE_IMPACT", 7),
+                                          Value("SHOT_TIMING_IMPACT", 8),
+                                          Value("SHOT_AIMING_IMPACT", 9)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_TUNER_SLIDER = Enum(
+    "AI_TUNER_SLIDER\0"
+    "SHOT_CONTACT\0"
+    "SHOT_INSIDE\0"
+    "SHOT_CLOSE\0"
+    "SHOT_MEDIUM\0"
+    "SHOT_FAR\0"
+    "SHOT_LAYUP\0"
+    "CONTACT_DUNK_SUCCESS\0"
+    "SHOT_COVERAGE_IMPACT\0"
+    "SHOT_TIMING_IMPACT\0"
+    "SHOT_AIMING_IMPACT\0",
+    4, k_AI_TUNER_SLIDERValues);
+
+R::ENUMVALUE k_AI_COURT_ZONEValues[] = {
+    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
+    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
+    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
+    Value("VALUE_15", 15), Value("VALUE_16", 16)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_COURT_ZONE = Enum(
+    "AI_COURT_ZONE\0"
+    "VALUE_0\0"
+    "VALUE_1\0"
+    "VALUE_2\0"
+    "VALUE_3\0"
+    "VALUE_4\0"
+    "VALUE_5\0"
+    "VALUE_6\0"
+    "VALUE_7\0"
+    "VALUE_8\0"
+    "VALUE_9\0"
+    "VALUE_10\0"
+    "VALUE_11\0"
+    "VALUE_12\0"
+    "VALUE_13\0"
+    "VALUE_14\0"
+    "VALUE_15\0"
+    "VALUE_16\0",
+    4, k_AI_COURT_ZONEValues);
+
+R::ENUMVALUE k_AI_ZONE_IDValues[] = {Value("AI_ZONE_1", 0), Value("AI_ZONE_2", 1), Value("AI_ZONE_3", 2),
+                                     Value("AI_ZONE_4", 3), Value("AI_ZONE_5", 4)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_ZONE_ID = Enum(
+    "AI_ZONE_ID\0"
+    "AI_ZONE_1\0"
+    "AI_ZONE_2\0"
+    "AI_ZONE_3\0"
+    "AI_ZONE_4\0"
+    "AI_ZONE_5\0",
+    4, k_AI_ZONE_IDValues);
+
+XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
+    &k_AI_DYNAMICALLY_ALLOCATED_OBJECT,
+    &k_AI_CHECKPOINTABLE,
+    &k_AI_REFERENCE_COUNTED_OBJECT,
+    &k_AI_WORLD_CREATE_PARAMS,
+    &k_AI_WORLD_CREATE_PARAMS__COURT_DESCRIPTOR,
+    &k_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTOR,
+    &k_AI_WORLD,
+    &k_AI_WORLD__GAME_INFO,
+    &k_AI_WORLD_FULL,
+    &k_AI_WORLD_BASIC,
+    &k_AI_GAME_SPEED_CONTROL,
+    &k_AI_SYSTEM_MANAGER,
+    &k_AI_SYSTEM_COMPONENT,
+    &k_AI_SYSTEM_ACTOR,
+    &k_AI_SYSTEM_BALL_MANAGER_BASIC,
+    &k_AI_SYSTEM_COMPONENT_ACTOR_PROPS,
+    &k_AI_SYSTEM_CROWD_COMPONENT,
+    &k_AI_SYSTEM_FACIALCONTROL,
+    &k_AI_FORCE_CHANGE_SETTINGS_COMPONENT,
+    &k_AI_VISUAL_CUE_COMPONENT,
+    &k_AI_SYSTEM_HEADTRACKING,
+    &k_AI_SYSTEM_ANIMATOR,
+    &k_AI_SYSTEM_BASIC_STARTMOVE,
+    &k_AI_SYSTEM_BEHAVIORS,
+    &k_AI_SYSTEM_CLOTH,
+    &k_AI_SYSTEM_COLLISION,
+    &k_AI_SYSTEM_COMPONENT_ACTOR_PROPS_POSTIK,
+    &k_AI_SYSTEM_COMPONENT_PROP_SYSTEM_POSTIK,
+    &k_AI_SYSTEM_COMPONENT_PROP_SYSTEM,
+    &k_AI_SYSTEM_FRAME_BEGIN,
+    &k_AI_SYSTEM_IKCONTROLLER,
+    &k_AI_SYSTEM_INPUT,
+    &k_AI_SYSTEM_MOVES,
+    &k_AI_SYSTEM_PHYSICS_ACTOR,
+    &k_AI_TIME,
+    &k_AI_TIME_COMPONENT,
+    &k_AI_TIMER,
+    &k_AI_TIMER_COMPONENT,
+    &k_AI_PERIODIC_RANDOM_FLOAT,
+    &k_AI_TUNER_DATA_COMPONENT,
+    &k_AI_COURT_POS,
+    &k_AI_ZONE_BOUNDS,
+    &k_AI_COMPONENT_ACCELERATOR_TYPE,
+    &k_AI_TUNER_SLIDER,
+    &k_AI_COURT_ZONE,
+    &k_AI_ZONE_ID,
+};
+
+}  // namespace
+
+void GameAi_RegisterWorldTypesTypes() {
+    for (XQREFLECTION_TYPE_REGISTRATION* registration : kOrder) registration->Register();
+}

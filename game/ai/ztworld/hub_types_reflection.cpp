@@ -1,0 +1,1105 @@
+// Reflection registrations of the hub, park and mini-game pieces: names, layouts and enumerators that the
+// registry, the serialiser and the field-by-field tools read. Generated from the type catalogue;
+// the byte offsets of records with a stored layout are checked against the C++ records.
+
+#include "engine/base/reflection/reflection_tables.h"
+#include "game/ai/reflection_groups.h"
+
+using namespace XQReflect;
+using R = XQREFLECTIONDATA;
+
+namespace {
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_ZOLTWORLD_BASE = EmptyType("AI_WORLD_ZOLTWORLD_BASE\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_ZOLTWORLD_COURT_AMBIENT =
+    EmptyType("AI_WORLD_ZOLTWORLD_COURT_AMBIENT\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_INPUT_ZOLTWORLD = EmptyType("AI_SYSTEM_INPUT_ZOLTWORLD\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_PROP_REPORT = EmptyType("AI_SYSTEM_PROP_REPORT\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BRAMSEL_PERFORMANCES = EmptyType("AI_BRAMSEL_PERFORMANCES\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_CITIZEN = EmptyType("AI_CITIZEN\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_CITIZEN_PLAYER = EmptyType("AI_CITIZEN_PLAYER\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_CITIZEN_LOCAL = EmptyType("AI_CITIZEN_LOCAL\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_CITIZEN_REMOTE = EmptyType("AI_CITIZEN_REMOTE\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_CITIZEN_NPC = EmptyType("AI_CITIZEN_NPC\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_NPCDATA = EmptyType("NPCDATA\0", 0, 1, C | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_PET = EmptyType("AI_PET\0", 0, 1, P | D | H);
+
+R::ARRAY kA_AI_SHOOTAROUND_0[] = {Dim(5)};
+R::ARRAY kA_AI_SHOOTAROUND_1[] = {Dim(2)};
+R::ARRAY kA_AI_SHOOTAROUND_2[] = {Dim(5)};
+R::MEMBER k_AI_SHOOTAROUNDMembers[] = {
+    Base("XQBASECLASS", 0, 8),
+    Member("Team2", "AI_TEAM", 8, 400, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("NumberShooters", "int", 16, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("NumberShaggers", "int", 20, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("Basket", "AI_BASKET", 24, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CourtType", "PHY_COURT_TYPE", 32, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AreShotsEnabled", "bool32", 36, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShouldRetainSpacing", "bool32", 40, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("UseStationaryShooting", "bool32", 44, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ClearBasketOverrideEnabled", "bool32", 48, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IgnoreTakenOverUsers", "bool32", 52, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Shooters", "AI_QLX_ACTOR", 56, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_SHOOTAROUND_0, 1),
+    Member("Shaggers", "AI_QLX_ACTOR", 96, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_SHOOTAROUND_1, 1),
+    Member("LastShotTime", "float", 112, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_AI_SHOOTAROUND_2, 1),
+    Member("LastShotTimeAnyone", "float", 132, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("TOVRIN", "AI_PLAYER", 136, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ActiveBalls", "AI_BALL", 144, 0, R::STRUCT, PUBLIC | PTR(2) | ALIGN(3)),
+    Member("NumberActiveBalls", "int", 152, 4, R::INT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SHOOTAROUND = Type(
+    "AI_SHOOTAROUND\0"
+    "AI_TEAM\0"
+    "Team2\0"
+    "NumberShooters\0"
+    "NumberShaggers\0"
+    "AI_BASKET\0"
+    "Basket\0"
+    "CourtType\0"
+    "AreShotsEnabled\0"
+    "ShouldRetainSpacing\0"
+    "UseStationaryShooting\0"
+    "ClearBasketOverrideEnabled\0"
+    "IgnoreTakenOverUsers\0"
+    "AI_QLX_ACTOR\0"
+    "Shooters\0"
+    "AI_QLX_ACTOR\0"
+    "Shaggers\0"
+    "LastShotTime\0"
+    "LastShotTimeAnyone\0"
+    "AI_PLAYER\0"
+    "TOVRIN\0"
+    "AI_BALL\0"
+    "ActiveBalls\0"
+    "NumberActiveBalls\0",
+    160, 8, C | P | D | H, k_AI_SHOOTAROUNDMembers);
+
+R::ARRAY kA_AI_SHOOTAROUND_GAME_STATE_0[] = {Dim(13)};
+R::ARRAY kA_AI_SHOOTAROUND_GAME_STATE_1[] = {Dim(2)};
+R::MEMBER k_AI_SHOOTAROUND_GAME_STATEMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("HomeShootaround", "AI_SHOOTAROUND", 8, 160, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("AwayShootaround", "AI_SHOOTAROUND", 168, 160, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("IsActive", "bool32", 328, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("FireEndEvent", "bool32", 332, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsBackgroundForStoryScene", "bool32", 336, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsTimeLimit", "bool32", 340, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("State", "GAME_STATE", 344, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("StartTime", "float", 348, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("SwappedOutPlayer", "AI_PLAYER", 352, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("SwappedOutPlayer2", "AI_PLAYER", 360, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("OriginalBallCount", "int", 368, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("NextStretchIndex", "int", 372, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("ShuffledStretchIndexes", "int", 376, 4, R::INT, PUBLIC | ALIGN(2), kA_AI_SHOOTAROUND_GAME_STATE_0, 1),
+    Member("SwappedOutPlayers", "AI_SHOOTAROUND_GAME_STATE::__t", 432, 48, R::STRUCT, PUBLIC | ALIGN(3),
+           kA_AI_SHOOTAROUND_GAME_STATE_1, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SHOOTAROUND_GAME_STATE = Type(
+    "AI_SHOOTAROUND_GAME_STATE\0"
+    "HomeShootaround\0"
+    "AwayShootaround\0"
+    "IsActive\0"
+    "FireEndEvent\0"
+    "IsBackgroundForStoryScene\0"
+    "IsTimeLimit\0"
+    "State\0"
+    "StartTime\0"
+    "AI_PLAYER\0"
+    "SwappedOutPlayer\0"
+    "AI_PLAYER\0"
+    "SwappedOutPlayer2\0"
+    "OriginalBallCount\0"
+    "NextStretchIndex\0"
+    "ShuffledStretchIndexes\0"
+    "SwappedOutPlayers\0",
+    528, 8, P | D | H, k_AI_SHOOTAROUND_GAME_STATEMembers);
+
+R::ARRAY kA_AI_SHOOTAROUND_GAME_STATE____t_0[] = {Dim(3)};
+R::ARRAY kA_AI_SHOOTAROUND_GAME_STATE____t_1[] = {Dim(3)};
+R::MEMBER k_AI_SHOOTAROUND_GAME_STATE____tMembers[] = {
+    Member("Starters", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_SHOOTAROUND_GAME_STATE____t_0,
+           1),
+    Member("Bench", "AI_PLAYER", 24, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_SHOOTAROUND_GAME_STATE____t_1, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_SHOOTAROUND_GAME_STATE____t = Type(
+    "AI_SHOOTAROUND_GAME_STATE::__t\0"
+    "AI_PLAYER\0"
+    "Starters\0"
+    "AI_PLAYER\0"
+    "Bench\0",
+    48, 8, C | H, k_AI_SHOOTAROUND_GAME_STATE____tMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_SHOOTAROUND_GAME_STATE_COMPONENT =
+    EmptyType("AI_SHOOTAROUND_GAME_STATE_COMPONENT\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_SHOOTAROUND_BONUS_TRIGGER = EmptyType("SHOOTAROUND_BONUS_TRIGGER\0", 0, 1, P | H);
+
+R::MEMBER k_DUNK_SHOWOFF_MOVES_MANAGERMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("Player", "AI_PLAYER", 8, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CurrentCommand", "CON_COMMAND_QLX", 16, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("GestureRequested", "PARK_DUNKSHOWOFF_GESTURE", 20, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TimeOfLastValidInput", "float", 24, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("UsingShotButton", "bool32", 28, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("UsingTossBall", "bool32", 32, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IgnoreCommands", "bool32", 36, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("SearchForPutBacks", "bool32", 40, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("NumBallBounces", "int", 44, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("TossBallCatchApproximateTime", "f64", 48, 8, R::FLOAT, PUBLIC | ALIGN(3)),
+    Member("TossBallTime", "float", 56, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_DUNK_SHOWOFF_MOVES_MANAGER = Type(
+    "DUNK_SHOWOFF_MOVES_MANAGER\0"
+    "AI_PLAYER\0"
+    "Player\0"
+    "CurrentCommand\0"
+    "GestureRequested\0"
+    "TimeOfLastValidInput\0"
+    "UsingShotButton\0"
+    "UsingTossBall\0"
+    "IgnoreCommands\0"
+    "SearchForPutBacks\0"
+    "NumBallBounces\0"
+    "TossBallCatchApproximateTime\0"
+    "TossBallTime\0",
+    64, 8, P | H, k_DUNK_SHOWOFF_MOVES_MANAGERMembers);
+
+R::ARRAY kA_AI_POWERUP_PICKUP_SYSTEM_0[] = {Dim(10)};
+R::MEMBER k_AI_POWERUP_PICKUP_SYSTEMMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("PowerupPickups", "AI_POWERUP_PICKUP", 16, 32, R::STRUCT, PUBLIC | ALIGN(4), kA_AI_POWERUP_PICKUP_SYSTEM_0,
+           1),
+    Member("SpawnLayoutType", "AI_POWERUP_SPAWN_LAYOUT_TYPE", 336, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CurrentSpawnState", "AI_POWERUP_PICKUP_SPAWN_STATE", 340, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("SpawnStateTimer", "CLK_CLOCK", 344, 48, R::STRUCT, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_POWERUP_PICKUP_SYSTEM = Type(
+    "AI_POWERUP_PICKUP_SYSTEM\0"
+    "PowerupPickups\0"
+    "SpawnLayoutType\0"
+    "CurrentSpawnState\0"
+    "SpawnStateTimer\0",
+    400, 16, C | P | D | H, k_AI_POWERUP_PICKUP_SYSTEMMembers);
+
+R::MEMBER k_AI_POWERUP_PICKUPMembers[] = {
+    Base("AI_CHECKPOINTABLE", 0, 0),
+    Member("Location", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("PickupState", "AI_POWERUP_PICKUP_STATE", 16, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_POWERUP_PICKUP = Type(
+    "AI_POWERUP_PICKUP\0"
+    "Location\0"
+    "PickupState\0",
+    32, 16, C, k_AI_POWERUP_PICKUPMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_GYM_WORKOUT_MVS_SUBJECT = EmptyType("GYM_WORKOUT_MVS_SUBJECT\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_SYSTEM =
+    EmptyType("CONTROLLABLE_AMBIENT_SYSTEM\0", 0, 1, C | P | D | H);
+
+R::MEMBER k_CONTROLLABLE_AMBIENT_MANAGERMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("ThisPlayer", "AI_PLAYER", 8, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("SpecialInputWindowTimer", "CONTROLLABLE_AMBIENT_TIMER", 16, 24, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("CurrentSelectedCategory", "CONTROLLABLE_AMBIENT_CATEGORY", 40, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("SelectedPackage", "CONTROLLABLE_AMBIENT_PACKAGE", 44, 2, R::ENUM, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("LastSelectedCategory", "CONTROLLABLE_AMBIENT_CATEGORY", 48, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("LastSelectedPackage", "CONTROLLABLE_AMBIENT_PACKAGE", 52, 2, R::ENUM, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("SearchWindowActive", "bool32", 56, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_MANAGER = Type(
+    "CONTROLLABLE_AMBIENT_MANAGER\0"
+    "AI_PLAYER\0"
+    "ThisPlayer\0"
+    "SpecialInputWindowTimer\0"
+    "CurrentSelectedCategory\0"
+    "SelectedPackage\0"
+    "LastSelectedCategory\0"
+    "LastSelectedPackage\0"
+    "SearchWindowActive\0",
+    64, 8, P | D | H, k_CONTROLLABLE_AMBIENT_MANAGERMembers);
+
+R::MEMBER k_CONTROLLABLE_AMBIENT_TIMERMembers[] = {
+    Base("XQBASECLASS", 0, 8),
+    Member("Active", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CountdownTime", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ThisPlayer", "AI_PLAYER", 16, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_TIMER = Type(
+    "CONTROLLABLE_AMBIENT_TIMER\0"
+    "Active\0"
+    "CountdownTime\0"
+    "AI_PLAYER\0"
+    "ThisPlayer\0",
+    24, 8, P | D | H, k_CONTROLLABLE_AMBIENT_TIMERMembers);
+
+R::MEMBER k_AMBIENT_TABLE_ITERATORMembers[] = {
+    Member("IteratorType", "AMBIENT_TABLE_ITERATOR_TYPE", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ParkOnlyAllowed", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("HuddleEntryAllowed", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IndexForPrevEntry", "uint", 12, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ControllableAmbientPackage", "CONTROLLABLE_AMBIENT_PACKAGE", 16, 2, R::ENUM, UNSIGNED | PUBLIC | ALIGN(1)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AMBIENT_TABLE_ITERATOR = Type(
+    "AMBIENT_TABLE_ITERATOR\0"
+    "IteratorType\0"
+    "ParkOnlyAllowed\0"
+    "HuddleEntryAllowed\0"
+    "IndexForPrevEntry\0"
+    "ControllableAmbientPackage\0",
+    20, 4, 0, k_AMBIENT_TABLE_ITERATORMembers);
+
+R::MEMBER k_AMBIENT_TABLE_INGAME_DATA_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("InGameInfo", "MVS_AMBIENT_ENTRY_INGAME_INFO", 64, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("HasMARLOWShrugPlayed", "bool32", 72, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AMBIENT_TABLE_INGAME_DATA_COMPONENT = Type(
+    "AMBIENT_TABLE_INGAME_DATA_COMPONENT\0"
+    "MVS_AMBIENT_ENTRY_INGAME_INFO\0"
+    "InGameInfo\0"
+    "HasMARLOWShrugPlayed\0",
+    80, 8, P | D | H, k_AMBIENT_TABLE_INGAME_DATA_COMPONENTMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_PREGAME_AMBIENT_ACTOR_INIT_PARAMS =
+    EmptyType("PREGAME_AMBIENT_ACTOR_INIT_PARAMS\0", 0, 1, C | H);
+
+R::MEMBER k_PLAY_PRACTICE_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("PlayPracticeData", "PLAY_PRACTICE_DATA", 64, 48, R::STRUCT, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PLAY_PRACTICE_COMPONENT = Type(
+    "PLAY_PRACTICE_COMPONENT\0"
+    "PlayPracticeData\0",
+    112, 8, P | H, k_PLAY_PRACTICE_COMPONENTMembers);
+
+R::MEMBER k_PLAY_PRACTICE_DATAMembers[] = {
+    Member("offense", "AI_TEAM", 0, 400, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("offensePage", "u32", 8, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("playId", "u32", 12, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("defensePage", "u32", 16, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("defset", "DEF_SET", 20, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("mode", "PLAYPRACTICE_MODE", 24, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("status", "PLAYPRACTICE_PLAYSTATUS", 28, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("homeOffense", "bool32", 32, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AIDemo", "bool32", 36, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Initialized", "bool32", 40, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PLAY_PRACTICE_DATA = Type(
+    "PLAY_PRACTICE_DATA\0"
+    "AI_TEAM\0"
+    "offense\0"
+    "offensePage\0"
+    "playId\0"
+    "defensePage\0"
+    "defset\0"
+    "mode\0"
+    "status\0"
+    "homeOffense\0"
+    "AIDemo\0"
+    "Initialized\0",
+    48, 8, C | H, k_PLAY_PRACTICE_DATAMembers);
+
+R::MEMBER k_PRACTICE_FT_DATA_COMPONENTMembers[] = {
+    Base("AI_SYSTEM_COMPONENT", 0, 64),
+    Base("AI_CHECKPOINTABLE", 64, 0),
+    Member("Initialized", "bool32", 64, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PRACTICE_FT_DATA_COMPONENT = Type(
+    "PRACTICE_FT_DATA_COMPONENT\0"
+    "Initialized\0",
+    72, 8, P | H, k_PRACTICE_FT_DATA_COMPONENTMembers);
+
+R::MEMBER k_JUMPSHOT_VIREDURE_DATA__PARAMSMembers[] = {
+    Member("Flags", "u32", 0, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("SuccessChance", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("AnimToUse", "ANM_MULTIPLE_ACTOR_ANIMATION", 8, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_JUMPSHOT_VIREDURE_DATA__PARAMS = Type(
+    "JUMPSHOT_VIREDURE_DATA::PARAMS\0"
+    "Flags\0"
+    "SuccessChance\0"
+    "ANM_MULTIPLE_ACTOR_ANIMATION\0"
+    "AnimToUse\0",
+    16, 8, C | H, k_JUMPSHOT_VIREDURE_DATA__PARAMSMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_CUSTOM_JUMPSHOT_INFO = EmptyType("CUSTOM_JUMPSHOT_INFO\0", 60, 1, C);
+
+R::ARRAY kA_CUSTOM_DUNK_PACKAGE_INFO_0[] = {Dim(3)};
+R::ARRAY kA_CUSTOM_DUNK_PACKAGE_INFO_1[] = {Dim(20)};
+R::MEMBER k_CUSTOM_DUNK_PACKAGE_INFOMembers[] = {
+    Member("CustomDunkStyleId", "u32", 0, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AlleyOopPackages", "u32", 4, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("DunkPackagesBitfield", "u64", 8, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3), kA_CUSTOM_DUNK_PACKAGE_INFO_0, 1),
+    Member("CustomName", "char16", 32, 2, R::CHAR, UNSIGNED | PUBLIC | ALIGN(1), kA_CUSTOM_DUNK_PACKAGE_INFO_1, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CUSTOM_DUNK_PACKAGE_INFO = Type(
+    "CUSTOM_DUNK_PACKAGE_INFO\0"
+    "CustomDunkStyleId\0"
+    "AlleyOopPackages\0"
+    "DunkPackagesBitfield\0"
+    "CustomName\0",
+    72, 8, C, k_CUSTOM_DUNK_PACKAGE_INFOMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_BEAT_MACHINE_INTERFACE__DATA = EmptyType("BEAT_MACHINE_INTERFACE::DATA\0", 12, 1, C);
+
+R::ENUMVALUE k_AI_BRAMSEL_PERFORMANCES__STATEValues[] = {Value("DETECTING", 0), Value("MOVING", 1), Value("PLAYED", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_BRAMSEL_PERFORMANCES__STATE = Enum(
+    "AI_BRAMSEL_PERFORMANCES::STATE\0"
+    "DETECTING\0"
+    "MOVING\0"
+    "PLAYED\0",
+    4, k_AI_BRAMSEL_PERFORMANCES__STATEValues);
+
+R::ENUMVALUE k_AI_PET_EMOTE_STATEValues[] = {Value("NONE", 0), Value("ROAM", 1), Value("EMOTE_LEFT", 2),
+                                             Value("EMOTE_RIGHT", 3), Value("SIT", 4)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_PET_EMOTE_STATE = Enum(
+    "AI_PET_EMOTE_STATE\0"
+    "NONE\0"
+    "ROAM\0"
+    "EMOTE_LEFT\0"
+    "EMOTE_RIGHT\0"
+    "SIT\0",
+    4, k_AI_PET_EMOTE_STATEValues);
+
+R::ENUMVALUE k_EQUIPMENT_SLOT_TYPEValues[] = {
+    Value("BIKE", 0),   Value("BOARD", 1), Value("FOUR_WHEELS", 2), Value("SHOWOFF_DJ", 3), Value("SHOWOFF_BALL", 4),
+    Value("FLYING", 5), Value("PETS", 6),  Value("SPECIAL_0", 7),   Value("SPECIAL_1", 8),  Value("UNASSIGNED", 9)};
+XQREFLECTION_TYPE_REGISTRATION k_EQUIPMENT_SLOT_TYPE = Enum(
+    "EQUIPMENT_SLOT_TYPE\0"
+    "BIKE\0"
+    "BOARD\0"
+    "FOUR_WHEELS\0"
+    "SHOWOFF_DJ\0"
+    "SHOWOFF_BALL\0"
+    "FLYING\0"
+    "PETS\0"
+    "SPECIAL_0\0"
+    "SPECIAL_1\0"
+    "UNASSIGNED\0",
+    4, k_EQUIPMENT_SLOT_TYPEValues);
+
+R::ENUMVALUE k_AUTO_ELEVATOR_STATEValues[] = {Value("CLOSED", 0), Value("OPENING", 1), Value("OPEN", 2),
+                                              Value("CLOSING", 3), Value("ANIMATING", 4)};
+XQREFLECTION_TYPE_REGISTRATION k_AUTO_ELEVATOR_STATE = Enum(
+    "AUTO_ELEVATOR_STATE\0"
+    "CLOSED\0"
+    "OPENING\0"
+    "OPEN\0"
+    "CLOSING\0"
+    "ANIMATING\0",
+    4, k_AUTO_ELEVATOR_STATEValues);
+
+R::ENUMVALUE k_COUCH_ITEMValues[] = {Value("NONE", 0), Value("CONTROLLER", 1), Value("REMOTE", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_COUCH_ITEM = Enum(
+    "COUCH_ITEM\0"
+    "NONE\0"
+    "CONTROLLER\0"
+    "REMOTE\0",
+    4, k_COUCH_ITEMValues);
+
+R::ENUMVALUE k_WANDERING_VENDOR_STATEValues[] = {Value("NONE", 0), Value("WANDERING", 1), Value("INTERACTING", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_WANDERING_VENDOR_STATE = Enum(
+    "WANDERING_VENDOR_STATE\0"
+    "NONE\0"
+    "WANDERING\0"
+    "INTERACTING\0",
+    4, k_WANDERING_VENDOR_STATEValues);
+
+R::ENUMVALUE k_OBJECTIVE_STATEValues[] = {Value("FAILED", 0), Value("PASSED", 1), Value("IN_PROGRESS", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_OBJECTIVE_STATE = Enum(
+    "OBJECTIVE_STATE\0"
+    "FAILED\0"
+    "PASSED\0"
+    "IN_PROGRESS\0",
+    4, k_OBJECTIVE_STATEValues);
+
+R::ENUMVALUE k_HELP_SCREEN_TYPEValues[] = {
+    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
+    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
+    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
+    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
+    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
+    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
+    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33), Value("VALUE_34", 34),
+    Value("VALUE_35", 35), Value("VALUE_36", 36), Value("VALUE_37", 37), Value("VALUE_38", 38), Value("VALUE_39", 39),
+    Value("VALUE_40", 40), Value("VALUE_41", 41), Value("VALUE_42", 42), Value("VALUE_43", 43)};
+XQREFLECTION_TYPE_REGISTRATION k_HELP_SCREEN_TYPE = Enum(
+    "HELP_SCREEN_TYPE\0"
+    "VALUE_0\0"
+    "VALUE_1\0"
+    "VALUE_2\0"
+    "VALUE_3\0"
+    "VALUE_4\0"
+    "VALUE_5\0"
+    "VALUE_6\0"
+    "VALUE_7\0"
+    "VALUE_8\0"
+    "VALUE_9\0"
+    "VALUE_10\0"
+    "VALUE_11\0"
+    "VALUE_12\0"
+    "VALUE_13\0"
+    "VALUE_14\0"
+    "VALUE_15\0"
+    "VALUE_16\0"
+    "VALUE_17\0"
+    "VALUE_18\0"
+    "VALUE_19\0"
+    "VALUE_20\0"
+    "VALUE_21\0"
+    "VALUE_22\0"
+    "VALUE_23\0"
+    "VALUE_24\0"
+    "VALUE_25\0"
+    "VALUE_26\0"
+    "VALUE_27\0"
+    "VALUE_28\0"
+    "VALUE_29\0"
+    "VALUE_30\0"
+    "VALUE_31\0"
+    "VALUE_32\0"
+    "VALUE_33\0"
+    "VALUE_34\0"
+    "VALUE_35\0"
+    "VALUE_36\0"
+    "VALUE_37\0"
+    "VALUE_38\0"
+    "VALUE_39\0"
+    "VALUE_40\0"
+    "VALUE_41\0"
+    "VALUE_42\0"
+    "VALUE_43\0",
+    4, k_HELP_SCREEN_TYPEValues);
+
+R::ENUMVALUE k_SHOOTAROUND_BONUS_TRIGGER_5_MAKES_AFTER_5_MISSES____tValues[] = {
+    Value("NONE", 0), Value("MISS_STREAK", 1), Value("MAKE_STREAK", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_SHOOTAROUND_BONUS_TRIGGER_5_MAKES_AFTER_5_MISSES____t = Enum(
+    "SHOOTAROUND_BONUS_TRIGGER_5_MAKES_AFTER_5_MISSES::__t\0"
+    "NONE\0"
+    "MISS_STREAK\0"
+    "MAKE_STREAK\0",
+    4, k_SHOOTAROUND_BONUS_TRIGGER_5_MAKES_AFTER_5_MISSES____tValues);
+
+R::ENUMVALUE k_SHOOTAROUND_BONUS_TRIGGER_ALTERNATE_DUNK_3PT_2X____tValues[] = {
+    Value("WAITING_FOR_DUNK_1", 0), Value("WAITING_FOR_3PT_1", 1), Value("WAITING_FOR_DUNK_2", 2),
+    Value("WAITING_FOR_3PT_2", 3)};
+XQREFLECTION_TYPE_REGISTRATION k_SHOOTAROUND_BONUS_TRIGGER_ALTERNATE_DUNK_3PT_2X____t = Enum(
+    "SHOOTAROUND_BONUS_TRIGGER_ALTERNATE_DUNK_3PT_2X::__t\0"
+    "WAITING_FOR_DUNK_1\0"
+    "WAITING_FOR_3PT_1\0"
+    "WAITING_FOR_DUNK_2\0"
+    "WAITING_FOR_3PT_2\0",
+    4, k_SHOOTAROUND_BONUS_TRIGGER_ALTERNATE_DUNK_3PT_2X____tValues);
+
+R::ENUMVALUE k_SHOOTAROUND_SHOT_TYPEValues[] = {Value("ANY", 0), Value("THREE_POINTER", 1), Value("DUNK", 2),
+                                                Value("LAYUP", 3)};
+XQREFLECTION_TYPE_REGISTRATION k_SHOOTAROUND_SHOT_TYPE = Enum(
+    "SHOOTAROUND_SHOT_TYPE\0"
+    "ANY\0"
+    "THREE_POINTER\0"
+    "DUNK\0"
+    "LAYUP\0",
+    4, k_SHOOTAROUND_SHOT_TYPEValues);
+
+R::ENUMVALUE k_PARK_DUNKSHOWOFF_GESTUREValues[] = {Value("NONE", 0),
+                                                   Value("LEFT", 1),
+                                                   Value("RIGHT", 2),
+                                                   Value("FORWARD", 3),
+                                                   Value("BACK", 4),
+                                                   Value("SHAKE_LEFT_RIGHT", 5),
+                                                   Value("SHAKE_RIGHT_LEFT", 6),
+                                                   Value("SHAKE_FORWARD_BACK", 7),
+                                                   Value("SHAKE_BACK_FORWARD", 8),
+                                                   Value("ROLL_CLOCKWISE", 9),
+                                                   Value("ROLL_COUNTERCLOCKWISE", 10)};
+XQREFLECTION_TYPE_REGISTRATION k_PARK_DUNKSHOWOFF_GESTURE = Enum(
+    "PARK_DUNKSHOWOFF_GESTURE\0"
+    "NONE\0"
+    "LEFT\0"
+    "RIGHT\0"
+    "FORWARD\0"
+    "BACK\0"
+    "SHAKE_LEFT_RIGHT\0"
+    "SHAKE_RIGHT_LEFT\0"
+    "SHAKE_FORWARD_BACK\0"
+    "SHAKE_BACK_FORWARD\0"
+    "ROLL_CLOCKWISE\0"
+    "ROLL_COUNTERCLOCKWISE\0",
+    4, k_PARK_DUNKSHOWOFF_GESTUREValues);
+
+R::ENUMVALUE k_DODGEBALL_ATTACK_MODEValues[] = {Value("LOW", 0), Value("MID", 1), Value("HIGH", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_DODGEBALL_ATTACK_MODE = Enum(
+    "DODGEBALL_ATTACK_MODE\0"
+    "LOW\0"
+    "MID\0"
+    "HIGH\0",
+    4, k_DODGEBALL_ATTACK_MODEValues);
+
+R::ENUMVALUE k_DODGEBALL_SPIN_ATTACK_MODEValues[] = {Value("DODGEBALL_SPIN_KNEE", 0), Value("DODGEBALL_SPIN_ROOT", 1),
+                                                     Value("DODGEBALL_SPIN_HEAD", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_DODGEBALL_SPIN_ATTACK_MODE = Enum(
+    "DODGEBALL_SPIN_ATTACK_MODE\0"
+    "DODGEBALL_SPIN_KNEE\0"
+    "DODGEBALL_SPIN_ROOT\0"
+    "DODGEBALL_SPIN_HEAD\0",
+    4, k_DODGEBALL_SPIN_ATTACK_MODEValues);
+
+R::ENUMVALUE k_DODGEBALL_DIRECTIONValues[] = {Value("NEUTRAL", 0), Value("FORWARD", 1), Value("BACKWARD", 2),
+                                              Value("LEFT", 3), Value("RIGHT", 4)};
+XQREFLECTION_TYPE_REGISTRATION k_DODGEBALL_DIRECTION = Enum(
+    "DODGEBALL_DIRECTION\0"
+    "NEUTRAL\0"
+    "FORWARD\0"
+    "BACKWARD\0"
+    "LEFT\0"
+    "RIGHT\0",
+    4, k_DODGEBALL_DIRECTIONValues);
+
+R::ENUMVALUE k_DODGEBALL_MOMENTUM_STATEValues[] = {Value("STANDING", 0), Value("MOVING", 1)};
+XQREFLECTION_TYPE_REGISTRATION k_DODGEBALL_MOMENTUM_STATE = Enum(
+    "DODGEBALL_MOMENTUM_STATE\0"
+    "STANDING\0"
+    "MOVING\0",
+    4, k_DODGEBALL_MOMENTUM_STATEValues);
+
+R::ENUMVALUE k_DODGEBALL_MOTION_STATEValues[] = {Value("STAND", 0), Value("CROUCH", 1)};
+XQREFLECTION_TYPE_REGISTRATION k_DODGEBALL_MOTION_STATE = Enum(
+    "DODGEBALL_MOTION_STATE\0"
+    "STAND\0"
+    "CROUCH\0",
+    4, k_DODGEBALL_MOTION_STATEValues);
+
+R::ENUMVALUE k_AI_POWERUP_PICKUP_SPAWN_STATEValues[] = {Value("POWERUPS_SPAWNED", 0), Value("POWERUPS_DESPAWNED", 1),
+                                                        Value("POWERUPS_RESPAWNING", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_POWERUP_PICKUP_SPAWN_STATE = Enum(
+    "AI_POWERUP_PICKUP_SPAWN_STATE\0"
+    "POWERUPS_SPAWNED\0"
+    "POWERUPS_DESPAWNED\0"
+    "POWERUPS_RESPAWNING\0",
+    4, k_AI_POWERUP_PICKUP_SPAWN_STATEValues);
+
+R::ENUMVALUE k_AI_POWERUP_PICKUP_STATEValues[] = {Value("PICKUP_ENABLED", 0), Value("PICKUP_DISABLED", 1)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_POWERUP_PICKUP_STATE = Enum(
+    "AI_POWERUP_PICKUP_STATE\0"
+    "PICKUP_ENABLED\0"
+    "PICKUP_DISABLED\0",
+    4, k_AI_POWERUP_PICKUP_STATEValues);
+
+R::ENUMVALUE k_AI_POWERUP_SPAWN_COURT_SIDEValues[] = {Value("POSITIVE", 0), Value("NEGATIVE", 1)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_POWERUP_SPAWN_COURT_SIDE = Enum(
+    "AI_POWERUP_SPAWN_COURT_SIDE\0"
+    "POSITIVE\0"
+    "NEGATIVE\0",
+    4, k_AI_POWERUP_SPAWN_COURT_SIDEValues);
+
+R::ENUMVALUE k_AI_POWERUP_SPAWN_LAYOUT_TYPEValues[] = {Value("SPAWN_LAYOUT_00", 0), Value("SPAWN_LAYOUT_01", 1),
+                                                       Value("SPAWN_LAYOUT_02", 2), Value("SPAWN_LAYOUT_03", 3),
+                                                       Value("SPAWN_LAYOUT_04", 4)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_POWERUP_SPAWN_LAYOUT_TYPE = Enum(
+    "AI_POWERUP_SPAWN_LAYOUT_TYPE\0"
+    "SPAWN_LAYOUT_00\0"
+    "SPAWN_LAYOUT_01\0"
+    "SPAWN_LAYOUT_02\0"
+    "SPAWN_LAYOUT_03\0"
+    "SPAWN_LAYOUT_04\0",
+    4, k_AI_POWERUP_SPAWN_LAYOUT_TYPEValues);
+
+R::ENUMVALUE k_AI_POWERUP_SPAWN_IDValues[] = {Value("FREE_THROW_LINE", 0),
+                                              Value("LEFT_EXTENDED_FREE_THROW_LINE", 1),
+                                              Value("RIGHT_EXTENDED_FREE_THROW_LINE", 2),
+                                              Value("LEFT_ELBOW", 3),
+                                              Value("RIGHT_ELBOW", 4),
+                                              Value("TOP_OF_CIRCLE", 5),
+                                              Value("LEFT_WING", 6),
+                                              Value("RIGHT_WING", 7),
+                                              Value("LEFT_CORNER", 8),
+                                              Value("RIGHT_CORNER", 9),
+                                              Value("SHORT_LEFT_CORNER", 10),
+                                              Value("SHORT_RIGHT_CORNER", 11),
+                                              Value("CENTER_CIRCLE", 12),
+                                              Value("TOP_OF_CENTER_CIRCLE", 13),
+                                              Value("PAINT", 14),
+                                              Value("UNUSED", 15)};
+XQREFLECTION_TYPE_REGISTRATION k_AI_POWERUP_SPAWN_ID = Enum(
+    "AI_POWERUP_SPAWN_ID\0"
+    "FREE_THROW_LINE\0"
+    "LEFT_EXTENDED_FREE_THROW_LINE\0"
+    "RIGHT_EXTENDED_FREE_THROW_LINE\0"
+    "LEFT_ELBOW\0"
+    "RIGHT_ELBOW\0"
+    "TOP_OF_CIRCLE\0"
+    "LEFT_WING\0"
+    "RIGHT_WING\0"
+    "LEFT_CORNER\0"
+    "RIGHT_CORNER\0"
+    "SHORT_LEFT_CORNER\0"
+    "SHORT_RIGHT_CORNER\0"
+    "CENTER_CIRCLE\0"
+    "TOP_OF_CENTER_CIRCLE\0"
+    "PAINT\0"
+    "UNUSED\0",
+    4, k_AI_POWERUP_SPAWN_IDValues);
+
+R::ENUMVALUE k_GYM_WORKOUT_TYPEValues[] = {
+    Value("NONE", 0),        Value("BRISKOL", 1),          Value("BOX", 2),
+    Value("BENCH_PRESS", 3), Value("CLEAN_WEIGHT", 4),     Value("SQUATS", 5),
+    Value("LADDER", 6),      Value("BATTLE_ROPE", 7),      Value("SPRINT", 8),
+    Value("DUMBBELL", 9),    Value("AGILITY_HURDLES", 10), Value("MEDICINE_BALL", 11),
+    Value("TREADMILLS", 12), Value("LEG_PRESS", 13)};
+XQREFLECTION_TYPE_REGISTRATION k_GYM_WORKOUT_TYPE = Enum(
+    "GYM_WORKOUT_TYPE\0"
+    "NONE\0"
+    "BRISKOL\0"
+    "BOX\0"
+    "BENCH_PRESS\0"
+    "CLEAN_WEIGHT\0"
+    "SQUATS\0"
+    "LADDER\0"
+    "BATTLE_ROPE\0"
+    "SPRINT\0"
+    "DUMBBELL\0"
+    "AGILITY_HURDLES\0"
+    "MEDICINE_BALL\0"
+    "TREADMILLS\0"
+    "LEG_PRESS\0",
+    4, k_GYM_WORKOUT_TYPEValues);
+
+R::ENUMVALUE k_GYM_WORKOUT_MEDAL_TYPEValues[] = {Value("NONE", 0), Value("BRONZE", 1), Value("SILVER", 2),
+                                                 Value("GOLD", 3), Value("HALL_OF_FAME", 4)};
+XQREFLECTION_TYPE_REGISTRATION k_GYM_WORKOUT_MEDAL_TYPE = Enum(
+    "GYM_WORKOUT_MEDAL_TYPE\0"
+    "NONE\0"
+    "BRONZE\0"
+    "SILVER\0"
+    "GOLD\0"
+    "HALL_OF_FAME\0",
+    4, k_GYM_WORKOUT_MEDAL_TYPEValues);
+
+R::ENUMVALUE k_CONTROLLABLE_AMBIENT_CATEGORYValues[] = {Value("NONE", 0), Value("EMOTE_AFTER_THREE", 1),
+                                                        Value("EMOTE_AFTER_TWO", 2), Value("EMOTE_STANDING", 3)};
+XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_CATEGORY = Enum(
+    "CONTROLLABLE_AMBIENT_CATEGORY\0"
+    "NONE\0"
+    "EMOTE_AFTER_THREE\0"
+    "EMOTE_AFTER_TWO\0"
+    "EMOTE_STANDING\0",
+    4, k_CONTROLLABLE_AMBIENT_CATEGORYValues);
+
+R::ENUMVALUE k_CONTROLLABLE_AMBIENT_TRIGGER_TYPEValues[] = {Value("NONE", 0),
+                                                            Value("TOVRINS_PRIMARY_ALL_EVENTS", 1),
+                                                            Value("TOVRINS_PRIMARY_STAND_ONLY", 2),
+                                                            Value("TOVRINS_TEAM_ALL_EVENTS", 3),
+                                                            Value("TOVRINS_TEAM_STAND_ONLY", 4),
+                                                            Value("TOVRINS_PRIMARY_BIG_MOMENTS", 5)};
+XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_TRIGGER_TYPE = Enum(
+    "CONTROLLABLE_AMBIENT_TRIGGER_TYPE\0"
+    "NONE\0"
+    "TOVRINS_PRIMARY_ALL_EVENTS\0"
+    "TOVRINS_PRIMARY_STAND_ONLY\0"
+    "TOVRINS_TEAM_ALL_EVENTS\0"
+    "TOVRINS_TEAM_STAND_ONLY\0"
+    "TOVRINS_PRIMARY_BIG_MOMENTS\0",
+    4, k_CONTROLLABLE_AMBIENT_TRIGGER_TYPEValues);
+
+R::ENUMVALUE k_CONTROLLABLE_AMBIENT_PACKAGEValues[] = {
+    Value("VALUE_0", 0),     Value("VALUE_1", 1),     Value("VALUE_2", 2),     Value("VALUE_3", 3),
+    Value("VALUE_4", 4),     Value("VALUE_5", 5),     Value("VALUE_6", 6),     Value("VALUE_7", 7),
+    Value("VALUE_8", 8),     Value("VALUE_9", 9),     Value("VALUE_10", 10),   Value("VALUE_11", 11),
+    Value("VALUE_12", 12),   Value("VALUE_13", 13),   Value("VALUE_14", 14),   Value("VALUE_15", 15),
+    Value("VALUE_16", 16),   Value("VALUE_17", 17),   Value("VALUE_18", 18),   Value("VALUE_19", 19),
+    Value("VALUE_20", 20),   Value("VALUE_21", 21),   Value("VALUE_22", 22),   Value("VALUE_23", 23),
+    Value("VALUE_24", 24),   Value("VALUE_25", 25),   Value("VALUE_26", 26),   Value("VALUE_27", 27),
+    Value("VALUE_28", 28),   Value("VALUE_29", 29),   Value("VALUE_30", 30),   Value("VALUE_31", 31),
+    Value("VALUE_32", 32),   Value("VALUE_33", 33),   Value("VALUE_34", 34),   Value("VALUE_35", 35),
+    Value("VALUE_36", 36),   Value("VALUE_37", 37),   Value("VALUE_38", 38),   Value("VALUE_39", 39),
+    Value("VALUE_40", 40),   Value("VALUE_41", 41),   Value("VALUE_42", 42),   Value("VALUE_43", 43),
+    Value("VALUE_44", 44),   Value("VALUE_45", 45),   Value("VALUE_46", 46),   Value("VALUE_47", 47),
+    Value("VALUE_48", 48),   Value("VALUE_49", 49),   Value("VALUE_50", 50),   Value("VALUE_51", 51),
+    Value("VALUE_52", 52),   Value("VALUE_53", 53),   Value("VALUE_54", 54),   Value("VALUE_55", 55),
+    Value("VALUE_56", 56),   Value("VALUE_57", 57),   Value("VALUE_58", 58),   Value("VALUE_59", 59),
+    Value("VALUE_60", 60),   Value("VALUE_61", 61),   Value("VALUE_62", 62),   Value("VALUE_63", 63),
+    Value("VALUE_64", 64),   Value("VALUE_65", 65),   Value("VALUE_66", 66),   Value("VALUE_67", 67),
+    Value("VALUE_68", 68),   Value("VALUE_69", 69),   Value("VALUE_70", 70),   Value("VALUE_71", 71),
+    Value("VALUE_72", 72),   Value("VALUE_73", 73),   Value("VALUE_74", 74),   Value("VALUE_75", 75),
+    Value("VALUE_76", 76),   Value("VALUE_77", 77),   Value("VALUE_78", 78),   Value("VALUE_79", 79),
+    Value("VALUE_80", 80),   Value("VALUE_81", 81),   Value("VALUE_82", 82),   Value("VALUE_83", 83),
+    Value("VALUE_84", 84),   Value("VALUE_85", 85),   Value("VALUE_86", 86),   Value("VALUE_87", 87),
+    Value("VALUE_88", 88),   Value("VALUE_89", 89),   Value("VALUE_90", 90),   Value("VALUE_91", 91),
+    Value("VALUE_92", 92),   Value("VALUE_93", 93),   Value("VALUE_94", 94),   Value("VALUE_95", 95),
+    Value("VALUE_96", 96),   Value("VALUE_97", 97),   Value("VALUE_98", 98),   Value("VALUE_99", 99),
+    Value("VALUE_100", 100), Value("VALUE_101", 101), Value("VALUE_102", 102), Value("VALUE_103", 103),
+    Value("VALUE_104", 104), Value("VALUE_105", 105), Value("VALUE_106", 106), Value("VALUE_107", 107),
+    Value("VALUE_108", 108), Value("VALUE_109", 109), Value("VALUE_110", 110), Value("VALUE_111", 111),
+    Value("VALUE_112", 112), Value("VALUE_113", 113), Value("VALUE_114", 114), Value("VALUE_115", 115),
+    Value("VALUE_116", 116), Value("VALUE_117", 117), Value("VALUE_118", 118), Value("VALUE_119", 119),
+    Value("VALUE_120", 120), Value("VALUE_121", 121), Value("VALUE_122", 122), Value("VALUE_123", 123),
+    Value("VALUE_124", 124), Value("VALUE_125", 125), Value("VALUE_126", 126), Value("VALUE_127", 127),
+    Value("VALUE_128", 128), Value("VALUE_129", 129), Value("VALUE_130", 130), Value("VALUE_131", 131),
+    Value("VALUE_132", 132), Value("VALUE_133", 133), Value("VALUE_134", 134), Value("VALUE_135", 135),
+    Value("VALUE_136", 136), Value("VALUE_137", 137), Value("VALUE_138", 138), Value("VALUE_139", 139),
+    Value("VALUE_140", 140), Value("VALUE_141", 141), Value("VALUE_142", 142), Value("VALUE_143", 143),
+    Value("VALUE_144", 144), Value("VALUE_145", 145), Value("VALUE_146", 146), Value("VALUE_147", 147),
+    Value("VALUE_148", 148), Value("VALUE_149", 149), Value("VALUE_150", 150), Value("VALUE_151", 151),
+    Value("VALUE_152", 152), Value("VALUE_153", 153), Value("VALUE_154", 154), Value("VALUE_155", 155),
+    Value("VALUE_156", 156), Value("VALUE_157", 157), Value("VALUE_158", 158), Value("VALUE_159", 159),
+    Value("VALUE_160", 160), Value("VALUE_161", 161), Value("VALUE_162", 162), Value("VALUE_163", 163),
+    Value("VALUE_164", 164), Value("VALUE_165", 165), Value("VALUE_166", 166), Value("VALUE_167", 167),
+    Value("VALUE_168", 168), Value("VALUE_169", 169), Value("VALUE_170", 170), Value("VALUE_171", 171),
+    Value("VALUE_172", 172), Value("VALUE_173", 173), Value("VALUE_174", 174), Value("VALUE_175", 175),
+    Value("VALUE_176", 176), Value("VALUE_177", 177), Value("VALUE_178", 178), Value("VALUE_179", 179),
+    Value("VALUE_180", 180), Value("VALUE_181", 181), Value("VALUE_182", 182), Value("VALUE_183", 183),
+    Value("VALUE_184", 184), Value("VALUE_185", 185), Value("VALUE_186", 186), Value("VALUE_187", 187),
+    Value("VALUE_188", 188), Value("VALUE_189", 189), Value("VALUE_190", 190), Value("VALUE_191", 191),
+    Value("VALUE_192", 192), Value("VALUE_193", 193), Value("VALUE_194", 194), Value("VALUE_195", 195),
+    Value("VALUE_196", 196), Value("VALUE_197", 197), Value("VALUE_198", 198), Value("VALUE_199", 199),
+    Value("VALUE_200", 200), Value("VALUE_201", 201), Value("VALUE_202", 202), Value("VALUE_203", 203),
+    Value("VALUE_204", 204), Value("VALUE_205", 205), Value("VALUE_206", 206), Value("VALUE_207", 207),
+    Value("VALUE_208", 208), Value("VALUE_209", 209), Value("VALUE_210", 210), Value("VALUE_211", 211),
+    Value("VALUE_212", 212), Value("VALUE_213", 213), Value("VALUE_214", 214), Value("VALUE_215", 215),
+    Value("VALUE_216", 216), Value("VALUE_217", 217), Value("VALUE_218", 218), Value("VALUE_219", 219),
+    Value("VALUE_220", 220), Value("VALUE_221", 221), Value("VALUE_222", 222), Value("VALUE_223", 223),
+    Value("VALUE_224", 224), Value("VALUE_225", 225), Value("VALUE_226", 226)};
+XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_PACKAGE = Enum(
+    "CONTROLLABLE_AMBIENT_PACKAGE\0"
+    "VALUE_0\0"
+    "VALUE_1\0"
+    "VALUE_2\0"
+    "VALUE_3\0"
+    "VALUE_4\0"
+    "VALUE_5\0"
+    "VALUE_6\0"
+    "VALUE_7\0"
+    "VALUE_8\0"
+    "VALUE_9\0"
+    "VALUE_10\0"
+    "VALUE_11\0"
+    "VALUE_12\0"
+    "VALUE_13\0"
+    "VALUE_14\0"
+    "VALUE_15\0"
+    "VALUE_16\0"
+    "VALUE_17\0"
+    "VALUE_18\0"
+    "VALUE_19\0"
+    "VALUE_20\0"
+    "VALUE_21\0"
+    "VALUE_22\0"
+    "VALUE_23\0"
+    "VALUE_24\0"
+    "VALUE_25\0"
+    "VALUE_26\0"
+    "VALUE_27\0"
+    "VALUE_28\0"
+    "VALUE_29\0"
+    "VALUE_30\0"
+    "VALUE_31\0"
+    "VALUE_32\0"
+    "VALUE_33\0"
+    "VALUE_34\0"
+    "VALUE_35\0"
+    "VALUE_36\0"
+    "VALUE_37\0"
+    "VALUE_38\0"
+    "VALUE_39\0"
+    "VALUE_40\0"
+    "VALUE_41\0"
+    "VALUE_42\0"
+    "VALUE_43\0"
+    "VALUE_44\0"
+    "VALUE_45\0"
+    "VALUE_46\0"
+    "VALUE_47\0"
+    "VALUE_48\0"
+    "VALUE_49\0"
+    "VALUE_50\0"
+    "VALUE_51\0"
+    "VALUE_52\0"
+    "VALUE_53\0"
+    "VALUE_54\0"
+    "VALUE_55\0"
+    "VALUE_56\0"
+    "VALUE_57\0"
+    "VALUE_58\0"
+    "VALUE_59\0"
+    "VALUE_60\0"
+    "VALUE_61\0"
+    "VALUE_62\0"
+    "VALUE_63\0"
+    "VALUE_64\0"
+    "VALUE_65\0"
+    "VALUE_66\0"
+    "VALUE_67\0"
+    "VALUE_68\0"
+    "VALUE_69\0"
+    "VALUE_70\0"
+    "VALUE_71\0"
+    "VALUE_72\0"
+    "VALUE_73\0"
+    "VALUE_74\0"
+    "VALUE_75\0"
+    "VALUE_76\0"
+    "VALUE_77\0"
+    "VALUE_78\0"
+    "VALUE_79\0"
+    "VALUE_80\0"
+    "VALUE_81\0"
+    "VALUE_82\0"
+    "VALUE_83\0"
+    "VALUE_84\0"
+    "VALUE_85\0"
+    "VALUE_86\0"
+    "VALUE_87\0"
+    "VALUE_88\0"
+    "VALUE_89\0"
+    "VALUE_90\0"
+    "VALUE_91\0"
+    "VALUE_92\0"
+    "VALUE_93\0"
+    "VALUE_94\0"
+    "VALUE_95\0"
+    "VALUE_96\0"
+    "VALUE_97\0"
+    "VALUE_98\0"
+    "VALUE_99\0"
+    "VALUE_100\0"
+    "VALUE_101\0"
+    "VALUE_102\0"
+    "VALUE_103\0"
+    "VALUE_104\0"
+    "VALUE_105\0"
+    "VALUE_106\0"
+    "VALUE_107\0"
+    "VALUE_108\0"
+    "VALUE_109\0"
+    "VALUE_110\0"
+    "VALUE_111\0"
+    "VALUE_112\0"
+    "VALUE_113\0"
+    "VALUE_114\0"
+    "VALUE_115\0"
+    "VALUE_116\0"
+    "VALUE_117\0"
+    "VALUE_118\0"
+    "VALUE_119\0"
+    "VALUE_120\0"
+    "VALUE_121\0"
+    "VALUE_122\0"
+    "VALUE_123\0"
+    "VALUE_124\0"
+    "VALUE_125\0"
+    "VALUE_126\0"
+    "VALUE_127\0"
+    "VALUE_128\0"
+    "VALUE_129\0"
+    "VALUE_130\0"
+    "VALUE_131\0"
+    "VALUE_132\0"
+    "VALUE_133\0"
+    "VALUE_134\0"
+    "VALUE_135\0"
+    "VALUE_136\0"
+    "VALUE_137\0"
+    "VALUE_138\0"
+    "VALUE_139\0"
+    "VALUE_140\0"
+    "VALUE_141\0"
+    "VALUE_142\0"
+    "VALUE_143\0"
+    "VALUE_144\0"
+    "VALUE_145\0"
+    "VALUE_146\0"
+    "VALUE_147\0"
+    "VALUE_148\0"
+    "VALUE_149\0"
+    "VALUE_150\0"
+    "VALUE_151\0"
+    "VALUE_152\0"
+    "VALUE_153\0"
+    "VALUE_154\0"
+    "VALUE_155\0"
+    "VALUE_156\0"
+    "VALUE_157\0"
+    "VALUE_158\0"
+    "VALUE_159\0"
+    "VALUE_160\0"
+    "VALUE_161\0"
+    "VALUE_162\0"
+    "VALUE_163\0"
+    "VALUE_164\0"
+    "VALUE_165\0"
+    "VALUE_166\0"
+    "VALUE_167\0"
+    "VALUE_168\0"
+    "VALUE_169\0"
+    "VALUE_170\0"
+    "VALUE_171\0"
+    "VALUE_172\0"
+    "VALUE_173\0"
+    "VALUE_174\0"
+    "VALUE_175\0"
+    "VALUE_176\0"
+    "VALUE_177\0"
+    "VALUE_178\0"
+    "VALUE_179\0"
+    "VALUE_180\0"
+    "VALUE_181\0"
+    "VALUE_182\0"
+    "VALUE_183\0"
+    "VALUE_184\0"
+    "VALUE_185\0"
+    "VALUE_186\0"
+    "VALUE_187\0"
+    "VALUE_188\0"
+    "VALUE_189\0"
+    "VALUE_190\0"
+    "VALUE_191\0"
+    "VALUE_192\0"
+    "VALUE_193\0"
+    "VALUE_194\0"
+    "VALUE_195\0"
+    "VALUE_196\0"
+    "VALUE_197\0"
+    "VALUE_198\0"
+    "VALUE_199\0"
+    "VALUE_200\0"
+    "VALUE_201\0"
+    "VALUE_202\0"
+    "VALUE_203\0"
+    "VALUE_204\0"
+    "VALUE_205\0"
+    "VALUE_206\0"
+    "VALUE_207\0"
+    "VALUE_208\0"
+    "VALUE_209\0"
+    "VALUE_210\0"
+    "VALUE_211\0"
+    "VALUE_212\0"
+    "VALUE_213\0"
+    "VALUE_214\0"
+    "VALUE_215\0"
+    "VALUE_216\0"
+    "VALUE_217\0"
+    "VALUE_218\0"
+    "VALUE_219\0"
+    "VALUE_220\0"
+    "VALUE_221\0"
+    "VALUE_222\0"
+    "VALUE_223\0"
+    "VALUE_224\0"
+    "VALUE_225\0"
+    "VALUE_226\0",
+    2, k_CONTROLLABLE_AMBIENT_PACKAGEValues);
+
+R::ENUMVALUE k_AMBIENT_TABLE_ITERATOR_TYPEValues[] = {
+    Value("ALL_JOGS", 0),    Value("JOG_ANIMS", 1),          Value("JOG_PERFORMANCES", 2),   Value("ALL_STANDS", 3),
+    Value("STAND_ANIMS", 4), Value("STAND_PERFORMANCES", 5), Value("JOG_AND_STAND_ANIMS", 6)};
+XQREFLECTION_TYPE_REGISTRATION k_AMBIENT_TABLE_ITERATOR_TYPE = Enum(
+    "AMBIENT_TABLE_ITERATOR_TYPE\0"
+    "ALL_JOGS\0"
+    "JOG_ANIMS\0"
+    "JOG_PERFORMANCES\0"
+    "ALL_STANDS\0"
+    "STAND_ANIMS\0"
+    "STAND_PERFORMANCES\0"
+    "JOG_AND_STAND_ANIMS\0",
+    4, k_AMBIENT_TABLE_ITERATOR_TYPEValues);
+
+R::ENUMVALUE k_PREGAME_AMBIENT_STATEValues[] = {Value("PREGAME_AMBIENT_STATE_STADIUM_INTRO", 0),
+                                                Value("PREGAME_AMBIENT_STATE_HYPE", 1),
+                                                Value("PREGAME_AMBIENT_STATE_PLAYER_INTRO", 2)};
+XQREFLECTION_TYPE_REGISTRATION k_PREGAME_AMBIENT_STATE = Enum(
+    "PREGAME_AMBIENT_STATE\0"
+    "PREGAME_AMBIENT_STATE_STADIUM_INTRO\0"
+    "PREGAME_AMBIENT_STATE_HYPE\0"
+    "PREGAME_AMBIENT_STATE_PLAYER_INTRO\0",
+    4, k_PREGAME_AMBIENT_STATEValues);
+
+XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
+    &k_AI_WORLD_ZOLTWORLD_BASE,
+    &k_AI_WORLD_ZOLTWORLD_COURT_AMBIENT,
+    &k_AI_SYSTEM_INPUT_ZOLTWORLD,
+    &k_AI_SYSTEM_PROP_REPORT,
+    &k_AI_BRAMSEL_PERFORMANCES,
+    &k_AI_CITIZEN,
+    &k_AI_CITIZEN_PLAYER,
+    &k_AI_CITIZEN_LOCAL,
+    &k_AI_CITIZEN_REMOTE,
+    &k_AI_CITIZEN_NPC,
+    &k_NPCDATA,
+    &k_AI_PET,
+    &k_AI_SHOOTAROUND,
+    &k_AI_SHOOTAROUND_GAME_STATE,
+    &k_AI_SHOOTAROUND_GAME_STATE____t,
+    &k_AI_SHOOTAROUND_GAME_STATE_COMPONENT,
+    &k_SHOOTAROUND_BONUS_TRIGGER,
+    &k_DUNK_SHOWOFF_MOVES_MANAGER,
+    &k_AI_POWERUP_PICKUP_SYSTEM,
+    &k_AI_POWERUP_PICKUP,
+    &k_GYM_WORKOUT_MVS_SUBJECT,
+    &k_CONTROLLABLE_AMBIENT_SYSTEM,
+    &k_CONTROLLABLE_AMBIENT_MANAGER,
+    &k_CONTROLLABLE_AMBIENT_TIMER,
+    &k_AMBIENT_TABLE_ITERATOR,
+    &k_AMBIENT_TABLE_INGAME_DATA_COMPONENT,
+    &k_PREGAME_AMBIENT_ACTOR_INIT_PARAMS,
+    &k_PLAY_PRACTICE_COMPONENT,
+    &k_PLAY_PRACTICE_DATA,
+    &k_PRACTICE_FT_DATA_COMPONENT,
+    &k_JUMPSHOT_VIREDURE_DATA__PARAMS,
+    &k_CUSTOM_JUMPSHOT_INFO,
+    &k_CUSTOM_DUNK_PACKAGE_INFO,
+    &k_BEAT_MACHINE_INTERFACE__DATA,
+    &k_AI_BRAMSEL_PERFORMANCES__STATE,
+    &k_AI_PET_EMOTE_STATE,
+    &k_EQUIPMENT_SLOT_TYPE,
+    &k_AUTO_ELEVATOR_STATE,
+    &k_COUCH_ITEM,
+    &k_WANDERING_VENDOR_STATE,
+    &k_OBJECTIVE_STATE,
+    &k_HELP_SCREEN_TYPE,
+    &k_SHOOTAROUND_BONUS_TRIGGER_5_MAKES_AFTER_5_MISSES____t,
+    &k_SHOOTAROUND_BONUS_TRIGGER_ALTERNATE_DUNK_3PT_2X____t,
+    &k_SHOOTAROUND_SHOT_TYPE,
+    &k_PARK_DUNKSHOWOFF_GESTURE,
+    &k_DODGEBALL_ATTACK_MODE,
+    &k_DODGEBALL_SPIN_ATTACK_MODE,
+    &k_DODGEBALL_DIRECTION,
+    &k_DODGEBALL_MOMENTUM_STATE,
+    &k_DODGEBALL_MOTION_STATE,
+    &k_AI_POWERUP_PICKUP_SPAWN_STATE,
+    &k_AI_POWERUP_PICKUP_STATE,
+    &k_AI_POWERUP_SPAWN_COURT_SIDE,
+    &k_AI_POWERUP_SPAWN_LAYOUT_TYPE,
+    &k_AI_POWERUP_SPAWN_ID,
+    &k_GYM_WORKOUT_TYPE,
+    &k_GYM_WORKOUT_MEDAL_TYPE,
+    &k_CONTROLLABLE_AMBIENT_CATEGORY,
+    &k_CONTROLLABLE_AMBIENT_TRIGGER_TYPE,
+    &k_CONTROLLABLE_AMBIENT_PACKAGE,
+    &k_AMBIENT_TABLE_ITERATOR_TYPE,
+    &k_PREGAME_AMBIENT_STATE,
+};
+
+}  // namespace
+
+void GameAi_RegisterHubTypesTypes() {
+    for (XQREFLECTION_TYPE_REGISTRATION* registration : kOrder) registration->Register();
+}
