@@ -166,6 +166,11 @@ uint32_t LzmaDecompress(XQHEAPINTERFACE* heap, const uint8_t* source, uint64_t l
     uint32_t result = XQCOMPRESS_LZMA_FAILED;
     lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, nullptr}, {LZMA_VLI_UNKNOWN, nullptr}};
     if (lzma_properties_decode(&filters[0], &allocator, source + 4, 5) == LZMA_OK) {
+        // The stored dictionary size comes from outside data; no match can reach further back
+        // than the output's size, so a larger window is never needed.
+        lzma_options_lzma* options = static_cast<lzma_options_lzma*>(filters[0].options);
+        uint64_t window = capacity < LZMA_DICT_SIZE_MIN ? LZMA_DICT_SIZE_MIN : capacity;
+        if (options->dict_size > window) options->dict_size = static_cast<uint32_t>(window);
         lzma_stream s = LZMA_STREAM_INIT;
         s.allocator = &allocator;
         if (lzma_raw_decoder(&s, filters) == LZMA_OK) {

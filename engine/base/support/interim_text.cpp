@@ -134,6 +134,12 @@ double XQInterim_ReadFloat64(const char* text, int64_t limit, bool* isFloat, boo
 static uint64_t ReadMagnitude(const char*& p, const char* e, bool* overflow) {
     uint64_t v = 0;
     bool over = false;
+    if (StartsNoCase(p, e, "true") || StartsNoCase(p, e, "false")) {
+        v = (*p == 't' || *p == 'T') ? 1 : 0;
+        p += v ? 4 : 5;
+        if (overflow) *overflow = false;
+        return v;
+    }
     if ((p < e && *p == '$') || (p + 1 < e && p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))) {
         p += (*p == '$') ? 1 : 2;
         while (p < e && HexValue(*p) >= 0) {

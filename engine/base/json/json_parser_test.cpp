@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/compression/compression.h"
+#include "engine/base/heap/heap.h"
+#include "engine/base/json/json_value.h"
+#include "engine/base/json/json_writer.h"
+#include "engine/base/support/text_sink.h"
+
+namespace {
+
+struct Doc {
+    XQJSON_VALUE root;
+    uint32_t result = 0;
+    Doc() { root.InitEmpty(nullptr); }
+    explicit Doc(const char* text, bool keepKeys = true) {
+        root.InitEmpty(nullptr);
+        XQJSON_PARSER parser;
+        parser.keepKeyText = keepKeys;
+        parser.ParseInto(&result, &root, text);
+    }
+    ~Doc() { root.Free(false); }
+    uint32_t Merge(const char* text) {
+        XQJSON_PARSER parser;
+        return parser.ParseInto(&result, &root, text);
+    }
+};
+
+constexpr uint32_t H(const char* name) { return XQHash_Const8(name); }
+
+std::string Text(const XQJSON_VALUE& v, uint32_t flags = 0) {
+    XQTEXT_BUFFER out;
+    v.ToText(&out, flags);
+    return out.Text();
+}
+
+TEST(JsonParser, LenientSyntax) {
+    Doc a("[1,,2,]");
+    ASSERT_EQ(a.result, XQJSON_SUCCESS);
+    ASSERT_EQ(a.root.Count(), 2u);
+    EXPECT_EQ(a.root.Child(1)->AsInt(0), 2);
+
+    Doc b("# comment\n{ // another\n \"a\": /* block\n */ 1, \"b\": }");
+    ASSERT_EQ(b.result, XQJSON_SUCCESS);
+    EXPECT_EQ(b.root.GetInt(H("a"), 0), 1);
+    ASSERT_EQ(b.root.Count(), 2u);
+    EXPECT_EQ(b.root.Child(1)->Kind(), XQJSON_NONE);
+
+    Doc scalar("5");
+    EXPECT_EQ(scalar.root.Kind(), XQJSON_INT);
+    EXPECT_EQ(scalar.root.AsInt(0), 5);
+
+    XQJSON_VALUE v;
+    v.InitEmpty(nullptr);
+    const char* rest = v.Parse("{} word", true, false);
+    EXPECT_EQ(v.Kind(), XQJSON_OBJECT);
+    EXPECT_STREQ(rest, " word");
+    v.Free(false);
+}
+
+TEST(JsonParser, KeywordsAndErrors) {
+    struct Case {
+        const char* text;
+        uint32_t result;
+    } cases[] = {
+        {"[nullx]", XQJSON_NOT_A_VALUE},         {"[tru]", XQJSON_NOT_A_VALUE},
+        {"[tRUE]", XQJSON_NOT_A_VALUE},          {"{\"a\": tru}", XQJSON_MISSING_SEPARATOR},
+        {"[Null]", XQJSON_NOT_A_VALUE},          {"[1 2]", XQJSON_MISSING_SEPARATOR},
+        {"[1,", XQJSON_UNEXPECTED_END},          {"[1", XQJSON_MISSING_SEPARATOR},
+        {"]", XQJSON_UNBALANCED_CLOSE},          {"[}", XQJSON_MISMATCHED_CLOSE},
+        {"[\"abc", XQJSON_NO_CLOSING_QUOTE},     {"", XQJSON_EMPTY_TEXT},
+        {"[true, false, null]", XQJSON_SUCCESS},
+    };
+    for (const Case& c : cases) {
+        Doc d(c.text);
+        EXPECT_EQ(d.result, c.result) << c.text;
+        if (c.result != XQJSON_SUCCESS) {
+            EXPECT_EQ(d.root.Kind(), XQJSON_NONE) << c.text;
+        }
+    }
+    Doc upper("[True, TRUE, False]");
+    ASSERT_EQ(upper.result, XQJSON_SUCCESS);
+    EXPECT_EQ(upper.root.Child(0)->Kind(), XQJSON_INT);
+    EXPECT_EQ(upper.root.Child(1)->AsInt(0), 1);
+    EXPECT_EQ(upper.root.Child(2)->AsInt(5), 0);
+}
+
+TEST(JsonParser, Numbers) {
+    Doc d(
+        "[-0, 18446744073709551615, 18446744073709551616, -9223372036854775809, 1e2, -9223372036854775808, 0x1F,"
+        " 1.#INF, 0.1, 2.5e-3, 123456789012345678901234567890.5]");
+    ASSERT_EQ(d.result, XQJSON_SUCCESS);
+    const XQJSON_VALUE* e = d.root.payload.children;
+    EXPECT_EQ(e[0].Kind(), XQJSON_INT);
+    EXPECT_FALSE(e[0].IsNegative());
+    EXPECT_EQ(e[1].Kind(), XQJSON_INT);
+    EXPECT_EQ(e[1].payload.bits, UINT64_MAX);
+    EXPECT_FALSE(e[1].IsNegative());
+    EXPECT_EQ(e[2].Kind(), XQJSON_FLOAT);
+    EXPECT_EQ(e[3].Kind(), XQJSON_FLOAT);
+    EXPECT_EQ(e[4].Kind(), XQJSON_FLOAT);
+    EXPECT_EQ(e[5].Kind(), XQJSON_INT);
+    EXPECT_TRUE(e[5].IsNegative());
+    EXPECT_EQ(e[5].payload.integer, INT64_MIN);
+    EXPECT_EQ(e[6].AsInt(0), 31);
+    EXPECT_EQ(e[7].Kind(), XQJSON_FLOAT);
+    EXPECT_TRUE(std::isinf(e[7].payload.number));
+    EXPECT_EQ(e[8].payload.number, 0.1);
+    EXPECT_EQ(e[9].payload.number, 2.5e-3);
+    EXPECT_EQ(e[10].payload.number, 123456789012345678901234567890.5);
+}
+
+TEST(JsonParser, StringsAndEscapes) {
+    Doc d("[\"a\\/b\", \"\\u00e9\", \"x\\ty\\101\", \"\\x41\\U0001F600\"]");
+    ASSERT_EQ(d.result, XQJSON_SUCCESS);
+    EXPECT_STREQ(d.root.Child(0)->String(), "a\\/b");
+    EXPECT_STREQ(d.root.Child(1)->String(), "\xC3\xA9");
+    EXPECT_STREQ(d.root.Child(2)->String(), "x\tyA");
+    EXPECT_STREQ(d.root.Child(3)->String(), "A\xF0\x9F\x98\x80");
+
+    XQJSON_VALUE crc;
+    crc.InitEmpty(nullptr);
+    crc.Parse("{\"name\": \"hello\"}", false, true);
+    ASSERT_EQ(crc.Kind(), XQJSON_OBJECT);
+    EXPECT_EQ(crc.Child(0)->key, nullptr);
+    EXPECT_EQ(crc.Child(0)->keyHash, H("name"));
+    EXPECT_EQ(crc.Child(0)->Kind(), XQJSON_STRING_CRC);
+    EXPECT_EQ(crc.GetStringCrc(H("name"), 0), H("hello"));
+    EXPECT_EQ(Text(crc), "{  }");  // hash-only members are not written
+    crc.Free(false);
+}
+
+TEST(JsonParser, Getters) {
+    Doc d(
+        "{\"f\": 2.5, \"g\": 3.5, \"pair\": [1, 2], \"empty\": [], \"s\": \"12\", \"dup\": 1, \"dup\": 2,"
+        " \"v\": [1, 2], \"nested\": [[7]], \"neg\": -3}");
+    ASSERT_EQ(d.result, XQJSON_SUCCESS);
+    EXPECT_EQ(d.root.GetInt(H("f"), 0), 2);
+    EXPECT_EQ(d.root.GetInt(H("g"), 0), 4);
+    EXPECT_EQ(d.root.GetInt64(H("pair"), 0), 0x0000000200000001ll);
+    EXPECT_EQ(d.root.GetInt(H("empty"), 7), 0);
+    EXPECT_STREQ(d.root.GetString(H("empty"), "def"), "def");
+    EXPECT_EQ(d.root.GetInt(H("s"), 0), 12);
+    EXPECT_EQ(d.root.GetInt(H("dup"), 0), 1);
+    EXPECT_EQ(d.root.GetInt(H("missing"), 9), 9);
+    EXPECT_EQ(d.root.GetInt(H("nested"), 0), 7);
+    EXPECT_EQ(d.root.GetDouble(H("neg"), 0), -3.0);
+    XQFLOAT4 def = {9, 9, 9, 9};
+    XQFLOAT4 v = d.root.GetVector4(H("v"), &def);
+    EXPECT_EQ(v.x, 1.0f);
+    EXPECT_EQ(v.y, 2.0f);
+    EXPECT_EQ(v.z, 9.0f);
+    EXPECT_TRUE(d.root.GetBool(H("dup"), false));
+}
+
+TEST(JsonParser, MergeReplacesScalarsAndArraysAndMergesObjects) {
+    Doc d("{\"a\": 1, \"b\": [1, 2], \"c\": {\"x\": 1}}");
+    ASSERT_EQ(d.Merge("{\"b\": [3], \"c\": {\"y\": 2}, \"d\": 4}"), XQJSON_SUCCESS);
+    EXPECT_EQ(d.root.GetInt(H("a"), 0), 1);
+    const XQJSON_VALUE* b = d.root.Child(static_cast<uint32_t>(d.root.FindMember(H("b"))));
+    ASSERT_EQ(b->Count(), 1u);
+    EXPECT_EQ(b->Child(0)->AsInt(0), 3);
+    const XQJSON_VALUE* c = d.root.Child(static_cast<uint32_t>(d.root.FindMember(H("c"))));
+    EXPECT_EQ(c->GetInt(H("x"), 0), 1);
+    EXPECT_EQ(c->GetInt(H("y"), 0), 2);
+    EXPECT_EQ(d.root.GetInt(H("d"), 0), 4);
+    // A broken override empties the document.
+    EXPECT_NE(d.Merge("{\"a\": 2, \"b\": ["), XQJSON_SUCCESS);
+    EXPECT_EQ(d.root.Kind(), XQJSON_NONE);
+}
+
+TEST(JsonParser, NestingLimitAndLargeContainers) {
+    std::string deep(64, '[');
+    deep += std::string(64, ']');
+    Doc ok(deep.c_str());
+    EXPECT_EQ(ok.result, XQJSON_SUCCESS);
+    std::string tooDeep(65, '[');
+    tooDeep += std::string(65, ']');
+    Doc bad(tooDeep.c_str());
+    EXPECT_EQ(bad.result, XQJSON_TOO_DEEP);
+    EXPECT_EQ(bad.root.Kind(), XQJSON_NONE);
+
+    // Containers larger than the scratch pool, nested inside one another.
+    std::string big = "{\"list\": [";
+    for (int i = 0; i < 500; ++i) big += "{\"i\": " + std::to_string(i) + ", \"s\": \"t" + std::to_string(i) + "\"},";
+    big += "], \"after\": 1}";
+    Doc d(big.c_str());
+    ASSERT_EQ(d.result, XQJSON_SUCCESS);
+    const XQJSON_VALUE* list = d.root.Child(0);
+    ASSERT_EQ(list->Count(), 500u);
+    EXPECT_EQ(list->Child(499)->GetInt(H("i"), 0), 499);
+    EXPECT_STREQ(list->Child(250)->GetString(H("s"), ""), "t250");
+    EXPECT_EQ(d.root.GetInt(H("after"), 0), 1);
+}
+
+TEST(JsonParser, TokenAccess) {
+    XQJSON_PARSER parser;
+    XQJSON_VALUE token;
+    token.InitEmpty(nullptr);
+    EXPECT_EQ(parser.Begin("{\"a\": 1}", &token, true), XQJSON_TOKEN_VALUE);
+    EXPECT_EQ(token.keyHash, H("a"));
+    EXPECT_EQ(parser.ScanToken(&token), XQJSON_TOKEN_CLOSE);
+    EXPECT_EQ(parser.Begin("5", &token, true), XQJSON_TOKEN_STOP);
+    EXPECT_EQ(parser.result, XQJSON_NOT_A_CONTAINER);
+    EXPECT_EQ(parser.Begin("", &token, false), XQJSON_TOKEN_STOP);
+    EXPECT_EQ(parser.result, XQJSON_EMPTY_TEXT);
+    token.Free(false);
+}
+
+TEST(JsonValue, StructureOperations) {
+    XQJSON_VALUE root;
+    root.InitEmpty(nullptr);
+    root.AddMember("a")->SetInt(1);
+    root.AddMember("b")->SetString("text");
+    XQJSON_VALUE* list = root.AddMember("list");
+    for (int i = 0; i < 10; ++i) list->AppendElement()->SetInt(i);
+    EXPECT_EQ(root.AddMember("a")->AsInt(0), 1);  // existing member
+    EXPECT_EQ(root.Count(), 3u);
+    EXPECT_TRUE(list->RemoveChild(0));
+    EXPECT_FALSE(list->RemoveChild(9));
+    EXPECT_EQ(list->Child(0)->AsInt(0), 1);
+    EXPECT_EQ(root.GetOrAddMember("zzz", true), nullptr);
+
+    XQJSON_VALUE copy;
+    copy.InitEmpty(nullptr);
+    copy.CopyFrom(&root);
+    EXPECT_EQ(Text(copy), Text(root));
+    XQJSON_VALUE moved;
+    moved.InitEmpty(nullptr);
+    moved.MoveFrom(&copy);
+    EXPECT_EQ(copy.Kind(), XQJSON_NONE);
+    EXPECT_STREQ(moved.GetString(H("b"), nullptr), "text");
+    moved.Free(false);
+
+    XQJSON_VALUE v;
+    v.InitEmpty(nullptr);
+    v.SetInt128(-5);
+    EXPECT_STREQ(v.String(), "-5");
+    EXPECT_TRUE(v.IsNegative());
+    v.SetUInt128(static_cast<XQJSON_UINT128>(1) << 64);
+    EXPECT_STREQ(v.String(), "0x10000000000000000");
+    EXPECT_EQ(v.AsUInt128(nullptr), static_cast<XQJSON_UINT128>(1) << 64);
+    v.SetFloat(-1.5f);
+    EXPECT_TRUE(v.IsNegative());
+    v.Free(false);
+    root.Free(false);
+    EXPECT_EQ(XQJSON_VALUE::EmptyNode()->GetInt(H("x"), 3), 3);
+}
+
+std::vector<uint8_t> Zlib(const std::string& text) {
+    uLongf size = compressBound(text.size());
+    std::vector<uint8_t> out(size);
+    compress(out.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size());
+    out.resize(size);
+    return out;
+}
+
+TEST(JsonParser, CompressedBuffers) {
+    const std::string json = "{\"a\": [1, 2, 3], \"b\": \"text\"}";
+    XQJSON_PARSER parser;
+    uint32_t result = 0;
+    XQJSON_VALUE node;
+    node.InitEmpty(nullptr);
+
+    // zlib stream
+    std::vector<uint8_t> z = Zlib(json);
+    ASSERT_EQ(parser.ParseBuffer(&result, &node, z.data(), z.size()), XQJSON_SUCCESS);
+    EXPECT_STREQ(node.GetString(H("b"), nullptr), "text");
+    node.Free(false);
+
+    // gzip member
+    XQTEXT_BUFFER gz;
+    XQGzip_CompressBuffer(&gz, nullptr, json.data(), json.size(), 8, 9, nullptr, "x.json", 0, 0);
+    ASSERT_EQ(parser.ParseBuffer(&result, &node, gz.Text(), gz.Length()), XQJSON_SUCCESS);
+    EXPECT_EQ(node.Count(), 2u);
+    node.Free(false);
+
+    // ZIP local file with raw deflate, and stored
+    for (uint16_t method : {uint16_t(8), uint16_t(0)}) {
+        XQCOMPRESS_OUTPUT out = {nullptr};
+        uint64_t size = 0;
+        XQCompress_Buffer(&out, &size, json.data(), json.size(), method, nullptr, 9, 0, 0, 0);
+        std::vector<uint8_t> zip(30, 0);
+        zip[0] = 0x50, zip[1] = 0x4B, zip[2] = 3, zip[3] = 4;
+        zip[8] = static_cast<uint8_t>(method);
+        for (int i = 0; i < 4; ++i) {
+            zip[18 + i] = static_cast<uint8_t>(size >> (8 * i));
+            zip[22 + i] = static_cast<uint8_t>(json.size() >> (8 * i));
+        }
+        zip[26] = 1;
+        zip.push_back('n');
+        zip.insert(zip.end(), static_cast<uint8_t*>(out.buffer), static_cast<uint8_t*>(out.buffer) + size);
+        ASSERT_EQ(parser.ParseBuffer(&result, &node, zip.data(), zip.size()), XQJSON_SUCCESS) << method;
+        EXPECT_EQ(node.Count(), 2u);
+        node.Free(false);
+        // A compressed size pointing past the end of the buffer is refused.
+        zip[21] = 0x7F;
+        EXPECT_EQ(parser.ParseBuffer(&result, &node, zip.data(), zip.size()), XQJSON_TRUNCATED_ARCHIVE);
+        XQHeap_Free(out.buffer);
+    }
+
+    // Plain text is taken by its first byte; "[" is not.
+    EXPECT_EQ(parser.ParseBuffer(&result, &node, "{\"a\":1}", 7), XQJSON_SUCCESS);
+    node.Free(false);
+    EXPECT_EQ(parser.ParseBuffer(&result, &node, "[1]", 3), XQJSON_UNKNOWN_BUFFER);
+    EXPECT_EQ(parser.ParseBuffer(&result, &node, "{", 1), XQJSON_BUFFER_TOO_SHORT);
+    // A buffer that is not zero-terminated is read only up to its length.
+    char unterminated[4] = {'{', ' ', ' ', '"'};
+    EXPECT_EQ(parser.ParseBuffer(&result, &node, unterminated, 4), XQJSON_NO_CLOSING_QUOTE);
+    const uint8_t badGzip[12] = {0x1F, 0x8B, 8, 8, 0, 0, 0, 0, 0, 0, 'a', 'b'};
+    EXPECT_EQ(parser.ParseBuffer(&result, &node, badGzip, sizeof(badGzip)), XQJSON_BAD_GZIP_HEADER);
+    const uint8_t badZlib[4] = {0x78, 0x9C, 0xFF, 0xFF};
+    EXPECT_EQ(parser.ParseBuffer(&result, &node, badZlib, sizeof(badZlib)), XQJSON_ZLIB_FAILED);
+}
+
+// Malformed inputs of every kind end with a result code and an empty node.
+TEST(JsonParser, MalformedInputsRegression) {
+    const char* inputs[] = {"{\"a\":", "{\"a\" 1}", "[\"\\", "[\"\\u12",     "{\"\\\"\": [}", "[1.#",          "[-]",
+                            "[0x]",    "{{{{",      "/*",    "[\"a\"\"b\"]", "{\"a\":1}}",    "[1e999999999]", "\"\\x"};
+    for (const char* text : inputs) {
+        XQJSON_VALUE node;
+        node.InitEmpty(nullptr);
+        XQJSON_PARSER parser;
+        uint32_t result = 0;
+        parser.ParseInto(&result, &node, text);
+        if (result != XQJSON_SUCCESS) {
+            EXPECT_EQ(node.Kind(), XQJSON_NONE) << text;
+        }
+        node.Free(false);
+        XQJSON_VALUE* fresh = parser.ParseBufferNew(text, std::strlen(text));
+        if (fresh) {
+            fresh->Free(false);
+            XQHeap_Free(fresh);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,515 @@
+#include "engine/base/json/json_writer.h"
+
+#include <cstring>
+
+#include "engine/base/atomic/string/utf.h"
+#include "engine/base/heap/heap.h"
+#include "engine/base/support/interim_text.h"
+#include "engine/base/support/text_sink.h"
+
+namespace {
+
+constexpr uint32_t kFileHash = 0x6C0E9A31u;
+const char kTabs[] = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+
+void WriteTabs(XQTEXT_SINK* s, int n) {
+    while (n > 0) {
+        int k = n > 32 ? 32 : n;
+        s->Write(kTabs, static_cast<uint64_t>(k));
+        n -= k;
+    }
+}
+
+bool IsHexDigit(uint32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Byte classes for the fast path: 1 = written as it is.
+struct SafeTable {
+    uint8_t safe[256];
+    constexpr SafeTable() : safe() {
+        for (int c = 32; c < 127; ++c) safe[c] = 1;
+        safe[static_cast<int>('\\')] = 0;
+        safe[static_cast<int>('"')] = 0;
+        safe[static_cast<int>('`')] = 0;
+    }
+};
+constexpr SafeTable kSafe;
+
+void WriteEscape(XQTEXT_SINK* s, uint32_t c) {
+    char buffer[12];
+    const char* hex = "0123456789ABCDEF";
+    if (c >= 1 && c <= 7) {
+        buffer[0] = '\\';
+        buffer[1] = static_cast<char>('0' + c);
+        s->Write(buffer, 2);
+    } else if (c <= 0xFFFF) {
+        buffer[0] = '\\';
+        buffer[1] = 'u';
+        for (int i = 0; i < 4; ++i) buffer[2 + i] = hex[(c >> (12 - 4 * i)) & 15];
+        s->Write(buffer, 6);
+    } else {
+        buffer[0] = '\\';
+        buffer[1] = 'U';
+        for (int i = 0; i < 8; ++i) buffer[2 + i] = hex[(c >> (28 - 4 * i)) & 15];
+        s->Write(buffer, 10);
+    }
+}
+
+// Writes one code point; returns true when it was written as a numeric escape.
+bool WriteCodePoint(XQTEXT_SINK* s, uint32_t c, bool raw, bool afterNumeric) {
+    if (afterNumeric && IsHexDigit(c)) {
+        WriteEscape(s, c);
+        return true;
+    }
+    switch (c) {
+        case '\\':
+            s->Write("\\\\", 2);
+            return false;
+        case '"':
+            s->Write("\\\"", 2);
+            return false;
+        case '`':
+            s->Write("\\`", 2);
+            return false;
+        case '\t':
+            s->Write("\\t", 2);
+            return false;
+        case '\n':
+            s->Write("\\n", 2);
+            return false;
+        case '\v':
+            s->Write("\\v", 2);
+            return false;
+        case '\f':
+            s->Write("\\f", 2);
+            return false;
+        case '\r':
+            s->Write("\\r", 2);
+            return false;
+        default:
+            break;
+    }
+    if ((c >= 32 && c < 127) || (raw && c >= 128)) {
+        char bytes[8];
+        char* e = XQString_EncodeUtf8(bytes, c);
+        s->Write(bytes, static_cast<uint64_t>(e - bytes));
+        return false;
+    }
+    WriteEscape(s, c);
+    return true;
+}
+
+void WriteUnsigned(XQTEXT_SINK* s, uint64_t v, bool negative) {
+    char buffer[24];
+    char* p = buffer + sizeof(buffer);
+    do {
+        *--p = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (negative) *--p = '-';
+    s->Write(p, static_cast<uint64_t>(buffer + sizeof(buffer) - p));
+}
+
+}  // namespace
+
+void XQJson_WriteQuoted(XQTEXT_SINK* s, const char* text, uint64_t length, uint32_t flags) {
+    bool raw = (flags & XQJSON_FORMAT_RAW_UNICODE) != 0;
+    s->WriteChar('"');
+    const char* p = text;
+    const char* e = text + length;
+    bool afterNumeric = false;
+    while (p < e) {
+        if (!afterNumeric) {
+            const char* run = p;
+            while (p < e && kSafe.safe[static_cast<uint8_t>(*p)]) ++p;
+            if (p > run) s->Write(run, static_cast<uint64_t>(p - run));
+            if (p >= e) break;
+        }
+        uint32_t c;
+        unsigned char b = static_cast<unsigned char>(*p);
+        if (b < 128) {
+            c = b;
+            ++p;
+        } else {
+            // Decode one UTF-8 character without reading past the text.
+            char local[8] = {};
+            uint64_t avail = static_cast<uint64_t>(e - p);
+            std::memcpy(local, p, avail < 7 ? avail : 7);
+            const char* next = local;
+            c = XQString_DecodeUtf8(local, &next, 1);
+            uint64_t used = static_cast<uint64_t>(next - local);
+            if (used == 0) used = 1;
+            if (used > avail) used = avail;
+            p += used;
+        }
+        afterNumeric = WriteCodePoint(s, c, raw, afterNumeric);
+    }
+    s->WriteChar('"');
+}
+
+static void WriteQuotedCodePoints(XQTEXT_SINK* s, const uint32_t* points, uint64_t count, uint32_t flags) {
+    bool raw = (flags & XQJSON_FORMAT_RAW_UNICODE) != 0;
+    s->WriteChar('"');
+    bool afterNumeric = false;
+    for (uint64_t i = 0; i < count; ++i) afterNumeric = WriteCodePoint(s, points[i], raw, afterNumeric);
+    s->WriteChar('"');
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tree to text
+
+void XQJSON_VALUE::ToText(XQTEXT_SINK* s, uint32_t flags) const {
+    if (keyHash != 0 && key == nullptr) return;  // read in hash-only mode
+    bool compact = (flags & XQJSON_FORMAT_COMPACT) != 0;
+    bool flat = (flags & (XQJSON_FORMAT_SINGLE_LINE | XQJSON_FORMAT_COMPACT)) != 0;
+    int depth = static_cast<int16_t>(flags & XQJSON_FORMAT_DEPTH_MASK);
+    if (!flat) WriteTabs(s, depth);
+    if (!(flags & XQJSON_FORMAT_NO_KEYS) && key != nullptr) {
+        XQJson_WriteQuoted(s, key, std::strlen(key), flags);
+        s->Write(compact ? ":" : ": ", compact ? 1 : 2);
+    }
+    switch (Kind()) {
+        case XQJSON_NONE:
+            if (!(flags & XQJSON_FORMAT_SKIP_NULL)) s->Write("null", 4);
+            return;
+        case XQJSON_STRING: {
+            const char* text = payload.string ? payload.string : "";
+            XQJson_WriteQuoted(s, text, std::strlen(text), flags);
+            return;
+        }
+        case XQJSON_STRING_CRC:
+            WriteUnsigned(s, payload.crc, false);
+            return;
+        case XQJSON_INT:
+            if (IsNegative())
+                WriteUnsigned(s, 0 - payload.bits, true);
+            else
+                WriteUnsigned(s, payload.bits, false);
+            return;
+        case XQJSON_BOOL:
+            if (flags & XQJSON_FORMAT_BOOL_AS_NUMBER)
+                s->WriteChar(payload.bits ? '1' : '0');
+            else if (payload.bits)
+                s->Write("true", 4);
+            else
+                s->Write("false", 5);
+            return;
+        case XQJSON_FLOAT: {
+            char buffer[48];
+            int n = XQInterim_FormatDouble(buffer, payload.number, (flags & XQJSON_FORMAT_DOUBLE_PRECISION) ? 16 : 8);
+            s->Write(buffer, static_cast<uint64_t>(n));
+            return;
+        }
+        default:
+            break;
+    }
+    bool object = Kind() == XQJSON_OBJECT;
+    s->WriteChar(object ? '{' : '[');
+    uint32_t n = Count();
+    bool complex = false;
+    for (uint32_t i = 0; i < n && !complex; ++i) {
+        const XQJSON_VALUE& c = payload.children[i];
+        complex = c.key != nullptr || ((c.Kind() == XQJSON_OBJECT || c.Kind() == XQJSON_ARRAY) && c.Count() > 0);
+    }
+    uint32_t base = flags & ~XQJSON_FORMAT_DEPTH_MASK;
+    if (complex) {
+        if (!flat) s->WriteChar('\n');
+        uint32_t childFlags = base | static_cast<uint16_t>(depth + 1);
+        bool first = true;
+        for (uint32_t i = 0; i < n; ++i) {
+            const XQJSON_VALUE& c = payload.children[i];
+            if (c.keyHash != 0 && c.key == nullptr) continue;
+            if (!first) s->Write(",\n", flat ? 1 : 2);
+            first = false;
+            c.ToText(s, childFlags);
+        }
+        if (!flat) {
+            s->WriteChar('\n');
+            WriteTabs(s, depth);
+        }
+    } else {
+        if (!compact) s->WriteChar(' ');
+        uint32_t written = 0;
+        for (uint32_t i = 0; i < n; ++i) {
+            const XQJSON_VALUE& c = payload.children[i];
+            if (c.keyHash != 0 && c.key == nullptr) continue;
+            if (written > 0) {
+                if (!flat && written % 32 == 0) {
+                    s->Write(",\n", 2);
+                    WriteTabs(s, depth);
+                } else {
+                    s->Write(compact ? "," : ", ", compact ? 1 : 2);
+                }
+            }
+            c.ToText(s, base);
+            ++written;
+        }
+        if (!compact) s->WriteChar(' ');
+    }
+    s->WriteChar(object ? '}' : ']');
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writer
+
+XQJSON_WRITER::XQJSON_WRITER(XQHEAPINTERFACE* heap, XQTEXT_SINK* output) : m_heap(heap), m_output(output) {
+    m_fallback = {0, 0, 0, 1, 0};
+    m_scratch.InitEmpty(heap);
+}
+
+XQJSON_WRITER::~XQJSON_WRITER() { Reset(); }
+
+void XQJSON_WRITER::Reset() {
+    while (m_depth >= 0) End();
+    if (m_levels) XQHeap_FreeEx(m_levels, kFileHash, __LINE__);
+    m_levels = nullptr;
+    m_capacity = 0;
+    m_scratch.Free(false);
+    m_output = nullptr;
+    m_fallback = {0, 0, 0, 1, 0};
+}
+
+void XQJSON_WRITER::Separate(bool closing) {
+    LEVEL& level = Current();
+    if (level.separatorDone) return;
+    level.separatorDone = 1;
+    if (!closing && level.hasItems) m_output->WriteChar(',');
+    bool compact = (level.flags & XQJSON_FORMAT_COMPACT) != 0;
+    bool inlineItem = (level.flags & XQJSON_FORMAT_SINGLE_LINE) || (closing && !level.hasItems && !level.keyPending);
+    // The closing bracket of a single-line level stays on the line of its last item.
+    if (inlineItem && (m_itemsOnLine < m_itemsPerLineLimit || closing)) {
+        if (!closing) ++m_itemsOnLine;
+        if (!compact) m_output->WriteChar(' ');
+    } else {
+        m_output->WriteChar('\n');
+        m_itemsOnLine = 0;
+        WriteTabs(m_output, closing ? m_depth : m_depth + 1);
+    }
+}
+
+void XQJSON_WRITER::WriteKey(const char* key) {
+    Separate(false);
+    LEVEL& level = Current();
+    if (key == nullptr || (level.flags & XQJSON_FORMAT_NO_KEYS) || level.isArray || m_depth < 0) return;
+    if (level.keyPending) {
+        WriteNull(nullptr);
+        Separate(false);
+    }
+    XQJson_WriteQuoted(m_output, key, std::strlen(key), level.flags);
+    bool compact = (level.flags & XQJSON_FORMAT_COMPACT) != 0;
+    m_output->Write(compact ? ":" : ": ", compact ? 1 : 2);
+    Current().keyPending = 1;
+}
+
+void XQJSON_WRITER::AfterValue() {
+    LEVEL& level = Current();
+    level.hasItems = 1;
+    level.keyPending = 0;
+    level.separatorDone = 0;
+}
+
+void XQJSON_WRITER::PushLevel(uint32_t setFlags, uint32_t clearFlags, bool isArray) {
+    LEVEL& parent = Current();
+    uint32_t parentFlags = m_depth >= 0 ? parent.flags : 0;
+    parent.hasItems = 1;
+    parent.keyPending = 0;
+    ++m_depth;
+    if (static_cast<uint32_t>(m_depth) >= m_capacity) {
+        LEVEL* grown =
+            static_cast<LEVEL*>(XQHeap_Reallocate(m_heap ? m_heap : get_global_heap(), m_levels,
+                                                  (m_capacity + 1) * sizeof(LEVEL), 8, 0, kFileHash, __LINE__, 0));
+        if (grown == nullptr) {
+            m_error = 1;
+        } else {
+            m_levels = grown;
+            ++m_capacity;
+        }
+    }
+    LEVEL& level = Current();
+    level.isArray = isArray ? 1 : 0;
+    level.hasItems = 0;
+    level.keyPending = 0;
+    level.separatorDone = 0;
+    level.flags = m_depth == 0 ? setFlags : (setFlags | (parentFlags & ~clearFlags));
+}
+
+void XQJSON_WRITER::BeginObject(const char* key, uint32_t setFlags, uint32_t clearFlags) {
+    LEVEL& level = Current();
+    if (key == nullptr && m_depth >= 0 && level.hasItems && !level.keyPending) {
+        bool compact = (level.flags & XQJSON_FORMAT_COMPACT) != 0;
+        m_output->Write(compact ? "," : ", ", compact ? 1 : 2);
+    } else {
+        WriteKey(key);
+    }
+    m_output->WriteChar('{');
+    PushLevel(setFlags, clearFlags, false);
+}
+
+void XQJSON_WRITER::BeginArray(const char* key, uint32_t setFlags, uint32_t clearFlags) {
+    WriteKey(key);
+    m_output->WriteChar('[');
+    PushLevel(setFlags, clearFlags, true);
+}
+
+void XQJSON_WRITER::End() {
+    if (m_depth < 0) return;
+    Separate(true);
+    m_output->WriteChar(Current().isArray ? ']' : '}');
+    --m_depth;
+    AfterValue();
+}
+
+void XQJSON_WRITER::WriteNull(const char* key) {
+    WriteKey(key);
+    if (!(Current().flags & XQJSON_FORMAT_SKIP_NULL)) m_output->Write("null", 4);
+    AfterValue();
+}
+
+void XQJSON_WRITER::WriteScratch(const char* key) {
+    WriteKey(key);
+    m_scratch.ToText(m_output, (Current().flags & ~XQJSON_FORMAT_DEPTH_MASK) | XQJSON_FORMAT_SINGLE_LINE);
+    AfterValue();
+}
+
+void XQJSON_WRITER::WriteBool(const char* key, bool value) {
+    m_scratch.SetBool(value);
+    WriteScratch(key);
+}
+void XQJSON_WRITER::WriteDouble(const char* key, double value) {
+    m_scratch.SetDouble(value);
+    WriteScratch(key);
+}
+void XQJSON_WRITER::WriteFloat(const char* key, float value) {
+    m_scratch.SetFloat(value);
+    WriteScratch(key);
+}
+void XQJSON_WRITER::WriteInt(const char* key, int32_t value) {
+    m_scratch.SetInt(value);
+    WriteScratch(key);
+}
+void XQJSON_WRITER::WriteInt64(const char* key, int64_t value) {
+    m_scratch.SetInt64(value);
+    WriteScratch(key);
+}
+void XQJSON_WRITER::WriteUInt32(const char* key, uint32_t value) {
+    m_scratch.SetUInt32(value);
+    WriteScratch(key);
+}
+void XQJSON_WRITER::WriteUInt64(const char* key, uint64_t value) {
+    m_scratch.SetUInt64(value);
+    WriteScratch(key);
+}
+void XQJSON_WRITER::WriteInt128(const char* key, XQJSON_INT128 value) {
+    m_scratch.SetInt128(value);
+    WriteScratch(key);
+}
+void XQJSON_WRITER::WriteUInt128(const char* key, XQJSON_UINT128 value) {
+    m_scratch.SetUInt128(value);
+    WriteScratch(key);
+}
+void XQJSON_WRITER::WriteVector4(const char* key, const XQFLOAT4& value) {
+    m_scratch.SetVector4(value);
+    WriteScratch(key);
+}
+
+void XQJSON_WRITER::WriteStringN(const char* key, const char* text, uint64_t length) {
+    WriteKey(key);
+    if (text == nullptr) {
+        m_output->Write("null", 4);
+    } else {
+        uint64_t n = 0;
+        while (n < length && text[n]) ++n;
+        XQJson_WriteQuoted(m_output, text, n, Current().flags);
+    }
+    AfterValue();
+}
+
+void XQJSON_WRITER::WriteString(const char* key, const char* text) {
+    WriteStringN(key, text, text ? std::strlen(text) : 0);
+}
+
+void XQJSON_WRITER::WriteCodePoints(const char* key, const uint32_t* points, uint64_t count) {
+    WriteKey(key);
+    if (points == nullptr)
+        m_output->Write("null", 4);
+    else
+        WriteQuotedCodePoints(m_output, points, count, Current().flags);
+    AfterValue();
+}
+
+void XQJSON_WRITER::WriteString16N(const char* key, const char16_t* text, uint64_t length) {
+    if (text == nullptr) {
+        WriteCodePoints(key, nullptr, 0);
+        return;
+    }
+    WriteKey(key);
+    XQTEXT_SINK* s = m_output;
+    uint32_t flags = Current().flags;
+    bool raw = (flags & XQJSON_FORMAT_RAW_UNICODE) != 0;
+    s->WriteChar('"');
+    bool afterNumeric = false;
+    for (uint64_t i = 0; i < length && text[i]; ++i) {
+        uint32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
+            ++i;
+        }
+        afterNumeric = WriteCodePoint(s, c, raw, afterNumeric);
+    }
+    s->WriteChar('"');
+    AfterValue();
+}
+
+void XQJSON_WRITER::WriteString16(const char* key, const char16_t* text) { WriteString16N(key, text, UINT64_MAX); }
+
+void XQJSON_WRITER::WriteString32N(const char* key, const char32_t* text, uint64_t count) {
+    if (text == nullptr) {
+        WriteCodePoints(key, nullptr, 0);
+        return;
+    }
+    WriteKey(key);
+    uint32_t flags = Current().flags;
+    m_output->WriteChar('"');
+    bool afterNumeric = false;
+    for (uint64_t i = 0; i < count && text[i]; ++i)
+        afterNumeric = WriteCodePoint(m_output, static_cast<uint32_t>(text[i]),
+                                      (flags & XQJSON_FORMAT_RAW_UNICODE) != 0, afterNumeric);
+    m_output->WriteChar('"');
+    AfterValue();
+}
+
+void XQJSON_WRITER::WriteValue(const XQJSON_VALUE* value, uint32_t setFlags, uint32_t clearFlags) {
+    if (value == nullptr || (value->keyHash != 0 && value->key == nullptr)) return;
+    XQJSON_KIND kind = value->Kind();
+    if (kind == XQJSON_OBJECT) {
+        BeginObject(value->key, setFlags, clearFlags);
+        for (uint32_t i = 0; i < value->Count(); ++i) WriteValue(&value->payload.children[i], 0, 0);
+        End();
+        return;
+    }
+    if (kind == XQJSON_ARRAY) {
+        WriteKey(value->key);
+        m_output->WriteChar('[');
+        PushLevel(setFlags, clearFlags, true);
+        LEVEL& level = Current();
+        uint32_t n = value->Count();
+        if (n <= m_itemsPerLineLimit && !(level.flags & XQJSON_FORMAT_SINGLE_LINE)) {
+            bool plain = (level.flags & XQJSON_FORMAT_NO_KEYS) != 0;
+            if (!plain) {
+                plain = true;
+                for (uint32_t i = 0; i < n && plain; ++i) {
+                    const XQJSON_VALUE& c = value->payload.children[i];
+                    plain =
+                        c.key == nullptr && !((c.Kind() == XQJSON_OBJECT || c.Kind() == XQJSON_ARRAY) && c.Count() > 0);
+                }
+            }
+            if (plain) level.flags |= XQJSON_FORMAT_SINGLE_LINE;
+        }
+        for (uint32_t i = 0; i < n; ++i) WriteValue(&value->payload.children[i], 0, 0);
+        End();
+        return;
+    }
+    WriteKey(value->key);
+    value->ToText(m_output,
+                  (Current().flags & ~XQJSON_FORMAT_DEPTH_MASK) | XQJSON_FORMAT_SINGLE_LINE | XQJSON_FORMAT_NO_KEYS);
+    AfterValue();
+}
