@@ -5,14 +5,14 @@
 
 #include <cstring>
 
+#include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap_interface.h"
-#include "engine/base/heap/heap_name_hash.h"
 #include "host/os/debugger.h"
 
 namespace {
 
 // This file's own hash, passed with the releases and re-reports it makes itself.
-constexpr uint32_t kLibraryFile = xqheap_detail::NameHash("engine/base/heap/heap.cpp");
+constexpr uint32_t kLibraryFile = XQHash_Const8("engine/base/heap/heap.cpp");
 constexpr uint32_t kPlacementBits = XQHEAP_FLAG_PLACE_HIGH | XQHEAP_FLAG_PLACE_LOW;
 
 struct HEAP_LOCK {

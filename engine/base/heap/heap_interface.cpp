@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/boot/boot.h"
-#include "engine/base/heap/heap_name_hash.h"
 #include "engine/base/threads/fiber_local.h"
 
 namespace {
@@ -48,7 +48,7 @@ XQHEAP_REGISTRY::XQHEAP_REGISTRY() {
     for (auto& n : modeNames) n.store(nullptr, std::memory_order_relaxed);
     for (auto& h : modeHashes) h.store(0, std::memory_order_relaxed);
     modeNames[0].store("default", std::memory_order_relaxed);
-    modeHashes[0].store(xqheap_detail::NameHash("default"), std::memory_order_relaxed);
+    modeHashes[0].store(XQHash_Const8("default"), std::memory_order_relaxed);
 }
 
 XQHEAP_REGISTRY* XQHeap_GetRegistry() {
@@ -87,7 +87,7 @@ uint8_t XQHeap_RegisterModeName(const char* name) {
         int slot = 64 * word + bit;
         r->freeNames[word] &= ~(1ull << bit);
         r->modeNames[slot].store(name, std::memory_order_relaxed);
-        r->modeHashes[slot].store(xqheap_detail::NameHash(name), std::memory_order_release);
+        r->modeHashes[slot].store(XQHash_String8(name), std::memory_order_release);
         return static_cast<uint8_t>(slot);
     }
     return 0;
