@@ -1,0 +1,387 @@
+#include "engine/base/heap/free_list_heap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "engine/base/heap/heap.h"
+
+namespace {
+
+using NODE = XQHEAP::NODE;
+
+const NODE* Header(const void* block) { return static_cast<const NODE*>(block) - 1; }
+uint32_t StateOf(const NODE* n) { return n->lineType >> 14; }
+
+// A heap over one buffer of its own.
+class FreeListHeap : public ::testing::Test {
+protected:
+    static constexpr size_t kBytes = 64 * 1024;
+    void SetUp() override {
+        buffer_ = static_cast<uint8_t*>(std::aligned_alloc(64, kBytes));
+        heap_.Configure(0, nullptr, "test");
+    }
+    void TearDown() override {
+        heap_.heapFlags |= XQHEAP_QUIET_LEAKS;
+        {
+            XQCRITICAL_SECTION_SCOPE hold(&heap_.lock);
+            heap_._RemoveRegion(buffer_);
+        }
+        std::free(buffer_);
+    }
+    void AddBuffer(size_t bytes = kBytes) { ASSERT_EQ(heap_.AddRegion(buffer_, bytes, 1, __LINE__, 0, nullptr), 1); }
+    void* Alloc(uint64_t size, uint32_t alignment = 0, uint32_t flags = 0) {
+        return XQHeap_Allocate(&heap_, size, alignment, flags, 0x1234, __LINE__, 0);
+    }
+    // Free blocks of every list, checking list links and class membership on the way.
+    std::vector<const NODE*> FreeList(int cls) {
+        std::vector<const NODE*> out;
+        NODE* head = cls < 64 ? heap_.SmallFree[cls] : heap_.LargeFree[cls - 64];
+        if (head == nullptr) return out;
+        NODE* e = head;
+        do {
+            out.push_back(e);
+            e = reinterpret_cast<NODE**>(e + 1)[1];
+        } while (e != head && out.size() < 10000);
+        return out;
+    }
+
+    uint8_t* buffer_ = nullptr;
+    XQHEAP heap_;
+};
+
+TEST_F(FreeListHeap, RegionsBelow128AlignedBytesAreRefused) {
+    EXPECT_EQ(heap_.AddRegion(buffer_, 112, 1, __LINE__, 0, nullptr), 0);
+    EXPECT_EQ(heap_.AddRegion(buffer_ + 8, 120, 1, __LINE__, 0, nullptr), 0);  // 112 after alignment
+    EXPECT_EQ(heap_.regions, nullptr);
+    EXPECT_EQ(heap_.AddRegion(buffer_, 128, 1, __LINE__, 0, nullptr), 1);
+    EXPECT_NE(heap_.index, 0);
+    // 128 bytes: record, one 48-byte free block, sentinel.
+    EXPECT_EQ(heap_.GetManagedBytes(), 48u);
+    EXPECT_EQ(heap_.GetFreeBytes(), 48u);
+    void* block = Alloc(32);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(Alloc(1), nullptr);
+    XQHeap_Free(block);
+}
+
+TEST_F(FreeListHeap, OneByteTakesTwoUnitsWithSlackFifteen) {
+    AddBuffer();
+    auto* block = static_cast<uint8_t*>(Alloc(1));
+    ASSERT_NE(block, nullptr);
+    const NODE* n = Header(block);
+    EXPECT_EQ(n->nodeSize, 2u);
+    EXPECT_EQ(StateOf(n), XQHEAP::STATE_ALLOCATED);
+    EXPECT_NE(n->lineType & 0x2000, 0);
+    EXPECT_EQ(block[15], 15);
+    EXPECT_EQ(n->file, 0x1234u);
+    EXPECT_EQ(n->heapIndex, heap_.index);
+    EXPECT_EQ(block[-1], heap_.index);
+    EXPECT_EQ(heap_.GetBlockSize(block), 1u);
+    EXPECT_EQ(heap_.GetAllocatedBytes(), 17u);
+    EXPECT_EQ(XQHeap_GetOwner(block), &heap_);
+    XQHeap_Free(block);
+    EXPECT_EQ(heap_.GetAllocatedBlockCount(), 0u);
+    EXPECT_EQ(heap_.GetFreeBlockCount(), 1u);
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+}
+
+TEST_F(FreeListHeap, FreedBlockMergesWithFreeNeighbourAndTrailingFragment) {
+    AddBuffer();
+    void* a = Alloc(100);
+    // Aligned 256 after a 16-byte header: a leading fragment owned by b.
+    void* b = Alloc(40, 256);
+    void* c = Alloc(100);
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(b) % 256, 0u);
+    const NODE* beforeB =
+        reinterpret_cast<const NODE*>(reinterpret_cast<const uint8_t*>(Header(b)) - Header(b)->prevSize * 16);
+    EXPECT_EQ(StateOf(beforeB), XQHEAP::STATE_PRE_PADDING);
+    XQHeap_Free(a);
+    XQHeap_Free(b);  // merges with its fragment and with a's free block
+    const NODE* merged = Header(a);
+    EXPECT_EQ(StateOf(merged), XQHEAP::STATE_FREE);
+    EXPECT_EQ(reinterpret_cast<const uint8_t*>(merged) + merged->nodeSize * 16,
+              reinterpret_cast<const uint8_t*>(Header(c)));
+    uint64_t bytes = merged->nodeSize * 16ull;
+    int cls = bytes <= 1024 ? static_cast<int>(bytes / 16 - 2) : 64 + (63 - __builtin_clzll(bytes - 16)) - 10;
+    auto list = FreeList(cls);
+    EXPECT_NE(std::find(list.begin(), list.end(), merged), list.end());
+    XQHeap_Free(c);
+    EXPECT_EQ(heap_.GetFreeBlockCount(), 1u);
+    EXPECT_EQ(heap_.GetFreeBytes(), heap_.GetManagedBytes());
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+}
+
+TEST_F(FreeListHeap, AddressOrderedListsStaySortedWhateverTheReleaseOrder) {
+    heap_.heapFlags |= XQHEAP_ADDRESS_ORDERED;
+    AddBuffer();
+    std::vector<void*> blocks;
+    for (int i = 0; i < 20; ++i) blocks.push_back(Alloc(48));
+    void* guard = Alloc(16);
+    // Free every other block so that none merge, in a scrambled order.
+    for (int i : {14, 2, 18, 6, 0, 10, 16, 4, 12, 8}) XQHeap_Free(blocks[i]);
+    auto list = FreeList(2);  // 64-byte blocks
+    ASSERT_EQ(list.size(), 10u);
+    for (size_t i = 1; i < list.size(); ++i) EXPECT_LT(list[i - 1], list[i]);
+    for (int i = 1; i < 20; i += 2) XQHeap_Free(blocks[i]);
+    XQHeap_Free(guard);
+    EXPECT_EQ(heap_.GetFreeBlockCount(), 1u);
+}
+
+TEST_F(FreeListHeap, DoubleFreeIsReportedAndChangesNothing) {
+    AddBuffer();
+    void* keep = Alloc(64);
+    void* block = Alloc(64);
+    void* after = Alloc(64);
+    XQHeap_Free(block);
+    uint64_t freeBytes = heap_.GetFreeBytes();
+    uint32_t freeCount = heap_.GetFreeBlockCount();
+    testing::internal::CaptureStderr();
+    XQHeap_FreeIn(&heap_, block, 1, __LINE__);
+    std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("attempt to free memory that was not allocated"), std::string::npos) << report;
+    EXPECT_EQ(heap_.GetFreeBytes(), freeBytes);
+    EXPECT_EQ(heap_.GetFreeBlockCount(), freeCount);
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+    XQHeap_Free(keep);
+    XQHeap_Free(after);
+}
+
+TEST_F(FreeListHeap, HighPlacementTakesTheTopOfTheHighestFittingBlock) {
+    AddBuffer();
+    void* block = Alloc(100, 0, XQHEAP_FLAG_PLACE_HIGH);
+    ASSERT_NE(block, nullptr);
+    const NODE* n = Header(block);
+    const uint8_t* end = reinterpret_cast<const uint8_t*>(n) + n->nodeSize * 16;
+    EXPECT_EQ(end, buffer_ + kBytes - 16);     // right below the end sentinel
+    EXPECT_EQ(heap_.GetFreeBlockCount(), 1u);  // the front remainder is listed
+    void* low = Alloc(100, 0, XQHEAP_FLAG_PLACE_LOW);
+    EXPECT_LT(low, block);
+    EXPECT_EQ(reinterpret_cast<uint8_t*>(low), buffer_ + 64 + 16);
+    XQHeap_Free(block);
+    XQHeap_Free(low);
+    EXPECT_EQ(heap_.GetFreeBlockCount(), 1u);
+}
+
+TEST_F(FreeListHeap, TrimShrinksAndGrowsInPlaceOnlyWhenRoomFollows) {
+    AddBuffer();
+    auto* block = static_cast<uint8_t*>(Alloc(1000));
+    for (int i = 0; i < 1000; ++i) block[i] = static_cast<uint8_t>(i * 7);
+    void* shrunk = XQHeap_Trim(&heap_, block, block, 300, 1, __LINE__);
+    ASSERT_EQ(shrunk, block);
+    EXPECT_EQ(heap_.GetBlockSize(block), 300u);
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(block[i], static_cast<uint8_t>(i * 7));
+    void* grown = XQHeap_Trim(&heap_, block, block, 2000, 1, __LINE__);
+    ASSERT_EQ(grown, block);
+    EXPECT_EQ(heap_.GetBlockSize(block), 2000u);
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(block[i], static_cast<uint8_t>(i * 7));
+    void* wall = Alloc(16);  // right after the block: no more room to grow
+    ASSERT_EQ(reinterpret_cast<uint8_t*>(wall), block + 2000 + 16);
+    EXPECT_EQ(XQHeap_Trim(&heap_, block, block, 3000, 1, __LINE__), nullptr);
+    EXPECT_EQ(heap_.GetBlockSize(block), 2000u);
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+    // Dropping the front keeps the rest in place.
+    void* tail = XQHeap_Trim(&heap_, block, block + 256, 200, 1, __LINE__);
+    ASSERT_EQ(tail, block + 256);
+    XQHeap_Free(tail);
+    XQHeap_Free(wall);
+    EXPECT_EQ(heap_.GetAllocatedBlockCount(), 0u);
+    EXPECT_EQ(heap_.GetFreeBlockCount(), 1u);
+}
+
+TEST_F(FreeListHeap, ReallocateGrowsInPlaceOrMovesKeepingContents) {
+    AddBuffer();
+    auto* block = static_cast<uint8_t*>(Alloc(64));
+    std::memset(block, 0x5A, 64);
+    auto* grown = static_cast<uint8_t*>(XQHeap_Reallocate(&heap_, block, 500, 0, 0, 1, __LINE__, 0));
+    ASSERT_EQ(grown, block);  // free space followed it
+    void* wall = Alloc(16);
+    auto* moved = static_cast<uint8_t*>(XQHeap_Reallocate(&heap_, grown, 5000, 0, 0, 1, __LINE__, 0));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NE(moved, grown);
+    for (int i = 0; i < 64; ++i) ASSERT_EQ(moved[i], 0x5A);
+    XQHeap_Free(moved);
+    XQHeap_Free(wall);
+    EXPECT_EQ(heap_.GetAllocatedBlockCount(), 0u);
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+}
+
+TEST_F(FreeListHeap, DebugFillTrailerTagAndGuardBytes) {
+    heap_.fillLevel = 3;
+    heap_.Configure(32, nullptr, "debug");
+    AddBuffer();
+    auto* block = static_cast<uint8_t*>(Alloc(40));
+    ASSERT_NE(block, nullptr);
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(block[i], 0x8E) << i;
+    EXPECT_EQ(block[40], 0x87);  // guard
+    XQHeap_Free(block);
+    EXPECT_EQ(block[16], 0x86);  // freed pattern (the first 16 bytes hold the list links)
+
+    void* tagged = XQHeap_Allocate(&heap_, 40, 0, 0, 1, __LINE__, 0xABCDEF0123456ull);
+    EXPECT_EQ(heap_.GetBlockTag(tagged), 0xABCDEF0123456ull);
+    auto* moved = static_cast<uint8_t*>(XQHeap_Reallocate(&heap_, tagged, 4000, 0, 0, 1, __LINE__, 0));
+    EXPECT_EQ(heap_.GetBlockTag(moved), 0xABCDEF0123456ull);
+    moved[4000] = 0;  // overwrite a guard byte
+    testing::internal::CaptureStderr();
+    XQHeap_Free(moved);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("corrupt safe area"), std::string::npos);
+    EXPECT_EQ(heap_.GetAllocatedBlockCount(), 0u);
+
+    auto* zeroed = static_cast<uint8_t*>(Alloc(32, 0, XQHEAP_FLAG_ZERO));
+    for (int i = 0; i < 32; ++i) ASSERT_EQ(zeroed[i], 0);
+    XQHeap_Free(zeroed);
+}
+
+TEST_F(FreeListHeap, ObjectBlocksAreStamped) {
+    AddBuffer();
+    auto* object = static_cast<uint8_t*>(Alloc(64, 64, XQHEAP_FLAG_OBJECT | XQHEAP_FLAG_ZERO));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(std::memcmp(object, "vptrvptr", 8), 0);
+    uint64_t alignment;
+    std::memcpy(&alignment, object + 8, 8);
+    EXPECT_EQ(alignment, 64u);
+    for (int i = 16; i < 64; ++i) ASSERT_EQ(object[i], 0);
+    EXPECT_EQ(heap_.IsObjectBlock(object), 1);
+    void* small = Alloc(4, 0, XQHEAP_FLAG_OBJECT);
+    EXPECT_EQ(heap_.IsObjectBlock(small), 0);
+    XQHeap_Free(object);
+    XQHeap_Free(small);
+}
+
+TEST_F(FreeListHeap, WalkFindAndQueries) {
+    AddBuffer();
+    void* a = Alloc(100);
+    void* b = Alloc(200, 64);
+    void* c = Alloc(300);
+    XQHeap_Free(a);
+    std::vector<void*> seen;
+    {
+        XQHEAP_WALK walk(&heap_, 0, 0, 1, 1);
+        for (void* p = heap_.FirstBlock(&walk); p != nullptr; p = heap_.NextBlock(&walk)) seen.push_back(p);
+    }
+    ASSERT_EQ(seen.size(), 4u);  // free a, b, c, free rest
+    EXPECT_EQ(seen[0], a);
+    EXPECT_EQ(seen[1], b);
+    EXPECT_EQ(seen[2], c);
+    std::vector<void*> freeOnly;
+    {
+        XQHEAP_WALK walk(&heap_, 1, 1000, 1, 1);
+        for (void* p = heap_.FirstBlock(&walk); p != nullptr; p = heap_.NextBlock(&walk)) freeOnly.push_back(p);
+    }
+    ASSERT_EQ(freeOnly.size(), 1u);  // the 112-byte block is below the minimum
+    {
+        XQHEAP_WALK walk(&heap_, 0, 0, 0, 0);
+        EXPECT_EQ(heap_.FirstBlock(&walk), buffer_ + 16);  // the region record first
+        EXPECT_EQ(heap_.GetBlockSize(buffer_ + 16), kBytes - 64 - 16);
+    }
+    EXPECT_EQ(heap_.FindBlock(static_cast<uint8_t*>(b) + 150), b);
+    EXPECT_EQ(heap_.FindBlock(buffer_ + kBytes + 100), nullptr);
+    EXPECT_EQ(heap_.Contains(c), 1);
+    EXPECT_EQ(heap_.Contains(buffer_ + kBytes + 100), 0);
+    EXPECT_EQ(heap_.IsValidBlock(b), 1);
+    EXPECT_EQ(heap_.IsValidBlock(static_cast<uint8_t*>(b) + 16), 0);
+    EXPECT_EQ(heap_.OwnsBlock(b), 1);
+    EXPECT_EQ(heap_.OwnsBlock(a), 0);
+    uint64_t largest = heap_.GetLargestAllocatable(16);
+    void* big = Alloc(largest);
+    EXPECT_NE(big, nullptr);
+    EXPECT_EQ(heap_.GetLargestAllocatable(7), 0u);
+    XQHeap_Free(big);
+    XQHeap_Free(b);
+    XQHeap_Free(c);
+}
+
+TEST_F(FreeListHeap, RandomWorkKeepsEveryHeaderSoundAndCountersExact) {
+    AddBuffer();
+    std::mt19937 rng(12345);
+    std::map<uint8_t*, std::pair<uint64_t, uint8_t>> live;
+    for (int step = 0; step < 4000; ++step) {
+        bool allocate = live.empty() || rng() % 100 < 55;
+        if (allocate) {
+            uint64_t size = rng() % 700;
+            uint32_t alignment = 1u << (rng() % 8);
+            uint32_t flags = (rng() % 4 == 0) ? XQHEAP_FLAG_PLACE_HIGH : 0;
+            auto* p = static_cast<uint8_t*>(Alloc(size, alignment, flags));
+            if (p == nullptr) continue;
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % (alignment < 16 ? 16 : alignment), 0u);
+            uint8_t fill = static_cast<uint8_t>(rng());
+            std::memset(p, fill, size);
+            live[p] = {size, fill};
+        } else {
+            auto it = live.begin();
+            std::advance(it, rng() % live.size());
+            for (uint64_t i = 0; i < it->second.first; ++i) ASSERT_EQ(it->first[i], it->second.second);
+            if (rng() % 3 == 0) {
+                uint64_t size = rng() % 900;
+                auto* p = static_cast<uint8_t*>(XQHeap_Reallocate(&heap_, it->first, size, 0, 0, 1, __LINE__, 0));
+                if (size == 0 || p != nullptr) {
+                    uint64_t kept = std::min(size, it->second.first);
+                    if (size != 0) {
+                        for (uint64_t i = 0; i < kept; ++i) ASSERT_EQ(p[i], it->second.second);
+                    }
+                    uint8_t fill = it->second.second;
+                    live.erase(it);
+                    if (p != nullptr) {
+                        std::memset(p, fill, size);
+                        live[p] = {size, fill};
+                    }
+                }
+            } else {
+                XQHeap_Free(it->first);
+                live.erase(it);
+            }
+        }
+        if (step % 97 == 0) {
+            ASSERT_EQ(heap_.CheckIntegrity(1), 1) << step;
+        }
+    }
+    uint64_t bytes = 0;
+    for (auto& [p, info] : live) bytes += info.first + 16;
+    EXPECT_EQ(heap_.GetAllocatedBlockCount(), live.size());
+    EXPECT_EQ(heap_.GetAllocatedBytes(), bytes);
+    for (auto& [p, info] : live) XQHeap_Free(p);
+    EXPECT_EQ(heap_.GetAllocatedBlockCount(), 0u);
+    EXPECT_EQ(heap_.GetFreeBlockCount(), 1u);
+    EXPECT_EQ(heap_.GetFreeBytes(), heap_.GetManagedBytes());
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+}
+
+TEST(FreeListHeapGrowth, GrowsFromItsParentAndGivesFreeRegionsBack) {
+    XQHEAP child(0, XQHeap_GetSystemAllocatorHeap(), "child");
+    child.growthSize = 4096;
+    alignas(16) static uint8_t first[1024];
+    ASSERT_EQ(child.AddRegion(first, sizeof(first), 1, __LINE__, 0, nullptr), 1);
+    uint64_t managed = child.GetManagedBytes();
+    void* big = XQHeap_Allocate(&child, 3000, 0, 0, 1, __LINE__, 0);
+    ASSERT_NE(big, nullptr);
+    EXPECT_GT(child.GetManagedBytes(), managed);
+    EXPECT_EQ(child.Contains(big), 1);
+    XQHeap_Free(big);  // the grown region is entirely free again: back to the parent
+    EXPECT_EQ(child.GetManagedBytes(), managed);
+
+    child.maximumManagedBytes = managed + 1000;
+    EXPECT_EQ(XQHeap_Allocate(&child, 3000, 0, XQHEAP_FLAG_NO_OOM_HANDLERS, 1, __LINE__, 0), nullptr);
+}
+
+TEST(FreeListHeapGrowth, GlobalAndTemporaryHeapsAreFreeListHeaps) {
+    XQHEAPINTERFACE* global = get_global_heap();
+    ASSERT_NE(global, nullptr);
+    EXPECT_NE(XQTypeCast<XQHEAP>(static_cast<XQBASECLASS*>(global)), nullptr);
+    EXPECT_STREQ(global->name, "get_global_heap");
+    void* block = XQHeap_AllocateDefault(1 << 20, 1, __LINE__, 0, 0);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(XQHeap_GetOwner(block), global);
+    XQHeap_Free(block);
+    XQHEAPINTERFACE* temp = GetTempHeap();
+    ASSERT_NE(temp, nullptr);
+    void* scratch = XQHeap_Allocate(temp, 100, 0, 0, 1, __LINE__, 0);
+    EXPECT_EQ(temp->GetBlockMode(scratch), 5);
+    XQHeap_Free(scratch);
+}
+
+}  // namespace
