@@ -341,6 +341,39 @@ XQREFLECTION_TYPE_REGISTRATION k_TAKEOVER_CLOSELY_GUARDED_DATA = Type(
 
 XQREFLECTION_TYPE_REGISTRATION k_TAKEOVER_PERK_DISPLAY_DATA = EmptyType("TAKEOVER_PERK_DISPLAY_DATA\0", 0, 1, C);
 
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_MISMATCH_EXPERT = EmptyType("AI_BADGE_MISMATCH_EXPERT\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_DIMER = EmptyType("AI_BADGE_DIMER\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_POST_DROP_STEPPER = EmptyType("AI_BADGE_POST_DROP_STEPPER\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_LIMITLESS_RANGE = EmptyType("AI_BADGE_LIMITLESS_RANGE\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_ANCHOR = EmptyType("AI_BADGE_ANCHOR\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_BAIL_OUT = EmptyType("AI_BADGE_BAIL_OUT\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_BRICK_WALL = EmptyType("AI_BADGE_BRICK_WALL\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_HYPERDRIVE = EmptyType("AI_BADGE_HYPERDRIVE\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_OFFBALL_PEST = EmptyType("AI_BADGE_OFFBALL_PEST\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_SLIPPERY_OFFBALL = EmptyType("AI_BADGE_SLIPPERY_OFFBALL\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_VICE_GRIP = EmptyType("AI_BADGE_VICE_GRIP\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_POST_LOCKDOWN = EmptyType("AI_BADGE_POST_LOCKDOWN\0", 0, 1, P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_EFFECT_ASSIST_BONUS_SPECIAL_DELIVERY =
+    EmptyType("AI_BADGE_EFFECT_ASSIST_BONUS_SPECIAL_DELIVERY\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_SKILLBOOST_COMPONENT_SHOT_CHANCE_INCREASE_BASE =
+    EmptyType("AI_SKILLBOOST_COMPONENT_SHOT_CHANCE_INCREASE_BASE\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_SKILLBOOST_COMPONENT_TIGHTER_HANDLING =
+    EmptyType("AI_SKILLBOOST_COMPONENT_TIGHTER_HANDLING\0", 0, 1, P | D | H);
+
 R::ENUMVALUE k_AI_BADGE_DISPLAY_STATEValues[] = {Value("BADGE_DISPLAY_INACTIVE", 0), Value("BADGE_DISPLAY_PENDING", 1),
                                                  Value("BADGE_DISPLAY_ACTIVE", 2)};
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_DISPLAY_STATE = Enum(
@@ -534,59 +567,90 @@ XQREFLECTION_TYPE_REGISTRATION k_TAKEOVER_ABILITY_ACTIVATION_STATE = Enum(
     "DOUBLE_UP\0",
     4, k_TAKEOVER_ABILITY_ACTIVATION_STATEValues);
 
-R::ENUMVALUE k_TAKEOVER_EVENTValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33), Value("VALUE_34", 34),
-    Value("VALUE_35", 35), Value("VALUE_36", 36), Value("VALUE_37", 37), Value("VALUE_38", 38), Value("VALUE_39", 39),
-    Value("VALUE_40", 40)};
+R::ENUMVALUE k_TAKEOVER_EVENTValues[] = {Value("ANKLEBREAKER_CAUSED_FALL", 0),
+                                         Value("ANKLEBREAKER_CAUSED_STUMBLE", 1),
+                                         Value("ANKLEBREAKER_FELL", 2),
+                                         Value("ANKLEBREAKER_STUMBLED", 3),
+                                         Value("ASSIST", 4),
+                                         Value("BAD_FREE_THROW", 5),
+                                         Value("BAD_INSIDE_FG", 6),
+                                         Value("BAD_MIDRANGE_FG", 7),
+                                         Value("BAD_OUTSIDE_FG", 8),
+                                         Value("BAD_STEAL", 9),
+                                         Value("BLOCKED_SHOT", 10),
+                                         Value("DUNKED_ON", 11),
+                                         Value("FORCED_PICK_UP", 12),
+                                         Value("FOUL_DEFENSIVE", 13),
+                                         Value("FOUL_OFFENSIVE", 14),
+                                         Value("GOOD_SHOT_DEFENSE", 15),
+                                         Value("KNOCKED_BALL", 16),
+                                         Value("LEAVE_ASSIGNMENT", 17),
+                                         Value("LOSE_BALL", 18),
+                                         Value("MADE_FREE_THROW", 19),
+                                         Value("MADE_INSIDE_FG", 20),
+                                         Value("MADE_MIDRANGE_FG", 21),
+                                         Value("MADE_OUTSIDE_FG", 22),
+                                         Value("POST_DEFENSE_WIN", 23),
+                                         Value("REBOUND_DEFENSIVE", 24),
+                                         Value("REBOUND_OFFENSIVE", 25),
+                                         Value("SHOT_BLOCKED_BY_DEFENDER", 26),
+                                         Value("STEAL", 27),
+                                         Value("TAKE_CHARGE_SUCCESS", 28),
+                                         Value("TURNOVER", 29),
+                                         Value("VIOLATION", 30),
+                                         Value("TEAMMATEFREEZE", 31),
+                                         Value("BADGE_BONUS_CHASEDOWN_ARTIST_BRONZE", 32),
+                                         Value("BADGE_BONUS_CHASEDOWN_ARTIST_SILVER", 33),
+                                         Value("BADGE_BONUS_CHASEDOWN_ARTIST_GOLD", 34),
+                                         Value("BADGE_BONUS_CHASEDOWN_ARTIST_HALL_OF_FAME", 35),
+                                         Value("BADGE_BONUS_ANCHOR_BRONZE", 36),
+                                         Value("BADGE_BONUS_ANCHOR_SILVER", 37),
+                                         Value("BADGE_BONUS_ANCHOR_GOLD", 38),
+                                         Value("BADGE_BONUS_ANCHOR_HALL_OF_FAME", 39),
+                                         Value("BADGE_BONUS_NOTHING_EASY", 40)};
 XQREFLECTION_TYPE_REGISTRATION k_TAKEOVER_EVENT = Enum(
     "TAKEOVER_EVENT\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0"
-    "VALUE_33\0"
-    "VALUE_34\0"
-    "VALUE_35\0"
-    "VALUE_36\0"
-    "VALUE_37\0"
-    "VALUE_38\0"
-    "VALUE_39\0"
-    "VALUE_40\0",
+    "ANKLEBREAKER_CAUSED_FALL\0"
+    "ANKLEBREAKER_CAUSED_STUMBLE\0"
+    "ANKLEBREAKER_FELL\0"
+    "ANKLEBREAKER_STUMBLED\0"
+    "ASSIST\0"
+    "BAD_FREE_THROW\0"
+    "BAD_INSIDE_FG\0"
+    "BAD_MIDRANGE_FG\0"
+    "BAD_OUTSIDE_FG\0"
+    "BAD_STEAL\0"
+    "BLOCKED_SHOT\0"
+    "DUNKED_ON\0"
+    "FORCED_PICK_UP\0"
+    "FOUL_DEFENSIVE\0"
+    "FOUL_OFFENSIVE\0"
+    "GOOD_SHOT_DEFENSE\0"
+    "KNOCKED_BALL\0"
+    "LEAVE_ASSIGNMENT\0"
+    "LOSE_BALL\0"
+    "MADE_FREE_THROW\0"
+    "MADE_INSIDE_FG\0"
+    "MADE_MIDRANGE_FG\0"
+    "MADE_OUTSIDE_FG\0"
+    "POST_DEFENSE_WIN\0"
+    "REBOUND_DEFENSIVE\0"
+    "REBOUND_OFFENSIVE\0"
+    "SHOT_BLOCKED_BY_DEFENDER\0"
+    "STEAL\0"
+    "TAKE_CHARGE_SUCCESS\0"
+    "TURNOVER\0"
+    "VIOLATION\0"
+    "TEAMMATEFREEZE\0"
+    "BADGE_BONUS_CHASEDOWN_ARTIST_BRONZE\0"
+    "BADGE_BONUS_CHASEDOWN_ARTIST_SILVER\0"
+    "BADGE_BONUS_CHASEDOWN_ARTIST_GOLD\0"
+    "BADGE_BONUS_CHASEDOWN_ARTIST_HALL_OF_FAME\0"
+    "BADGE_BONUS_ANCHOR_BRONZE\0"
+    "BADGE_BONUS_ANCHOR_SILVER\0"
+    "BADGE_BONUS_ANCHOR_GOLD\0"
+    "BADGE_BONUS_ANCHOR_HALL_OF_FAME\0"
+    "BADGE_BONUS_NOTHING_EASY\0",
     4, k_TAKEOVER_EVENTValues);
 
 R::ENUMVALUE k_TAKEOVER_SHOT_EVENT_MULTIPLIERValues[] = {
@@ -831,6 +895,21 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_TAKEOVER_PLAYER_DATA,
     &k_TAKEOVER_CLOSELY_GUARDED_DATA,
     &k_TAKEOVER_PERK_DISPLAY_DATA,
+    &k_AI_BADGE_MISMATCH_EXPERT,
+    &k_AI_BADGE_DIMER,
+    &k_AI_BADGE_POST_DROP_STEPPER,
+    &k_AI_BADGE_LIMITLESS_RANGE,
+    &k_AI_BADGE_ANCHOR,
+    &k_AI_BADGE_BAIL_OUT,
+    &k_AI_BADGE_BRICK_WALL,
+    &k_AI_BADGE_HYPERDRIVE,
+    &k_AI_BADGE_OFFBALL_PEST,
+    &k_AI_BADGE_SLIPPERY_OFFBALL,
+    &k_AI_BADGE_VICE_GRIP,
+    &k_AI_BADGE_POST_LOCKDOWN,
+    &k_AI_BADGE_EFFECT_ASSIST_BONUS_SPECIAL_DELIVERY,
+    &k_AI_SKILLBOOST_COMPONENT_SHOT_CHANCE_INCREASE_BASE,
+    &k_AI_SKILLBOOST_COMPONENT_TIGHTER_HANDLING,
     &k_AI_BADGE_DISPLAY_STATE,
     &k_AI_BADGE_CLAYMORE__STATE,
     &k_AI_BADGE_EFFECT_TYPE,

@@ -10,6 +10,138 @@ using R = XQREFLECTIONDATA;
 
 namespace {
 
+R::MEMBER k_GAMEPLAN_MATCHUP_DEFENSIVE_SETTINGSMembers[] = {
+    Member("PressureOnball", "GAMEDATA_PRESSURE_ONBALL", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 0)),
+    Member("PressureOffball", "GAMEDATA_PRESSURE_OFFBALL", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 3)),
+    Member("ForceDirection", "GAMEDATA_FORCE_DIRECTION", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 6)),
+    Member("ScreenDefenseOnBall", "GAMEDATA_SCREENDEFENSE_ONBALL", 0, 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 8)),
+    Member("ScreenDefenseHedge", "GAMEDATA_SCREENDEFENSE_HEDGE", 0, 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 11)),
+    Member("OffballScreenDefense", "GAMEDATA_OFFBALL_SCREENDEFENSE", 0, 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 14)),
+    Member("PostDefense", "GAMEDATA_POSTDEFENSE", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 16)),
+    Member("DoubleTeamPerimeter", "GAMEDATA_DOUBLETEAM_PERIMETER", 0, 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 19)),
+    Member("DoubleTeamPost", "GAMEDATA_DOUBLETEAM_POST", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 21)),
+    Member("ScreenDefenseOnBall5", "GAMEDATA_SCREENDEFENSE_ONBALL", 0, 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 24)),
+    Member("ScreenDefenseHedge5", "GAMEDATA_SCREENDEFENSE_HEDGE", 0, 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 27)),
+    Member("SwitchRule", "GAMEDATA_SWITCH_RULE", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 30)),
+    Member("OnballHelp", "GAMEDATA_HELP", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 0)),
+    Member("ScreenHelp", "GAMEDATA_HELP", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 2)),
+    Member("ExtendPressure", "GAMEDATA_ENABLE", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 4)),
+    Member("TagOnRoll", "GAMEDATA_ENABLE", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 6)),
+    Member("StayAttached", "GAMEDATA_ENABLE", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 8)),
+    Member("PreRotate", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 10)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_GAMEPLAN_MATCHUP_DEFENSIVE_SETTINGS = Type(
+    "GAMEPLAN_MATCHUP_DEFENSIVE_SETTINGS\0"
+    "PressureOnball\0"
+    "PressureOffball\0"
+    "ForceDirection\0"
+    "ScreenDefenseOnBall\0"
+    "ScreenDefenseHedge\0"
+    "OffballScreenDefense\0"
+    "PostDefense\0"
+    "DoubleTeamPerimeter\0"
+    "DoubleTeamPost\0"
+    "ScreenDefenseOnBall5\0"
+    "ScreenDefenseHedge5\0"
+    "SwitchRule\0"
+    "OnballHelp\0"
+    "ScreenHelp\0"
+    "ExtendPressure\0"
+    "TagOnRoll\0"
+    "StayAttached\0"
+    "PreRotate\0",
+    8, 4, C, k_GAMEPLAN_MATCHUP_DEFENSIVE_SETTINGSMembers);
+
+R::MEMBER k_GAMEPLAN_PLAYERMembers[] = {
+    Member("PlayerId", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("RotationSpot", "s8", 2, 1, R::INT, PUBLIC | ALIGN(0)),
+    Member("PlayingTime", "u8", 3, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_GAMEPLAN_PLAYER = Type(
+    "GAMEPLAN_PLAYER\0"
+    "PlayerId\0"
+    "RotationSpot\0"
+    "PlayingTime\0",
+    4, 2, C, k_GAMEPLAN_PLAYERMembers);
+
+R::MEMBER k_GAMEPLAN_MATCHUPMembers[] = {
+    Member("MatchupId", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("DefenderId", "u16", 2, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("DefensiveSettings", "GAMEPLAN_MATCHUP_DEFENSIVE_SETTINGS", 4, 8, R::STRUCT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_GAMEPLAN_MATCHUP = Type(
+    "GAMEPLAN_MATCHUP\0"
+    "MatchupId\0"
+    "DefenderId\0"
+    "DefensiveSettings\0",
+    12, 4, C, k_GAMEPLAN_MATCHUPMembers);
+
+R::ARRAY kA_GAMEPLAN_ADVANCED_ROTATION_0[] = {Dim(48), Dim(5)};
+R::MEMBER k_GAMEPLAN_ADVANCED_ROTATIONMembers[] = {
+    Member("PlayerId", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_GAMEPLAN_ADVANCED_ROTATION_0, 2),
+};
+XQREFLECTION_TYPE_REGISTRATION k_GAMEPLAN_ADVANCED_ROTATION = Type(
+    "GAMEPLAN_ADVANCED_ROTATION\0"
+    "PlayerId\0",
+    480, 2, C, k_GAMEPLAN_ADVANCED_ROTATIONMembers);
+
+R::ARRAY kA_GAMEPLAN_0[] = {Dim(23)};
+R::ARRAY kA_GAMEPLAN_1[] = {Dim(23)};
+R::ARRAY kA_GAMEPLAN_2[] = {Dim(3)};
+R::ARRAY kA_GAMEPLAN_3[] = {Dim(3)};
+R::ARRAY kA_GAMEPLAN_4[] = {Dim(3)};
+R::MEMBER k_GAMEPLANMembers[] = {
+    Member("IsInUse", "bool8", 0, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("IsTainted", "bool8", 1, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("TeamId", "u16", 2, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("OpponentId", "u16", 4, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("PlayerGameplan", "GAMEPLAN_PLAYER", 6, 4, R::STRUCT, PUBLIC | ALIGN(1), kA_GAMEPLAN_0, 1),
+    Member("MatchupGameplan", "GAMEPLAN_MATCHUP", 100, 12, R::STRUCT, PUBLIC | ALIGN(2), kA_GAMEPLAN_1, 1),
+    Member("GlobalDefensiveSettings", "GAMEPLAN_MATCHUP_DEFENSIVE_SETTINGS", 376, 8, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("ScoringOption", "u16", 384, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_GAMEPLAN_2, 1),
+    Member("POEOffense", "COACHDATA_POES", 390, 1, R::ENUM, UNSIGNED | PUBLIC | ALIGN(0), kA_GAMEPLAN_3, 1),
+    Member("POEDefense", "COACHDATA_POES", 393, 1, R::ENUM, UNSIGNED | PUBLIC | ALIGN(0), kA_GAMEPLAN_4, 1),
+    Member("HelpDefense", "u8", 396, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("RunPlayTendency", "u8", 397, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("ZoneUsage", "u8", 398, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("BenchDepth", "u8", 399, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("BenchUtilization", "u8", 400, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("LineupFormFactor", "u8", 401, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("PlaybookId", "PLAYBOOK_ID", 402, 1, R::ENUM, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("FreelanceType", "FREELANCE_TYPE", 403, 1, R::ENUM, UNSIGNED | PUBLIC | ALIGN(0) | BITS(6, 0)),
+    Member("HasAdvancedRotation", "bool8", 404, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("AdvancedRotation", "GAMEPLAN_ADVANCED_ROTATION", 406, 480, R::STRUCT, PUBLIC | ALIGN(1)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_GAMEPLAN = Type(
+    "GAMEPLAN\0"
+    "IsInUse\0"
+    "IsTainted\0"
+    "TeamId\0"
+    "OpponentId\0"
+    "PlayerGameplan\0"
+    "MatchupGameplan\0"
+    "GlobalDefensiveSettings\0"
+    "ScoringOption\0"
+    "POEOffense\0"
+    "POEDefense\0"
+    "HelpDefense\0"
+    "RunPlayTendency\0"
+    "ZoneUsage\0"
+    "BenchDepth\0"
+    "BenchUtilization\0"
+    "LineupFormFactor\0"
+    "PlaybookId\0"
+    "FreelanceType\0"
+    "HasAdvancedRotation\0"
+    "AdvancedRotation\0",
+    888, 4, C, k_GAMEPLANMembers);
+
 R::ARRAY kA_CCH_TEAM_ORDERS_0[] = {Dim(4, "CCH_ADAPTIVE::ADJUSTMENT_CATEGORY")};
 R::ARRAY kA_CCH_TEAM_ORDERS_1[] = {Dim(4, "CCH_ADAPTIVE::ADJUSTMENT_CATEGORY")};
 R::ARRAY kA_CCH_TEAM_ORDERS_2[] = {Dim(2, "CCH_ADAPTIVE::TEAM_TYPE"), Dim(4, "CCH_ADAPTIVE::ADJUSTMENT_CATEGORY")};
@@ -568,28 +700,14 @@ XQREFLECTION_TYPE_REGISTRATION k_TIMEOUT_ANIM = Type(
     "Max\0",
     64, 16, C | H, k_TIMEOUT_ANIMMembers);
 
-R::MEMBER k_GAMEPLAN_PLAYERMembers[] = {
-    Member("PlayerId", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
-    Member("RotationSpot", "s8", 2, 1, R::INT, PUBLIC | ALIGN(0)),
-    Member("PlayingTime", "u8", 3, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
-};
-XQREFLECTION_TYPE_REGISTRATION k_GAMEPLAN_PLAYER = Type(
-    "GAMEPLAN_PLAYER\0"
-    "PlayerId\0"
-    "RotationSpot\0"
-    "PlayingTime\0",
-    4, 2, C, k_GAMEPLAN_PLAYERMembers);
+XQREFLECTION_TYPE_REGISTRATION k_CCH_ACTION_EVENT_MANAGER__SUBSCRIBER_LIST_NODE =
+    EmptyType("CCH_ACTION_EVENT_MANAGER::SUBSCRIBER_LIST_NODE\0", 0, 1, P | H);
 
-XQREFLECTION_TYPE_REGISTRATION k_GAMEPLAN_MATCHUP = EmptyType("GAMEPLAN_MATCHUP\0", 12, 1, C);
+XQREFLECTION_TYPE_REGISTRATION k_CCH_ACTION_EVENT_SUBSCRIBER =
+    EmptyType("CCH_ACTION_EVENT_SUBSCRIBER\0", 0, 1, C | P | H);
 
-R::ARRAY kA_GAMEPLAN_ADVANCED_ROTATION_0[] = {Dim(48), Dim(5)};
-R::MEMBER k_GAMEPLAN_ADVANCED_ROTATIONMembers[] = {
-    Member("PlayerId", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_GAMEPLAN_ADVANCED_ROTATION_0, 2),
-};
-XQREFLECTION_TYPE_REGISTRATION k_GAMEPLAN_ADVANCED_ROTATION = Type(
-    "GAMEPLAN_ADVANCED_ROTATION\0"
-    "PlayerId\0",
-    480, 2, C, k_GAMEPLAN_ADVANCED_ROTATIONMembers);
+XQREFLECTION_TYPE_REGISTRATION k_CCH_ACTION_EVENT_SUBSCRIBER_BASE =
+    EmptyType("CCH_ACTION_EVENT_SUBSCRIBER_BASE\0", 0, 1, C | P | D | H);
 
 R::ENUMVALUE k_CCH_COACH_ATTRIBUTEValues[] = {Value("NONE", 0),
                                               Value("TEMPO", 1),
@@ -1081,6 +1199,11 @@ XQREFLECTION_TYPE_REGISTRATION k_TIMEOUT_ANIM_TYPE = Enum(
     4, k_TIMEOUT_ANIM_TYPEValues);
 
 XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
+    &k_GAMEPLAN_MATCHUP_DEFENSIVE_SETTINGS,
+    &k_GAMEPLAN_PLAYER,
+    &k_GAMEPLAN_MATCHUP,
+    &k_GAMEPLAN_ADVANCED_ROTATION,
+    &k_GAMEPLAN,
     &k_CCH_TEAM_ORDERS,
     &k_CCH_PLAYER_SUBSTITUTION,
     &k_CCH_TRIPLE_THREAT_DEFENSE,
@@ -1116,9 +1239,9 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_CCH_DEFENDER_ZONE_ORDERS,
     &k_CCH_ZONE_PROX,
     &k_TIMEOUT_ANIM,
-    &k_GAMEPLAN_PLAYER,
-    &k_GAMEPLAN_MATCHUP,
-    &k_GAMEPLAN_ADVANCED_ROTATION,
+    &k_CCH_ACTION_EVENT_MANAGER__SUBSCRIBER_LIST_NODE,
+    &k_CCH_ACTION_EVENT_SUBSCRIBER,
+    &k_CCH_ACTION_EVENT_SUBSCRIBER_BASE,
     &k_CCH_COACH_ATTRIBUTE,
     &k_CCH_OFFENSIVE_PLAY_STATE,
     &k_CCH_PLAY_SETUP_SUB_STATE,

@@ -28,6 +28,312 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA = Type(
     "Quarter\0",
     32, 8, C | P | D | H, k_AI_EVENT_DATAMembers);
 
+R::MEMBER k_AI_EVENT_DATA_SHOT_INITIATEDMembers[] = {
+    Base("AI_EVENT_DATA", 0, 32),
+    Member("ShootersRimLocation", "float<4>", 32, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("ShooterLocation", "float<4>", 48, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Shooter", "AI_QLX_ACTOR", 64, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Ball", "AI_BALL", 72, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("DirectionOfPlay", "int", 80, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("WasValidShot", "bool32", 84, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasThreePointer", "bool32", 88, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasFreeThrow", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("DistanceToBasket", "float", 96, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ScoringMoveType", "MVS_SCORING_MOVE_TYPE", 100, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ScoringAnimType", "MVS_SCORING_ANIM_TYPE", 104, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasSkillDunk", "bool32", 108, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_SHOT_INITIATED = Type(
+    "AI_EVENT_DATA_SHOT_INITIATED\0"
+    "ShootersRimLocation\0"
+    "ShooterLocation\0"
+    "AI_QLX_ACTOR\0"
+    "Shooter\0"
+    "AI_BALL\0"
+    "Ball\0"
+    "DirectionOfPlay\0"
+    "WasValidShot\0"
+    "WasThreePointer\0"
+    "WasFreeThrow\0"
+    "DistanceToBasket\0"
+    "ScoringMoveType\0"
+    "ScoringAnimType\0"
+    "WasSkillDunk\0",
+    112, 16, P | D | H, k_AI_EVENT_DATA_SHOT_INITIATEDMembers);
+
+R::MEMBER k_AI_EVENT_DATA_BALL_SHOTMembers[] = {
+    Base("AI_EVENT_DATA", 0, 32),
+    Member("Shooter", "AI_QLX_ACTOR", 32, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Ball", "AI_BALL", 40, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("WasValidShot", "bool32", 48, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasThreePointer", "bool32", 52, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasFreeThrow", "bool32", 56, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasAlleyOop", "bool32", 60, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasOopToSelf", "bool32", 64, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasPotentialAndOne", "bool32", 68, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ValidShotData", "bool32", 72, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ScoringMoveType", "MVS_SCORING_MOVE_TYPE", 76, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ScoringAnimType", "MVS_SCORING_ANIM_TYPE", 80, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShotTrajectory", "PHY_SHOT_TRAJECTORY", 84, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasTwoHandDunk", "bool32", 88, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasFlashyDunk", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasAnimEligibleAsEurostepLayup", "bool32", 96, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("DunkHighlightScale", "uint", 100, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CoverageFlags", "u32", 104, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShotChance", "float", 108, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("BaseShotChance", "float", 112, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("DistanceToBasket", "float", 116, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("WeightedTotalDefense", "float", 120, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ContactDefender", "AI_PLAYER", 128, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ClosestDefenderDistance", "float", 136, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("BestDefender", "AI_PLAYER", 144, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BestDefenderImpact", "float", 152, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("SecondDefender", "AI_PLAYER", 160, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("SecondDefenderImpact", "float", 168, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("MatchedUpDefender", "AI_PLAYER", 176, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ShooterControllerID", "int", 184, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("BestDefenderControlledID", "int", 188, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("WasInThePaint", "bool32", 192, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasOffPostPlay", "bool32", 196, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasOffPostMove", "bool32", 200, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasOffPenetration", "bool32", 204, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasOffPickAndRoll", "bool32", 208, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasOnFastBreak", "bool32", 212, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasOffTurnover", "bool32", 216, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShooterLocation", "float<4>", 224, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("DirectionOfPlay", "int", 240, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("WasPosterizingDunk", "bool32", 244, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasParkDunkAnim", "bool32", 248, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasHighLevelAlleyOopOrPutback", "bool32", 252, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasUpAndUnderShot", "bool32", 256, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShooterEnergyLevel", "ENERGY_LEVEL", 260, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasSkillDunk", "bool32", 264, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShootersRimLocation", "float<4>", 272, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("ShotTuningType", "MVS_SHOT_TIMING_TUNING", 288, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PosterizedPlayers", "AI_EVENT_DATA_POSTERIZED_PLAYERS", 296, 16, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("DefenseData", "HUR_SHOT_DEFENSE", 312, 104, R::STRUCT, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_BALL_SHOT = Type(
+    "AI_EVENT_DATA_BALL_SHOT\0"
+    "AI_QLX_ACTOR\0"
+    "Shooter\0"
+    "AI_BALL\0"
+    "Ball\0"
+    "WasValidShot\0"
+    "WasThreePointer\0"
+    "WasFreeThrow\0"
+    "WasAlleyOop\0"
+    "WasOopToSelf\0"
+    "WasPotentialAndOne\0"
+    "ValidShotData\0"
+    "ScoringMoveType\0"
+    "ScoringAnimType\0"
+    "ShotTrajectory\0"
+    "WasTwoHandDunk\0"
+    "WasFlashyDunk\0"
+    "WasAnimEligibleAsEurostepLayup\0"
+    "DunkHighlightScale\0"
+    "CoverageFlags\0"
+    "ShotChance\0"
+    "BaseShotChance\0"
+    "DistanceToBasket\0"
+    "WeightedTotalDefense\0"
+    "AI_PLAYER\0"
+    "ContactDefender\0"
+    "ClosestDefenderDistance\0"
+    "AI_PLAYER\0"
+    "BestDefender\0"
+    "BestDefenderImpact\0"
+    "AI_PLAYER\0"
+    "SecondDefender\0"
+    "SecondDefenderImpact\0"
+    "AI_PLAYER\0"
+    "MatchedUpDefender\0"
+    "ShooterControllerID\0"
+    "BestDefenderControlledID\0"
+    "WasInThePaint\0"
+    "WasOffPostPlay\0"
+    "WasOffPostMove\0"
+    "WasOffPenetration\0"
+    "WasOffPickAndRoll\0"
+    "WasOnFastBreak\0"
+    "WasOffTurnover\0"
+    "ShooterLocation\0"
+    "DirectionOfPlay\0"
+    "WasPosterizingDunk\0"
+    "WasParkDunkAnim\0"
+    "WasHighLevelAlleyOopOrPutback\0"
+    "WasUpAndUnderShot\0"
+    "ShooterEnergyLevel\0"
+    "WasSkillDunk\0"
+    "ShootersRimLocation\0"
+    "ShotTuningType\0"
+    "PosterizedPlayers\0"
+    "DefenseData\0",
+    416, 16, P | D | H, k_AI_EVENT_DATA_BALL_SHOTMembers);
+
+R::MEMBER k_AI_EVENT_DATA_SHOT_RESULTMembers[] = {
+    Base("AI_EVENT_DATA", 0, 32),
+    Member("ValidShot", "bool32", 32, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasMade", "bool32", 36, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Shooter", "AI_PLAYER", 40, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("WasPossessionShot", "bool32", 48, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasFreeThrow", "bool32", 52, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasAndOneFreeThrow", "bool32", 56, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasThreePointer", "bool32", 60, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PotentialPoints", "int", 64, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("PointsAwarded", "int", 68, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("WasShotToGoAheadOrTie", "bool32", 72, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasShotToStretchNarrowLead", "bool32", 76, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasBuzzerBeaterAttempt", "bool32", 80, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WasPotentialAndOne", "bool32", 84, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Assister", "AI_PLAYER", 88, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_SHOT_RESULT = Type(
+    "AI_EVENT_DATA_SHOT_RESULT\0"
+    "ValidShot\0"
+    "WasMade\0"
+    "AI_PLAYER\0"
+    "Shooter\0"
+    "WasPossessionShot\0"
+    "WasFreeThrow\0"
+    "WasAndOneFreeThrow\0"
+    "WasThreePointer\0"
+    "PotentialPoints\0"
+    "PointsAwarded\0"
+    "WasShotToGoAheadOrTie\0"
+    "WasShotToStretchNarrowLead\0"
+    "WasBuzzerBeaterAttempt\0"
+    "WasPotentialAndOne\0"
+    "AI_PLAYER\0"
+    "Assister\0",
+    96, 8, P | D | H, k_AI_EVENT_DATA_SHOT_RESULTMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_USER_SHOT_TIMING =
+    EmptyType("AI_EVENT_DATA_USER_SHOT_TIMING\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_SHOT_FAKE = EmptyType("AI_EVENT_DATA_SHOT_FAKE\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_LAYUP_STARTED =
+    EmptyType("AI_EVENT_DATA_LAYUP_STARTED\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_DUNK_STARTED =
+    EmptyType("AI_EVENT_DATA_DUNK_STARTED\0", 0, 1, P | D | H);
+
+R::MEMBER k_AI_EVENT_DATA_DUNK_IN_AIRMembers[] = {
+    Base("AI_EVENT_DATA", 0, 32),
+    Member("Shooter", "AI_QLX_ACTOR", 32, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("PosterizedPlayers", "AI_EVENT_DATA_POSTERIZED_PLAYERS", 40, 16, R::STRUCT, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_DUNK_IN_AIR = Type(
+    "AI_EVENT_DATA_DUNK_IN_AIR\0"
+    "AI_QLX_ACTOR\0"
+    "Shooter\0"
+    "PosterizedPlayers\0",
+    56, 8, P | D | H, k_AI_EVENT_DATA_DUNK_IN_AIRMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_MADE_SHOT_UNDER_REVIEW =
+    EmptyType("AI_EVENT_DATA_MADE_SHOT_UNDER_REVIEW\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_BLOCK = EmptyType("AI_EVENT_DATA_BLOCK\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_REBOUND = EmptyType("AI_EVENT_DATA_REBOUND\0", 0, 1, P | D | H);
+
+R::MEMBER k_AI_EVENT_DATA_PASS_INITIATEDMembers[] = {
+    Base("AI_EVENT_DATA", 0, 32),
+    Member("Passer", "AI_QLX_ACTOR", 32, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Receiver", "AI_QLX_ACTOR", 40, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ReleaseType", "HUR_PASS_RELEASE_TYPE", 48, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Fake", "bool32", 52, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Moving", "bool32", 56, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Openness", "float", 60, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_PASS_INITIATED = Type(
+    "AI_EVENT_DATA_PASS_INITIATED\0"
+    "AI_QLX_ACTOR\0"
+    "Passer\0"
+    "AI_QLX_ACTOR\0"
+    "Receiver\0"
+    "ReleaseType\0"
+    "Fake\0"
+    "Moving\0"
+    "Openness\0",
+    64, 8, P | D | H, k_AI_EVENT_DATA_PASS_INITIATEDMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_PASS = EmptyType("AI_EVENT_DATA_PASS\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_ALLEY_OOP_PASS_OUT_OF_SHOT =
+    EmptyType("AI_EVENT_DATA_ALLEY_OOP_PASS_OUT_OF_SHOT\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_BALL_CAUGHT = EmptyType("AI_EVENT_DATA_BALL_CAUGHT\0", 0, 1, P | D | H);
+
+R::MEMBER k_AI_EVENT_DATA_BALL_INBOUNDEDMembers[] = {
+    Base("AI_EVENT_DATA", 0, 32),
+    Member("InboundTeam", "AI_TEAM", 32, 400, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Passer", "AI_QLX_ACTOR", 40, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Receiver", "AI_QLX_ACTOR", 48, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("WasWalkTheDog", "bool32", 56, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_BALL_INBOUNDED = Type(
+    "AI_EVENT_DATA_BALL_INBOUNDED\0"
+    "AI_TEAM\0"
+    "InboundTeam\0"
+    "AI_QLX_ACTOR\0"
+    "Passer\0"
+    "AI_QLX_ACTOR\0"
+    "Receiver\0"
+    "WasWalkTheDog\0",
+    64, 8, P | D | H, k_AI_EVENT_DATA_BALL_INBOUNDEDMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_DRIBBLE_MOVE =
+    EmptyType("AI_EVENT_DATA_DRIBBLE_MOVE\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_DEFENDER_FAKED_BY_DRIBBLE_MOVE =
+    EmptyType("AI_EVENT_DATA_DEFENDER_FAKED_BY_DRIBBLE_MOVE\0", 0, 1, P | D | H);
+
+R::MEMBER k_AI_EVENT_DATA_BODYUP_RESOLVEDMembers[] = {
+    Base("AI_EVENT_DATA", 0, 32),
+    Member("BallHandler", "AI_QLX_ACTOR", 32, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Defender", "AI_QLX_ACTOR", 40, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("OOBDangerStatus", "bool32", 48, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("BodyupType", "BODYUP_TYPE", 52, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Resolution", "BODYUP_OUTCOME", 56, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_BODYUP_RESOLVED = Type(
+    "AI_EVENT_DATA_BODYUP_RESOLVED\0"
+    "AI_QLX_ACTOR\0"
+    "BallHandler\0"
+    "AI_QLX_ACTOR\0"
+    "Defender\0"
+    "OOBDangerStatus\0"
+    "BodyupType\0"
+    "Resolution\0",
+    64, 8, P | D | H, k_AI_EVENT_DATA_BODYUP_RESOLVEDMembers);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_POST_MOVE = EmptyType("AI_EVENT_DATA_POST_MOVE\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_SCREEN_COLLISION =
+    EmptyType("AI_EVENT_DATA_SCREEN_COLLISION\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_SCREEN_EXIT_BRANCH =
+    EmptyType("AI_EVENT_DATA_SCREEN_EXIT_BRANCH\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_PERSONAL_FOUL =
+    EmptyType("AI_EVENT_DATA_PERSONAL_FOUL\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_VIOLATION = EmptyType("AI_EVENT_DATA_VIOLATION\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_TURNOVER = EmptyType("AI_EVENT_DATA_TURNOVER\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_OUT_OF_BOUNDS =
+    EmptyType("AI_EVENT_DATA_OUT_OF_BOUNDS\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_TIE_UP_CALLED =
+    EmptyType("AI_EVENT_DATA_TIE_UP_CALLED\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA_PARK_DUNKSHOWOFF_DUNK_RELEASED =
+    EmptyType("AI_EVENT_DATA_PARK_DUNKSHOWOFF_DUNK_RELEASED\0", 0, 1, P | D | H);
+
 R::MEMBER k_AI_EVENT_DATA_POSTERIZED_PLAYERSMembers[] = {
     Member("NumPlayers", "int", 0, 4, R::INT, PUBLIC | ALIGN(2)),
     Member("Players", "AI_PLAYER", 8, 0, R::STRUCT, PUBLIC | PTR(2) | ALIGN(3)),
@@ -181,6 +487,11 @@ XQREFLECTION_TYPE_REGISTRATION k_REPLAYTAPE_TIME = Type(
     "nTicks\0",
     8, 8, C, k_REPLAYTAPE_TIMEMembers);
 
+XQREFLECTION_TYPE_REGISTRATION k_BALL_EVENT_SUBSCRIBER = EmptyType("BALL_EVENT_SUBSCRIBER\0", 0, 1, C | P | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_BALL_EVENT_SUBSCRIBER_BASE =
+    EmptyType("BALL_EVENT_SUBSCRIBER_BASE\0", 0, 1, C | P | D | H);
+
 R::ENUMVALUE k_GAMETYPEValues[] = {Value("GAMETYPE_NONE", 0),
                                    Value("GAMETYPE_EXHIBITION", 1),
                                    Value("GAMETYPE_SEASON", 2),
@@ -287,6 +598,34 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_REPLAY_ACTOR_GROUP = Enum(
 
 XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_AI_EVENT_DATA,
+    &k_AI_EVENT_DATA_SHOT_INITIATED,
+    &k_AI_EVENT_DATA_BALL_SHOT,
+    &k_AI_EVENT_DATA_SHOT_RESULT,
+    &k_AI_EVENT_DATA_USER_SHOT_TIMING,
+    &k_AI_EVENT_DATA_SHOT_FAKE,
+    &k_AI_EVENT_DATA_LAYUP_STARTED,
+    &k_AI_EVENT_DATA_DUNK_STARTED,
+    &k_AI_EVENT_DATA_DUNK_IN_AIR,
+    &k_AI_EVENT_DATA_MADE_SHOT_UNDER_REVIEW,
+    &k_AI_EVENT_DATA_BLOCK,
+    &k_AI_EVENT_DATA_REBOUND,
+    &k_AI_EVENT_DATA_PASS_INITIATED,
+    &k_AI_EVENT_DATA_PASS,
+    &k_AI_EVENT_DATA_ALLEY_OOP_PASS_OUT_OF_SHOT,
+    &k_AI_EVENT_DATA_BALL_CAUGHT,
+    &k_AI_EVENT_DATA_BALL_INBOUNDED,
+    &k_AI_EVENT_DATA_DRIBBLE_MOVE,
+    &k_AI_EVENT_DATA_DEFENDER_FAKED_BY_DRIBBLE_MOVE,
+    &k_AI_EVENT_DATA_BODYUP_RESOLVED,
+    &k_AI_EVENT_DATA_POST_MOVE,
+    &k_AI_EVENT_DATA_SCREEN_COLLISION,
+    &k_AI_EVENT_DATA_SCREEN_EXIT_BRANCH,
+    &k_AI_EVENT_DATA_PERSONAL_FOUL,
+    &k_AI_EVENT_DATA_VIOLATION,
+    &k_AI_EVENT_DATA_TURNOVER,
+    &k_AI_EVENT_DATA_OUT_OF_BOUNDS,
+    &k_AI_EVENT_DATA_TIE_UP_CALLED,
+    &k_AI_EVENT_DATA_PARK_DUNKSHOWOFF_DUNK_RELEASED,
     &k_AI_EVENT_DATA_POSTERIZED_PLAYERS,
     &k_AI_ENERGY_DRAIN_EVENT,
     &k_AI_EVENT_CACHE,
@@ -302,6 +641,8 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_AI_SYSTEM_REPLAY_FULL,
     &k_AI_REPLAY_DATA,
     &k_REPLAYTAPE_TIME,
+    &k_BALL_EVENT_SUBSCRIBER,
+    &k_BALL_EVENT_SUBSCRIBER_BASE,
     &k_GAMETYPE,
     &k_EMOTION_LEVEL,
     &k_EMOTION_SIMPLIFIED_LEVEL,

@@ -1866,6 +1866,432 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_VULNERABILITY_DEF_REACTION_SOURCE_MOVE = En
     "SHOT\0",
     4, k_MVS_VULNERABILITY_DEF_REACTION_SOURCE_MOVEValues);
 
+R::ENUMVALUE k_MVS_MOVES_TYPEValues[] = {Value("MVS_NULL_MOVE_TYPE", 0),
+                                         Value("MVS_NORMAL_MOVE_TYPE", 1),
+                                         Value("MVS_BODYUP_OFFENSE_MOVE_TYPE", 2),
+                                         Value("MVS_BODYUP_DEFENSE_MOVE_TYPE", 3),
+                                         Value("MVS_OFFBALL_DENY_OFFENSE_MOVE_TYPE", 4),
+                                         Value("MVS_OFFBALL_DENY_DEFENSE_MOVE_TYPE", 5),
+                                         Value("MVS_TIP_OFF_MOVE_TYPE", 6),
+                                         Value("MVS_AVOID_GOALTEND_MOVE_TYPE", 7),
+                                         Value("MVS_ALLEY_OOP_GATHER_ABORT_MOVE_TYPE", 8),
+                                         Value("MVS_ALLEY_OOP_RECEIVE_MOVE_TYPE", 9),
+                                         Value("MVS_ALLEY_OOP_MISS_MOVE_TYPE", 10),
+                                         Value("MVS_ALLEY_OOP_PASS_MOVE_TYPE", 11),
+                                         Value("MVS_BLOCK_MOVE_TYPE", 12),
+                                         Value("MVS_CONTEST_SHOT_MOVE_TYPE", 13),
+                                         Value("MVS_CELEBRATE_MOVE_TYPE", 14),
+                                         Value("MVS_CATCH_MOVE_TYPE", 15),
+                                         Value("MVS_FUMBLE_BALL_MOVE_TYPE", 16),
+                                         Value("MVS_CATCH_DEFENSE_MOVE_TYPE", 17),
+                                         Value("MVS_BALL_SAVE_MOVE_TYPE", 18),
+                                         Value("MVS_DIVE_FOR_BALL_MOVE_TYPE", 19),
+                                         Value("MVS_DIVE_FOR_BALL_PASS_MOVE_TYPE", 20),
+                                         Value("MVS_DIVE_FOR_BALL_SITTING_MOVE_TYPE", 21),
+                                         Value("MVS_DIVE_FOR_BALL_TIEUP_MOVE_TYPE", 22),
+                                         Value("MVS_DIVE_FOR_BALL_SHOOT_MOVE_TYPE", 23),
+                                         Value("MVS_DIVE_FOR_BALL_THROW_BALL_TYPE", 24),
+                                         Value("MVS_DUNK_MOVE_TYPE", 25),
+                                         Value("MVS_LAYUP_MOVE_TYPE", 26),
+                                         Value("MVS_FREETHROW_PREROUTINE_MOVE_TYPE", 27),
+                                         Value("MVS_FREETHROW_ROUTINE_WITH_BALL_MOVE_TYPE", 28),
+                                         Value("MVS_FREETHROW_SET_MOVE_TYPE", 29),
+                                         Value("MVS_FREETHROW_SHOOT_MOVE_TYPE", 30),
+                                         Value("MVS_FREETHROW_SHOOT_ENDING_MOVE_TYPE", 31),
+                                         Value("MVS_INTENTIONAL_FOUL_MOVE_TYPE", 32),
+                                         Value("MVS_PASS_FAKE_MOVE_TYPE", 33),
+                                         Value("MVS_PASS_OUT_OF_SHOT_MOVE_TYPE", 34),
+                                         Value("MVS_ALLEY_OOP_OUT_OF_SHOT_MOVE_TYPE", 35),
+                                         Value("MVS_PASS_MOVE_TYPE", 36),
+                                         Value("MVS_HANDOFF_PASS_MOVE_TYPE", 37),
+                                         Value("MVS_HANDOFF_CATCH_MOVE_TYPE", 38),
+                                         Value("MVS_PICKUP_BALL_MOVE_TYPE", 39),
+                                         Value("MVS_PICKUP_BALL_BASIC_MOVE_TYPE", 40),
+                                         Value("MVS_LOOSE_BALL_LINK_MOVE_TYPE", 41),
+                                         Value("MVS_POSTUP_OFFENSE_MOVE_TYPE", 42),
+                                         Value("MVS_POSTUP_DEFENSE_MOVE_TYPE", 43),
+                                         Value("MVS_PUTBACK_MOVE_TYPE", 44),
+                                         Value("MVS_JUMPSHOT_MOVE_TYPE", 45),
+                                         Value("MVS_SLOWDOWN_MOVE_TYPE", 46),
+                                         Value("MVS_STEAL_PASS_MOVE_TYPE", 47),
+                                         Value("MVS_STEAL_BALL_MOVE_TYPE", 48),
+                                         Value("MVS_STEAL_REACTION_TYPE", 49),
+                                         Value("MVS_STUMBLE_POST_MOVE_TYPE", 50),
+                                         Value("MVS_STUMBLE_TAKE_CHARGE_COLLISION_MOVE_TYPE", 51),
+                                         Value("MVS_GET_UP_MOVE_TYPE", 52),
+                                         Value("MVS_PUMPFAKE_MOVE_TYPE", 53),
+                                         Value("MVS_DOUBLE_TEAM_MOVE_TYPE", 54),
+                                         Value("MVS_BOXOUT_BATTLE_MOVE_TYPE", 55),
+                                         Value("MVS_REBOUND_MOVE_TYPE", 56),
+                                         Value("MVS_REBOUND_LINK_MOVE_TYPE", 57),
+                                         Value("MVS_TAKE_CHARGE_MOVE_TYPE", 58),
+                                         Value("MVS_STRIP_OFFENSE_MOVE_TYPE", 59),
+                                         Value("MVS_STRIP_DEFENSE_MOVE_TYPE", 60),
+                                         Value("MVS_BLOCK_COLLISION_OFFENSE_MOVE_TYPE", 61),
+                                         Value("MVS_BLOCK_COLLISION_DEFENSE_MOVE_TYPE", 62),
+                                         Value("MVS_BENCH_MOVE_TYPE", 63),
+                                         Value("MVS_DROP_BALL_MOVE_TYPE", 64),
+                                         Value("MVS_REFEREE_CALL_MOVE_TYPE", 65),
+                                         Value("MVS_REFEREE_CALL_SUB_MOVE_TYPE", 66),
+                                         Value("MVS_STOPTURN_MOVE_TYPE", 67),
+                                         Value("MVS_AMBIENT_MOVE_TYPE", 68),
+                                         Value("MVS_AMBIENT_JOG_MOVE_TYPE", 69),
+                                         Value("MVS_AMBIENT_STAND_MOVE_TYPE", 70),
+                                         Value("MVS_MULTI_AMBIENT_MOVE_TYPE", 71),
+                                         Value("MVS_MULTI_ANIM_MOVE_TYPE", 72),
+                                         Value("MVS_SIDELINE_COLLISION_MOVE_TYPE", 73),
+                                         Value("MVS_OFFBALL_PLAY_MOVE_TYPE", 74),
+                                         Value("MVS_OFFBALLISO_OFFENSE_MOVE_TYPE", 75),
+                                         Value("MVS_OFFBALLISO_DEFENSE_MOVE_TYPE", 76),
+                                         Value("MVS_TRIPLE_THREAT_DEFENSE_MOVE_TYPE", 77),
+                                         Value("MVS_COLLISION_MOVE_TYPE", 78),
+                                         Value("MVS_IDLE_MOVE_TYPE", 79),
+                                         Value("MVS_OFFBALL_POSTUP_OFFENSE_MOVE_TYPE", 80),
+                                         Value("MVS_OFFBALL_POSTUP_DEFENSE_MOVE_TYPE", 81),
+                                         Value("MVS_CUT_MOVE_TYPE", 82),
+                                         Value("MVS_CONTACT_SHOT_DEFENSE_MOVE_TYPE", 83),
+                                         Value("MVS_INJURY_MOVE_TYPE", 84),
+                                         Value("MVS_PREGAME_MOVE_TYPE", 85),
+                                         Value("MVS_STADIUM_INTRO_MOVE_TYPE", 86),
+                                         Value("MVS_TEASER_MOVE_TYPE", 87),
+                                         Value("MVS_FREEFALL_MOVE_TYPE", 88),
+                                         Value("MVS_FREEFALL_REBOUND_MOVE_TYPE", 89),
+                                         Value("MVS_JUMPBALL_SETUP_MOVE_TYPE", 90),
+                                         Value("MVS_REVIEW_MOVE_TYPE", 91),
+                                         Value("MVS_FREETHROW_PERFORMANCE_MOVE_TYPE", 92),
+                                         Value("MVS_PERFORMANCE_MOVE_TYPE", 93),
+                                         Value("MVS_VIREDURE_JUMPSHOT_MOVE_TYPE", 94),
+                                         Value("MVS_VIREDURE_DUNK_MOVE_TYPE", 95),
+                                         Value("MVS_STAND_READY_SHOOT_MOVE_TYPE", 96),
+                                         Value("MVS_TRAMPOLINE_ENTRY_MOVE_TYPE", 97),
+                                         Value("MVS_TRAMPOLINE_LAUNCH_MOVE_TYPE", 98),
+                                         Value("MVS_SHOVEE_MOVE_TYPE", 99),
+                                         Value("MVS_SHOVER_MOVE_TYPE", 100),
+                                         Value("MVS_SHOOTER_SHOVE_REACTION_MOVE_TYPE", 101),
+                                         Value("MVS_CLEAROUT_MOVE_TYPE", 102),
+                                         Value("MVS_GATHER_LOSE_BALL_REACTION_MOVE_TYPE", 103),
+                                         Value("MVS_DUNK_SHOWOFF_BALL_TOSS_TYPE", 104),
+                                         Value("MVS_SHOT_GATHER_MOVE_TYPE", 105),
+                                         Value("MVS_LAYUP_DUNK_GATHER_MOVE_TYPE", 106),
+                                         Value("MVS_SCREEN_OFFENSE_MOVE_TYPE", 107),
+                                         Value("MVS_SCREEN_DEFENSE_MOVE_TYPE", 108),
+                                         Value("MVS_PLACEHOLDER_MOVE_TYPE_1", 109),
+                                         Value("MVS_PLACEHOLDER_MOVE_TYPE_2", 110),
+                                         Value("MVS_PLACEHOLDER_MOVE_TYPE_3", 111),
+                                         Value("MVS_PLACEHOLDER_MOVE_TYPE_4", 112),
+                                         Value("MVS_PLACEHOLDER_MOVE_TYPE_5", 113)};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MOVES_TYPE = Enum(
+    "MVS_MOVES_TYPE\0"
+    "MVS_NULL_MOVE_TYPE\0"
+    "MVS_NORMAL_MOVE_TYPE\0"
+    "MVS_BODYUP_OFFENSE_MOVE_TYPE\0"
+    "MVS_BODYUP_DEFENSE_MOVE_TYPE\0"
+    "MVS_OFFBALL_DENY_OFFENSE_MOVE_TYPE\0"
+    "MVS_OFFBALL_DENY_DEFENSE_MOVE_TYPE\0"
+    "MVS_TIP_OFF_MOVE_TYPE\0"
+    "MVS_AVOID_GOALTEND_MOVE_TYPE\0"
+    "MVS_ALLEY_OOP_GATHER_ABORT_MOVE_TYPE\0"
+    "MVS_ALLEY_OOP_RECEIVE_MOVE_TYPE\0"
+    "MVS_ALLEY_OOP_MISS_MOVE_TYPE\0"
+    "MVS_ALLEY_OOP_PASS_MOVE_TYPE\0"
+    "MVS_BLOCK_MOVE_TYPE\0"
+    "MVS_CONTEST_SHOT_MOVE_TYPE\0"
+    "MVS_CELEBRATE_MOVE_TYPE\0"
+    "MVS_CATCH_MOVE_TYPE\0"
+    "MVS_FUMBLE_BALL_MOVE_TYPE\0"
+    "MVS_CATCH_DEFENSE_MOVE_TYPE\0"
+    "MVS_BALL_SAVE_MOVE_TYPE\0"
+    "MVS_DIVE_FOR_BALL_MOVE_TYPE\0"
+    "MVS_DIVE_FOR_BALL_PASS_MOVE_TYPE\0"
+    "MVS_DIVE_FOR_BALL_SITTING_MOVE_TYPE\0"
+    "MVS_DIVE_FOR_BALL_TIEUP_MOVE_TYPE\0"
+    "MVS_DIVE_FOR_BALL_SHOOT_MOVE_TYPE\0"
+    "MVS_DIVE_FOR_BALL_THROW_BALL_TYPE\0"
+    "MVS_DUNK_MOVE_TYPE\0"
+    "MVS_LAYUP_MOVE_TYPE\0"
+    "MVS_FREETHROW_PREROUTINE_MOVE_TYPE\0"
+    "MVS_FREETHROW_ROUTINE_WITH_BALL_MOVE_TYPE\0"
+    "MVS_FREETHROW_SET_MOVE_TYPE\0"
+    "MVS_FREETHROW_SHOOT_MOVE_TYPE\0"
+    "MVS_FREETHROW_SHOOT_ENDING_MOVE_TYPE\0"
+    "MVS_INTENTIONAL_FOUL_MOVE_TYPE\0"
+    "MVS_PASS_FAKE_MOVE_TYPE\0"
+    "MVS_PASS_OUT_OF_SHOT_MOVE_TYPE\0"
+    "MVS_ALLEY_OOP_OUT_OF_SHOT_MOVE_TYPE\0"
+    "MVS_PASS_MOVE_TYPE\0"
+    "MVS_HANDOFF_PASS_MOVE_TYPE\0"
+    "MVS_HANDOFF_CATCH_MOVE_TYPE\0"
+    "MVS_PICKUP_BALL_MOVE_TYPE\0"
+    "MVS_PICKUP_BALL_BASIC_MOVE_TYPE\0"
+    "MVS_LOOSE_BALL_LINK_MOVE_TYPE\0"
+    "MVS_POSTUP_OFFENSE_MOVE_TYPE\0"
+    "MVS_POSTUP_DEFENSE_MOVE_TYPE\0"
+    "MVS_PUTBACK_MOVE_TYPE\0"
+    "MVS_JUMPSHOT_MOVE_TYPE\0"
+    "MVS_SLOWDOWN_MOVE_TYPE\0"
+    "MVS_STEAL_PASS_MOVE_TYPE\0"
+    "MVS_STEAL_BALL_MOVE_TYPE\0"
+    "MVS_STEAL_REACTION_TYPE\0"
+    "MVS_STUMBLE_POST_MOVE_TYPE\0"
+    "MVS_STUMBLE_TAKE_CHARGE_COLLISION_MOVE_TYPE\0"
+    "MVS_GET_UP_MOVE_TYPE\0"
+    "MVS_PUMPFAKE_MOVE_TYPE\0"
+    "MVS_DOUBLE_TEAM_MOVE_TYPE\0"
+    "MVS_BOXOUT_BATTLE_MOVE_TYPE\0"
+    "MVS_REBOUND_MOVE_TYPE\0"
+    "MVS_REBOUND_LINK_MOVE_TYPE\0"
+    "MVS_TAKE_CHARGE_MOVE_TYPE\0"
+    "MVS_STRIP_OFFENSE_MOVE_TYPE\0"
+    "MVS_STRIP_DEFENSE_MOVE_TYPE\0"
+    "MVS_BLOCK_COLLISION_OFFENSE_MOVE_TYPE\0"
+    "MVS_BLOCK_COLLISION_DEFENSE_MOVE_TYPE\0"
+    "MVS_BENCH_MOVE_TYPE\0"
+    "MVS_DROP_BALL_MOVE_TYPE\0"
+    "MVS_REFEREE_CALL_MOVE_TYPE\0"
+    "MVS_REFEREE_CALL_SUB_MOVE_TYPE\0"
+    "MVS_STOPTURN_MOVE_TYPE\0"
+    "MVS_AMBIENT_MOVE_TYPE\0"
+    "MVS_AMBIENT_JOG_MOVE_TYPE\0"
+    "MVS_AMBIENT_STAND_MOVE_TYPE\0"
+    "MVS_MULTI_AMBIENT_MOVE_TYPE\0"
+    "MVS_MULTI_ANIM_MOVE_TYPE\0"
+    "MVS_SIDELINE_COLLISION_MOVE_TYPE\0"
+    "MVS_OFFBALL_PLAY_MOVE_TYPE\0"
+    "MVS_OFFBALLISO_OFFENSE_MOVE_TYPE\0"
+    "MVS_OFFBALLISO_DEFENSE_MOVE_TYPE\0"
+    "MVS_TRIPLE_THREAT_DEFENSE_MOVE_TYPE\0"
+    "MVS_COLLISION_MOVE_TYPE\0"
+    "MVS_IDLE_MOVE_TYPE\0"
+    "MVS_OFFBALL_POSTUP_OFFENSE_MOVE_TYPE\0"
+    "MVS_OFFBALL_POSTUP_DEFENSE_MOVE_TYPE\0"
+    "MVS_CUT_MOVE_TYPE\0"
+    "MVS_CONTACT_SHOT_DEFENSE_MOVE_TYPE\0"
+    "MVS_INJURY_MOVE_TYPE\0"
+    "MVS_PREGAME_MOVE_TYPE\0"
+    "MVS_STADIUM_INTRO_MOVE_TYPE\0"
+    "MVS_TEASER_MOVE_TYPE\0"
+    "MVS_FREEFALL_MOVE_TYPE\0"
+    "MVS_FREEFALL_REBOUND_MOVE_TYPE\0"
+    "MVS_JUMPBALL_SETUP_MOVE_TYPE\0"
+    "MVS_REVIEW_MOVE_TYPE\0"
+    "MVS_FREETHROW_PERFORMANCE_MOVE_TYPE\0"
+    "MVS_PERFORMANCE_MOVE_TYPE\0"
+    "MVS_VIREDURE_JUMPSHOT_MOVE_TYPE\0"
+    "MVS_VIREDURE_DUNK_MOVE_TYPE\0"
+    "MVS_STAND_READY_SHOOT_MOVE_TYPE\0"
+    "MVS_TRAMPOLINE_ENTRY_MOVE_TYPE\0"
+    "MVS_TRAMPOLINE_LAUNCH_MOVE_TYPE\0"
+    "MVS_SHOVEE_MOVE_TYPE\0"
+    "MVS_SHOVER_MOVE_TYPE\0"
+    "MVS_SHOOTER_SHOVE_REACTION_MOVE_TYPE\0"
+    "MVS_CLEAROUT_MOVE_TYPE\0"
+    "MVS_GATHER_LOSE_BALL_REACTION_MOVE_TYPE\0"
+    "MVS_DUNK_SHOWOFF_BALL_TOSS_TYPE\0"
+    "MVS_SHOT_GATHER_MOVE_TYPE\0"
+    "MVS_LAYUP_DUNK_GATHER_MOVE_TYPE\0"
+    "MVS_SCREEN_OFFENSE_MOVE_TYPE\0"
+    "MVS_SCREEN_DEFENSE_MOVE_TYPE\0"
+    "MVS_PLACEHOLDER_MOVE_TYPE_1\0"
+    "MVS_PLACEHOLDER_MOVE_TYPE_2\0"
+    "MVS_PLACEHOLDER_MOVE_TYPE_3\0"
+    "MVS_PLACEHOLDER_MOVE_TYPE_4\0"
+    "MVS_PLACEHOLDER_MOVE_TYPE_5\0",
+    4, k_MVS_MOVES_TYPEValues);
+
+R::ENUMVALUE k_MVS_JUKE_MOVE_TYPEValues[] = {Value("JUKE_MOVE_CROSSOVER", 0),
+                                             Value("JUKE_MOVE_DOUBLECROSSOVER", 1),
+                                             Value("JUKE_MOVE_INANDOUT", 2),
+                                             Value("JUKE_MOVE_SPINSTART", 3),
+                                             Value("JUKE_MOVE_SPIN", 4),
+                                             Value("JUKE_MOVE_TPT_SPIN", 5),
+                                             Value("JUKE_MOVE_TPT_SPIN_FROM_STEPOVER", 6),
+                                             Value("JUKE_MOVE_TPT_SPIN_FROM_JAB", 7),
+                                             Value("JUKE_MOVE_HALFSPIN", 8),
+                                             Value("JUKE_MOVE_TPT_HALFSPIN", 9),
+                                             Value("JUKE_MOVE_BEHINDBACK", 10),
+                                             Value("JUKE_MOVE_STEPBACK", 11),
+                                             Value("JUKE_MOVE_TPT_STEPBACK", 12),
+                                             Value("JUKE_MOVE_HESITATION", 13),
+                                             Value("JUKE_MOVE_TPT_HESITATION", 14),
+                                             Value("JUKE_MOVE_STUTTER", 15),
+                                             Value("JUKE_MOVE_SIZEUP", 16),
+                                             Value("JUKE_MOVE_TPT_SIZEUP", 17),
+                                             Value("JUKE_MOVE_PETMOVE", 18),
+                                             Value("JUKE_MOVE_BETWEENLEGS", 19),
+                                             Value("JUKE_MOVE_CROSSTOSPIN", 20),
+                                             Value("JUKE_MOVE_SNATCHBACK", 21),
+                                             Value("JUKE_MOVE_TPT_JABSTEP_SMALL", 22),
+                                             Value("JUKE_MOVE_TPT_JABSTEP_SMALL_2X", 23),
+                                             Value("JUKE_MOVE_TPT_JABSTEP_LARGE", 24),
+                                             Value("JUKE_MOVE_TPT_JABSTEP_LARGE_2X", 25),
+                                             Value("JUKE_MOVE_TPT_JABSTEP_SIDE", 26),
+                                             Value("JUKE_MOVE_TPT_JABSTEP_SIDE_2X", 27),
+                                             Value("JUKE_MOVE_TPT_STEPOVER_REGULAR", 28),
+                                             Value("JUKE_MOVE_TPT_STEPOVER_REGULAR_2X", 29),
+                                             Value("JUKE_MOVE_TPT_STEPOVER_MID", 30),
+                                             Value("JUKE_MOVE_TPT_STEPOVER_MID_2X", 31),
+                                             Value("JUKE_MOVE_TPT_STEPOVER_B2B", 32),
+                                             Value("JUKE_MOVE_TPT_STEPOVER_B2B_2X", 33),
+                                             Value("JUKE_MOVE_TPT_PUMPFAKE", 34),
+                                             Value("JUKE_MOVE_LAUNCH_GO", 35),
+                                             Value("JUKE_MOVE_LAUNCH_CROSS", 36),
+                                             Value("JUKE_MOVE_LAUNCH_SPIN", 37),
+                                             Value("JUKE_MOVE_LAUNCH_BEHINDBACK", 38),
+                                             Value("JUKE_MOVE_CUT_SIDE_TO_SIDE", 39),
+                                             Value("JUKE_MOVE_CUT_RETREAT", 40),
+                                             Value("JUKE_MOVE_AMBIENT", 41),
+                                             Value("JUKE_MOVE_HESITATION_STANDING", 42),
+                                             Value("JUKE_MOVE_CROSSOVER_STANDING", 43),
+                                             Value("JUKE_MOVE_BETWEENLEGS_STANDING", 44),
+                                             Value("JUKE_MOVE_BEHINDBACK_STANDING", 45),
+                                             Value("JUKE_MOVE_STEPBACK_STANDING", 46),
+                                             Value("JUKE_MOVE_INANDOUT_STANDING", 47),
+                                             Value("JUKE_MOVE_SIZEUP_ESCAPE", 48)};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_JUKE_MOVE_TYPE = Enum(
+    "MVS_JUKE_MOVE_TYPE\0"
+    "JUKE_MOVE_CROSSOVER\0"
+    "JUKE_MOVE_DOUBLECROSSOVER\0"
+    "JUKE_MOVE_INANDOUT\0"
+    "JUKE_MOVE_SPINSTART\0"
+    "JUKE_MOVE_SPIN\0"
+    "JUKE_MOVE_TPT_SPIN\0"
+    "JUKE_MOVE_TPT_SPIN_FROM_STEPOVER\0"
+    "JUKE_MOVE_TPT_SPIN_FROM_JAB\0"
+    "JUKE_MOVE_HALFSPIN\0"
+    "JUKE_MOVE_TPT_HALFSPIN\0"
+    "JUKE_MOVE_BEHINDBACK\0"
+    "JUKE_MOVE_STEPBACK\0"
+    "JUKE_MOVE_TPT_STEPBACK\0"
+    "JUKE_MOVE_HESITATION\0"
+    "JUKE_MOVE_TPT_HESITATION\0"
+    "JUKE_MOVE_STUTTER\0"
+    "JUKE_MOVE_SIZEUP\0"
+    "JUKE_MOVE_TPT_SIZEUP\0"
+    "JUKE_MOVE_PETMOVE\0"
+    "JUKE_MOVE_BETWEENLEGS\0"
+    "JUKE_MOVE_CROSSTOSPIN\0"
+    "JUKE_MOVE_SNATCHBACK\0"
+    "JUKE_MOVE_TPT_JABSTEP_SMALL\0"
+    "JUKE_MOVE_TPT_JABSTEP_SMALL_2X\0"
+    "JUKE_MOVE_TPT_JABSTEP_LARGE\0"
+    "JUKE_MOVE_TPT_JABSTEP_LARGE_2X\0"
+    "JUKE_MOVE_TPT_JABSTEP_SIDE\0"
+    "JUKE_MOVE_TPT_JABSTEP_SIDE_2X\0"
+    "JUKE_MOVE_TPT_STEPOVER_REGULAR\0"
+    "JUKE_MOVE_TPT_STEPOVER_REGULAR_2X\0"
+    "JUKE_MOVE_TPT_STEPOVER_MID\0"
+    "JUKE_MOVE_TPT_STEPOVER_MID_2X\0"
+    "JUKE_MOVE_TPT_STEPOVER_B2B\0"
+    "JUKE_MOVE_TPT_STEPOVER_B2B_2X\0"
+    "JUKE_MOVE_TPT_PUMPFAKE\0"
+    "JUKE_MOVE_LAUNCH_GO\0"
+    "JUKE_MOVE_LAUNCH_CROSS\0"
+    "JUKE_MOVE_LAUNCH_SPIN\0"
+    "JUKE_MOVE_LAUNCH_BEHINDBACK\0"
+    "JUKE_MOVE_CUT_SIDE_TO_SIDE\0"
+    "JUKE_MOVE_CUT_RETREAT\0"
+    "JUKE_MOVE_AMBIENT\0"
+    "JUKE_MOVE_HESITATION_STANDING\0"
+    "JUKE_MOVE_CROSSOVER_STANDING\0"
+    "JUKE_MOVE_BETWEENLEGS_STANDING\0"
+    "JUKE_MOVE_BEHINDBACK_STANDING\0"
+    "JUKE_MOVE_STEPBACK_STANDING\0"
+    "JUKE_MOVE_INANDOUT_STANDING\0"
+    "JUKE_MOVE_SIZEUP_ESCAPE\0",
+    4, k_MVS_JUKE_MOVE_TYPEValues);
+
+R::ENUMVALUE k_MVS_SCORING_ANIM_TYPEValues[] = {Value("UNSPECIFIED", 0),
+                                                Value("DUNK_NORMAL", 1),
+                                                Value("DUNK_FLASHY", 2),
+                                                Value("DUNK_BASELINE_REVERSE", 3),
+                                                Value("LAYUP_STAND", 4),
+                                                Value("LAYUP_NORMAL", 5),
+                                                Value("LAYUP_REVERSE", 6),
+                                                Value("LAYUP_SPIN", 7),
+                                                Value("LAYUP_EUROSTEP", 8),
+                                                Value("LAYUP_HOPSTEP", 9),
+                                                Value("LAYUP_RUNNER", 10),
+                                                Value("LAYUP_FLOATER", 11),
+                                                Value("LAYUP_FAILED_DUNK", 12),
+                                                Value("LAYUP_UP_AND_UNDER", 13),
+                                                Value("LAYUP_SMASH", 14),
+                                                Value("LAYUP_PARK_FLASHY", 15),
+                                                Value("POST_HOOK", 16),
+                                                Value("POST_FADEAWAY", 17),
+                                                Value("POST_STEPBACK", 18),
+                                                Value("POST_HOPSHOT_BASELINE", 19),
+                                                Value("POST_HOPSHOT_INSIDE", 20),
+                                                Value("POST_SHIMMY_FADE", 21),
+                                                Value("POST_SHIMMY_HOOK", 22),
+                                                Value("POST_SPIN_SHOT", 23),
+                                                Value("SHOT_NORMAL", 24),
+                                                Value("SHOT_PERPENDICULAR", 25),
+                                                Value("SHOT_UNDERBASKET", 26),
+                                                Value("SHOT_CONTESTED", 27),
+                                                Value("SHOT_HEAVE", 28),
+                                                Value("SHOT_DRIBBLE_PULLUP", 29),
+                                                Value("SHOT_STANDING_DRIBBLE_PULLUP", 30),
+                                                Value("SHOT_CATCH_SHOOT_PULLUP", 31),
+                                                Value("SHOT_SPIN", 32),
+                                                Value("SHOT_HALF_SPIN", 33),
+                                                Value("SHOT_STEPBACK", 34),
+                                                Value("SHOT_HOPSTEP_JUMPER", 35),
+                                                Value("SHOT_STANDING_HOPSHOT", 36),
+                                                Value("SHOT_LEAN", 37),
+                                                Value("SHOT_LEAN_AWKWARD", 38),
+                                                Value("SHOT_DIVE_FOR_BALL", 39),
+                                                Value("ALLEYOOP_DUNK", 40),
+                                                Value("ALLEYOOP_LAYUP", 41),
+                                                Value("PUTBACK_DUNK", 42),
+                                                Value("PUTBACK_LAYUP", 43)};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_SCORING_ANIM_TYPE = Enum(
+    "MVS_SCORING_ANIM_TYPE\0"
+    "UNSPECIFIED\0"
+    "DUNK_NORMAL\0"
+    "DUNK_FLASHY\0"
+    "DUNK_BASELINE_REVERSE\0"
+    "LAYUP_STAND\0"
+    "LAYUP_NORMAL\0"
+    "LAYUP_REVERSE\0"
+    "LAYUP_SPIN\0"
+    "LAYUP_EUROSTEP\0"
+    "LAYUP_HOPSTEP\0"
+    "LAYUP_RUNNER\0"
+    "LAYUP_FLOATER\0"
+    "LAYUP_FAILED_DUNK\0"
+    "LAYUP_UP_AND_UNDER\0"
+    "LAYUP_SMASH\0"
+    "LAYUP_PARK_FLASHY\0"
+    "POST_HOOK\0"
+    "POST_FADEAWAY\0"
+    "POST_STEPBACK\0"
+    "POST_HOPSHOT_BASELINE\0"
+    "POST_HOPSHOT_INSIDE\0"
+    "POST_SHIMMY_FADE\0"
+    "POST_SHIMMY_HOOK\0"
+    "POST_SPIN_SHOT\0"
+    "SHOT_NORMAL\0"
+    "SHOT_PERPENDICULAR\0"
+    "SHOT_UNDERBASKET\0"
+    "SHOT_CONTESTED\0"
+    "SHOT_HEAVE\0"
+    "SHOT_DRIBBLE_PULLUP\0"
+    "SHOT_STANDING_DRIBBLE_PULLUP\0"
+    "SHOT_CATCH_SHOOT_PULLUP\0"
+    "SHOT_SPIN\0"
+    "SHOT_HALF_SPIN\0"
+    "SHOT_STEPBACK\0"
+    "SHOT_HOPSTEP_JUMPER\0"
+    "SHOT_STANDING_HOPSHOT\0"
+    "SHOT_LEAN\0"
+    "SHOT_LEAN_AWKWARD\0"
+    "SHOT_DIVE_FOR_BALL\0"
+    "ALLEYOOP_DUNK\0"
+    "ALLEYOOP_LAYUP\0"
+    "PUTBACK_DUNK\0"
+    "PUTBACK_LAYUP\0",
+    4, k_MVS_SCORING_ANIM_TYPEValues);
+
 XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_MVS_ACTOR_FACING_MODE,
     &k_MVS_ACTOR_HEAD_TRACK_STATE,
@@ -2007,6 +2433,9 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_MVS_VERTICAL_JUMP__STATE,
     &k_MVS_VULNERABILITY_DATA__ZIG_ZAG_DETECT,
     &k_MVS_VULNERABILITY_DEF_REACTION_SOURCE_MOVE,
+    &k_MVS_MOVES_TYPE,
+    &k_MVS_JUKE_MOVE_TYPE,
+    &k_MVS_SCORING_ANIM_TYPE,
 };
 
 }  // namespace

@@ -360,6 +360,13 @@ XQREFLECTION_TYPE_REGISTRATION k_CUSTOM_DUNK_PACKAGE_INFO = Type(
 
 XQREFLECTION_TYPE_REGISTRATION k_BEAT_MACHINE_INTERFACE__DATA = EmptyType("BEAT_MACHINE_INTERFACE::DATA\0", 12, 1, C);
 
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_INPUT_BRAMSEL = EmptyType("AI_SYSTEM_INPUT_BRAMSEL\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_REPLAY_PARK = EmptyType("AI_SYSTEM_REPLAY_PARK\0", 0, 1, P | D | H);
+
+XQREFLECTION_TYPE_REGISTRATION k_AI_GAME_EVENT_MANAGER_BRAMSEL =
+    EmptyType("AI_GAME_EVENT_MANAGER_BRAMSEL\0", 0, 1, P | D | H);
+
 R::ENUMVALUE k_AI_BRAMSEL_PERFORMANCES__STATEValues[] = {Value("DETECTING", 0), Value("MOVING", 1), Value("PLAYED", 2)};
 XQREFLECTION_TYPE_REGISTRATION k_AI_BRAMSEL_PERFORMANCES__STATE = Enum(
     "AI_BRAMSEL_PERFORMANCES::STATE\0"
@@ -431,62 +438,96 @@ XQREFLECTION_TYPE_REGISTRATION k_OBJECTIVE_STATE = Enum(
     "IN_PROGRESS\0",
     4, k_OBJECTIVE_STATEValues);
 
-R::ENUMVALUE k_HELP_SCREEN_TYPEValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33), Value("VALUE_34", 34),
-    Value("VALUE_35", 35), Value("VALUE_36", 36), Value("VALUE_37", 37), Value("VALUE_38", 38), Value("VALUE_39", 39),
-    Value("VALUE_40", 40), Value("VALUE_41", 41), Value("VALUE_42", 42), Value("VALUE_43", 43)};
+R::ENUMVALUE k_HELP_SCREEN_TYPEValues[] = {Value("NAV_HOME", 0),
+                                           Value("EDIT_LINEUP", 1),
+                                           Value("EDIT_FRANCHISE", 2),
+                                           Value("EDIT_COACH", 3),
+                                           Value("EDIT_PLAYER", 4),
+                                           Value("AUCTION_SEARCH", 5),
+                                           Value("AUCTION_BID", 6),
+                                           Value("AUCTION_RESULT", 7),
+                                           Value("AUCTION_BLOCK", 8),
+                                           Value("AUCTION_OVERLAY", 9),
+                                           Value("AUCTION_START", 10),
+                                           Value("REWARD_MARKET", 11),
+                                           Value("AGENDA_SEASON", 12),
+                                           Value("ROYALE_ONLINE", 13),
+                                           Value("ROYALE_OFFLINE", 14),
+                                           Value("DOMINATION", 15),
+                                           Value("CHALLENGES", 16),
+                                           Value("UNLIMITED", 17),
+                                           Value("LIMITED", 18),
+                                           Value("LIMITED_OVERLAY", 19),
+                                           Value("DRAFT_MODE_KIT", 20),
+                                           Value("DRAFT_MODE_PACKS", 21),
+                                           Value("DRAFT_MODE_CARDS", 22),
+                                           Value("CLUTCH_TIME_ONLINE", 23),
+                                           Value("CLUTCH_TIME_OFFLINE", 24),
+                                           Value("EVOLUTION", 25),
+                                           Value("COMMUNITY_HUB", 26),
+                                           Value("COMBINER", 27),
+                                           Value("COMBINER_OVERLAY", 28),
+                                           Value("BADGE_OVERLAY", 29),
+                                           Value("ORIGINAL_OWNER", 30),
+                                           Value("SHOE_MENU", 31),
+                                           Value("CARD_GRADE", 32),
+                                           Value("EXHIBITIONS", 33),
+                                           Value("POSTRELEASE_0", 34),
+                                           Value("POSTRELEASE_1", 35),
+                                           Value("POSTRELEASE_2", 36),
+                                           Value("POSTRELEASE_3", 37),
+                                           Value("POSTRELEASE_4", 38),
+                                           Value("POSTRELEASE_5", 39),
+                                           Value("POSTRELEASE_6", 40),
+                                           Value("POSTRELEASE_7", 41),
+                                           Value("POSTRELEASE_8", 42),
+                                           Value("POSTRELEASE_9", 43)};
 XQREFLECTION_TYPE_REGISTRATION k_HELP_SCREEN_TYPE = Enum(
     "HELP_SCREEN_TYPE\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0"
-    "VALUE_33\0"
-    "VALUE_34\0"
-    "VALUE_35\0"
-    "VALUE_36\0"
-    "VALUE_37\0"
-    "VALUE_38\0"
-    "VALUE_39\0"
-    "VALUE_40\0"
-    "VALUE_41\0"
-    "VALUE_42\0"
-    "VALUE_43\0",
+    "NAV_HOME\0"
+    "EDIT_LINEUP\0"
+    "EDIT_FRANCHISE\0"
+    "EDIT_COACH\0"
+    "EDIT_PLAYER\0"
+    "AUCTION_SEARCH\0"
+    "AUCTION_BID\0"
+    "AUCTION_RESULT\0"
+    "AUCTION_BLOCK\0"
+    "AUCTION_OVERLAY\0"
+    "AUCTION_START\0"
+    "REWARD_MARKET\0"
+    "AGENDA_SEASON\0"
+    "ROYALE_ONLINE\0"
+    "ROYALE_OFFLINE\0"
+    "DOMINATION\0"
+    "CHALLENGES\0"
+    "UNLIMITED\0"
+    "LIMITED\0"
+    "LIMITED_OVERLAY\0"
+    "DRAFT_MODE_KIT\0"
+    "DRAFT_MODE_PACKS\0"
+    "DRAFT_MODE_CARDS\0"
+    "CLUTCH_TIME_ONLINE\0"
+    "CLUTCH_TIME_OFFLINE\0"
+    "EVOLUTION\0"
+    "COMMUNITY_HUB\0"
+    "COMBINER\0"
+    "COMBINER_OVERLAY\0"
+    "BADGE_OVERLAY\0"
+    "ORIGINAL_OWNER\0"
+    "SHOE_MENU\0"
+    "CARD_GRADE\0"
+    "EXHIBITIONS\0"
+    "POSTRELEASE_0\0"
+    "POSTRELEASE_1\0"
+    "POSTRELEASE_2\0"
+    "POSTRELEASE_3\0"
+    "POSTRELEASE_4\0"
+    "POSTRELEASE_5\0"
+    "POSTRELEASE_6\0"
+    "POSTRELEASE_7\0"
+    "POSTRELEASE_8\0"
+    "POSTRELEASE_9\0",
     4, k_HELP_SCREEN_TYPEValues);
 
 R::ENUMVALUE k_SHOOTAROUND_BONUS_TRIGGER_5_MAKES_AFTER_5_MISSES____tValues[] = {
@@ -1067,6 +1108,9 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_CUSTOM_JUMPSHOT_INFO,
     &k_CUSTOM_DUNK_PACKAGE_INFO,
     &k_BEAT_MACHINE_INTERFACE__DATA,
+    &k_AI_SYSTEM_INPUT_BRAMSEL,
+    &k_AI_SYSTEM_REPLAY_PARK,
+    &k_AI_GAME_EVENT_MANAGER_BRAMSEL,
     &k_AI_BRAMSEL_PERFORMANCES__STATE,
     &k_AI_PET_EMOTE_STATE,
     &k_EQUIPMENT_SLOT_TYPE,

@@ -1039,7 +1039,85 @@ XQREFLECTION_TYPE_REGISTRATION k_KASHLIN_TEAMCREATE_DATA = Type(
     "HasUsedCoachCard\0",
     22640, 8, C | H, k_KASHLIN_TEAMCREATE_DATAMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_KASHLIN_USER_DATA = EmptyType("KASHLIN_USER_DATA\0", 95744, 1, 0);
+R::ARRAY kA_KASHLIN_USER_DATA_0[] = {Dim(1250)};
+R::ARRAY kA_KASHLIN_USER_DATA_1[] = {Dim(1250)};
+R::ARRAY kA_KASHLIN_USER_DATA_2[] = {Dim(44, "HELP_SCREEN_TYPE")};
+R::ARRAY kA_KASHLIN_USER_DATA_3[] = {Dim(51200)};
+R::ARRAY kA_KASHLIN_USER_DATA_4[] = {Dim(25600)};
+R::ARRAY kA_KASHLIN_USER_DATA_5[] = {Dim(5120)};
+R::ARRAY kA_KASHLIN_USER_DATA_6[] = {Dim(2048)};
+R::ARRAY kA_KASHLIN_USER_DATA_7[] = {Dim(2048)};
+R::ARRAY kA_KASHLIN_USER_DATA_8[] = {Dim(2048)};
+R::ARRAY kA_KASHLIN_USER_DATA_9[] = {Dim(2048)};
+R::ARRAY kA_KASHLIN_USER_DATA_10[] = {Dim(2048)};
+R::ARRAY kA_KASHLIN_USER_DATA_11[] = {Dim(9)};
+R::MEMBER k_KASHLIN_USER_DATAMembers[] = {
+    Member("CollectionComplete_AwardOverlay_Shown", "bool8", 0, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0),
+           kA_KASHLIN_USER_DATA_0, 1),
+    Member("CollectionComplete_CollectionOverlay_Shown", "bool8", 1250, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0),
+           kA_KASHLIN_USER_DATA_1, 1),
+    Member("TutorialOverlayShown", "bool8", 2500, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0), kA_KASHLIN_USER_DATA_2, 1),
+    Member("PrevNumAuctionOutcomes", "int", 2544, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("UnopenedPackContents", "u8", 2548, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_KASHLIN_USER_DATA_3, 1),
+    Member("UnopenedPackInfo", "u8", 53748, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_KASHLIN_USER_DATA_4, 1),
+    Member("UnopenedBoxInfo", "u8", 79348, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_KASHLIN_USER_DATA_5, 1),
+    Member("SinglePlayerNavInfo", "u8", 84468, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_KASHLIN_USER_DATA_6, 1),
+    Member("MultiPlayerNavInfo", "u8", 86516, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_KASHLIN_USER_DATA_7, 1),
+    Member("MarketNavInfo", "u8", 88564, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_KASHLIN_USER_DATA_8, 1),
+    Member("CollectionNavInfo", "u8", 90612, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_KASHLIN_USER_DATA_9, 1),
+    Member("MiscNavInfo", "u8", 92660, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_KASHLIN_USER_DATA_10, 1),
+    Member("Gameplan", "GAMEPLAN", 94708, 888, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("AgendaTrackingList", "u64", 95600, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3), kA_KASHLIN_USER_DATA_11, 1),
+    Member("SeasonLevel", "u32", 95672, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("HasPendingPacks", "bool32", 95676, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CurrentPendingPackIndex", "int", 95680, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("PlayerLockIndex_DefaultLineup", "int", 95684, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("PlayerLockIndex_RoyaleLineup", "int", 95688, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("PlayerLockIndex_DraftLineup", "int", 95692, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("PlayerLockIndex_ClutchTimeOnlineLineup", "int", 95696, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("PlayerLockIndex_ClutchTimeOfflineLineup", "int", 95700, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("PostReleaseU64_1", "u64", 95704, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("PostReleaseU64_2", "u64", 95712, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("PostReleaseInt_1", "int", 95720, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("PostReleaseInt_2", "int", 95724, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("PostReleaseCrc_1", "string_crc", 95728, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("PostReleaseCrc_2", "string_crc", 95732, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("PostReleaseBool_1", "bool32", 95736, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PostReleaseBool_2", "bool32", 95740, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_KASHLIN_USER_DATA = Type(
+    "KASHLIN_USER_DATA\0"
+    "CollectionComplete_AwardOverlay_Shown\0"
+    "CollectionComplete_CollectionOverlay_Shown\0"
+    "TutorialOverlayShown\0"
+    "PrevNumAuctionOutcomes\0"
+    "UnopenedPackContents\0"
+    "UnopenedPackInfo\0"
+    "UnopenedBoxInfo\0"
+    "SinglePlayerNavInfo\0"
+    "MultiPlayerNavInfo\0"
+    "MarketNavInfo\0"
+    "CollectionNavInfo\0"
+    "MiscNavInfo\0"
+    "Gameplan\0"
+    "AgendaTrackingList\0"
+    "SeasonLevel\0"
+    "HasPendingPacks\0"
+    "CurrentPendingPackIndex\0"
+    "PlayerLockIndex_DefaultLineup\0"
+    "PlayerLockIndex_RoyaleLineup\0"
+    "PlayerLockIndex_DraftLineup\0"
+    "PlayerLockIndex_ClutchTimeOnlineLineup\0"
+    "PlayerLockIndex_ClutchTimeOfflineLineup\0"
+    "PostReleaseU64_1\0"
+    "PostReleaseU64_2\0"
+    "PostReleaseInt_1\0"
+    "PostReleaseInt_2\0"
+    "PostReleaseCrc_1\0"
+    "PostReleaseCrc_2\0"
+    "PostReleaseBool_1\0"
+    "PostReleaseBool_2\0",
+    95744, 8, 0, k_KASHLIN_USER_DATAMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_ZT_WORLD__FOLLOW = EmptyType("ZT_WORLD::FOLLOW\0", 56, 1, P | H);
 
@@ -2956,58 +3034,58 @@ XQREFLECTION_TYPE_REGISTRATION k_ONLINE_STORE_STORE_CAT = Enum(
     4, k_ONLINE_STORE_STORE_CATValues);
 
 R::ENUMVALUE k_PARK_REP_LEVELValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33), Value("VALUE_34", 34),
-    Value("VALUE_35", 35), Value("VALUE_36", 36), Value("VALUE_37", 37), Value("VALUE_38", 38), Value("VALUE_39", 39),
-    Value("VALUE_40", 40)};
+    Value("LEVEL_0", 0),   Value("LEVEL_1", 1),   Value("LEVEL_2", 2),   Value("LEVEL_3", 3),   Value("LEVEL_4", 4),
+    Value("LEVEL_5", 5),   Value("LEVEL_6", 6),   Value("LEVEL_7", 7),   Value("LEVEL_8", 8),   Value("LEVEL_9", 9),
+    Value("LEVEL_10", 10), Value("LEVEL_11", 11), Value("LEVEL_12", 12), Value("LEVEL_13", 13), Value("LEVEL_14", 14),
+    Value("LEVEL_15", 15), Value("LEVEL_16", 16), Value("LEVEL_17", 17), Value("LEVEL_18", 18), Value("LEVEL_19", 19),
+    Value("LEVEL_20", 20), Value("LEVEL_21", 21), Value("LEVEL_22", 22), Value("LEVEL_23", 23), Value("LEVEL_24", 24),
+    Value("LEVEL_25", 25), Value("LEVEL_26", 26), Value("LEVEL_27", 27), Value("LEVEL_28", 28), Value("LEVEL_29", 29),
+    Value("LEVEL_30", 30), Value("LEVEL_31", 31), Value("LEVEL_32", 32), Value("LEVEL_33", 33), Value("LEVEL_34", 34),
+    Value("LEVEL_35", 35), Value("LEVEL_36", 36), Value("LEVEL_37", 37), Value("LEVEL_38", 38), Value("LEVEL_39", 39),
+    Value("LEVEL_40", 40)};
 XQREFLECTION_TYPE_REGISTRATION k_PARK_REP_LEVEL = Enum(
     "PARK_REP_LEVEL\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0"
-    "VALUE_33\0"
-    "VALUE_34\0"
-    "VALUE_35\0"
-    "VALUE_36\0"
-    "VALUE_37\0"
-    "VALUE_38\0"
-    "VALUE_39\0"
-    "VALUE_40\0",
+    "LEVEL_0\0"
+    "LEVEL_1\0"
+    "LEVEL_2\0"
+    "LEVEL_3\0"
+    "LEVEL_4\0"
+    "LEVEL_5\0"
+    "LEVEL_6\0"
+    "LEVEL_7\0"
+    "LEVEL_8\0"
+    "LEVEL_9\0"
+    "LEVEL_10\0"
+    "LEVEL_11\0"
+    "LEVEL_12\0"
+    "LEVEL_13\0"
+    "LEVEL_14\0"
+    "LEVEL_15\0"
+    "LEVEL_16\0"
+    "LEVEL_17\0"
+    "LEVEL_18\0"
+    "LEVEL_19\0"
+    "LEVEL_20\0"
+    "LEVEL_21\0"
+    "LEVEL_22\0"
+    "LEVEL_23\0"
+    "LEVEL_24\0"
+    "LEVEL_25\0"
+    "LEVEL_26\0"
+    "LEVEL_27\0"
+    "LEVEL_28\0"
+    "LEVEL_29\0"
+    "LEVEL_30\0"
+    "LEVEL_31\0"
+    "LEVEL_32\0"
+    "LEVEL_33\0"
+    "LEVEL_34\0"
+    "LEVEL_35\0"
+    "LEVEL_36\0"
+    "LEVEL_37\0"
+    "LEVEL_38\0"
+    "LEVEL_39\0"
+    "LEVEL_40\0",
     4, k_PARK_REP_LEVELValues);
 
 R::ENUMVALUE k_PLAYER_SERVER_STATEValues[] = {Value("WALKING", 0), Value("PENDING", 1), Value("GOT_NEXT", 2),

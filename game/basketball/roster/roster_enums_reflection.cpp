@@ -417,97 +417,6 @@ XQREFLECTION_TYPE_REGISTRATION k_COLLEGEDATA_CONFERENCE = Enum(
     "VALUE_35\0",
     1, k_COLLEGEDATA_CONFERENCEValues);
 
-R::ENUMVALUE k_DIV2Values[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32)};
-XQREFLECTION_TYPE_REGISTRATION k_DIV2 = Enum(
-    "DIV2\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0",
-    4, k_DIV2Values);
-
-R::ENUMVALUE k_INTValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33)};
-XQREFLECTION_TYPE_REGISTRATION k_INT = Enum(
-    "INT\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0"
-    "VALUE_33\0",
-    4, k_INTValues);
-
 R::ENUMVALUE k_COLLEGEDATA_REGIONValues[] = {Value("NORTH_AMERICA", 0),  Value("WESTERN_EUROPE", 1),
                                              Value("EASTERN_EUROPE", 2), Value("AFRICA", 3),
                                              Value("HISPANIC", 4),       Value("ASIA", 5)};
@@ -1334,47 +1243,6 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAYBOOK_ID = Enum(
     "VALUE_107\0"
     "VALUE_108\0",
     1, k_PLAYBOOK_IDValues);
-
-R::ENUMVALUE k_STANDARD_PLAYBOOKValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29)};
-XQREFLECTION_TYPE_REGISTRATION k_STANDARD_PLAYBOOK = Enum(
-    "STANDARD_PLAYBOOK\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0",
-    4, k_STANDARD_PLAYBOOKValues);
 
 R::ENUMVALUE k_PLAYERACCESSORYDATA_BRANDValues[] = {
     Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
@@ -2447,7 +2315,7 @@ R::ENUMVALUE k_PLAYERDATA_DUNK_PACKAGE_WITH_NO_CHANGEValues[] = {
     Value("VALUE_116", 116), Value("VALUE_117", 117), Value("VALUE_118", 118), Value("VALUE_119", 119),
     Value("VALUE_120", 120), Value("VALUE_121", 121), Value("VALUE_122", 122), Value("VALUE_123", 123),
     Value("VALUE_124", 124), Value("VALUE_125", 125), Value("VALUE_126", 126), Value("VALUE_127", 127),
-    Value("VALUE_128", 128), Value("VALUE_129", 129)};
+    Value("VALUE_128", 128), Value("NO_CHANGE", 129)};
 XQREFLECTION_TYPE_REGISTRATION k_PLAYERDATA_DUNK_PACKAGE_WITH_NO_CHANGE = Enum(
     "PLAYERDATA_DUNK_PACKAGE_WITH_NO_CHANGE\0"
     "VALUE_0\0"
@@ -2579,7 +2447,7 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAYERDATA_DUNK_PACKAGE_WITH_NO_CHANGE = Enum(
     "VALUE_126\0"
     "VALUE_127\0"
     "VALUE_128\0"
-    "VALUE_129\0",
+    "NO_CHANGE\0",
     4, k_PLAYERDATA_DUNK_PACKAGE_WITH_NO_CHANGEValues);
 
 R::ENUMVALUE k_PLAYERDATA_EGOTISMValues[] = {Value("LOW", 0), Value("MEDIUM", 1), Value("HIGH", 2)};
@@ -4239,70 +4107,70 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAYER_APPEARANCE_ARMTAPE = Enum(
     4, k_PLAYER_APPEARANCE_ARMTAPEValues);
 
 R::ENUMVALUE k_PLAYER_APPEARANCE_BEARDSTYLEValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33), Value("VALUE_34", 34),
-    Value("VALUE_35", 35), Value("VALUE_36", 36), Value("VALUE_37", 37), Value("VALUE_38", 38), Value("VALUE_39", 39),
-    Value("VALUE_40", 40), Value("VALUE_41", 41), Value("VALUE_42", 42), Value("VALUE_43", 43), Value("VALUE_44", 44),
-    Value("VALUE_45", 45), Value("VALUE_46", 46), Value("VALUE_47", 47), Value("VALUE_48", 48), Value("VALUE_49", 49),
-    Value("VALUE_50", 50)};
+    Value("NOITEM", 0),   Value("BEARD1", 1),   Value("BEARD2", 2),   Value("BEARD3", 3),   Value("BEARD4", 4),
+    Value("BEARD5", 5),   Value("BEARD6", 6),   Value("BEARD7", 7),   Value("BEARD8", 8),   Value("BEARD9", 9),
+    Value("BEARD10", 10), Value("BEARD11", 11), Value("BEARD12", 12), Value("BEARD13", 13), Value("BEARD14", 14),
+    Value("BEARD15", 15), Value("BEARD16", 16), Value("BEARD17", 17), Value("BEARD18", 18), Value("BEARD19", 19),
+    Value("BEARD20", 20), Value("BEARD21", 21), Value("BEARD22", 22), Value("BEARD23", 23), Value("BEARD24", 24),
+    Value("BEARD25", 25), Value("BEARD26", 26), Value("BEARD27", 27), Value("BEARD28", 28), Value("BEARD29", 29),
+    Value("BEARD30", 30), Value("BEARD31", 31), Value("BEARD32", 32), Value("BEARD33", 33), Value("BEARD34", 34),
+    Value("BEARD35", 35), Value("BEARD36", 36), Value("BEARD37", 37), Value("BEARD38", 38), Value("BEARD39", 39),
+    Value("BEARD40", 40), Value("BEARD41", 41), Value("BEARD42", 42), Value("BEARD43", 43), Value("BEARD44", 44),
+    Value("BEARD45", 45), Value("BEARD46", 46), Value("BEARD47", 47), Value("BEARD48", 48), Value("BEARD49", 49),
+    Value("BEARD50", 50)};
 XQREFLECTION_TYPE_REGISTRATION k_PLAYER_APPEARANCE_BEARDSTYLE = Enum(
     "PLAYER_APPEARANCE_BEARDSTYLE\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0"
-    "VALUE_33\0"
-    "VALUE_34\0"
-    "VALUE_35\0"
-    "VALUE_36\0"
-    "VALUE_37\0"
-    "VALUE_38\0"
-    "VALUE_39\0"
-    "VALUE_40\0"
-    "VALUE_41\0"
-    "VALUE_42\0"
-    "VALUE_43\0"
-    "VALUE_44\0"
-    "VALUE_45\0"
-    "VALUE_46\0"
-    "VALUE_47\0"
-    "VALUE_48\0"
-    "VALUE_49\0"
-    "VALUE_50\0",
+    "NOITEM\0"
+    "BEARD1\0"
+    "BEARD2\0"
+    "BEARD3\0"
+    "BEARD4\0"
+    "BEARD5\0"
+    "BEARD6\0"
+    "BEARD7\0"
+    "BEARD8\0"
+    "BEARD9\0"
+    "BEARD10\0"
+    "BEARD11\0"
+    "BEARD12\0"
+    "BEARD13\0"
+    "BEARD14\0"
+    "BEARD15\0"
+    "BEARD16\0"
+    "BEARD17\0"
+    "BEARD18\0"
+    "BEARD19\0"
+    "BEARD20\0"
+    "BEARD21\0"
+    "BEARD22\0"
+    "BEARD23\0"
+    "BEARD24\0"
+    "BEARD25\0"
+    "BEARD26\0"
+    "BEARD27\0"
+    "BEARD28\0"
+    "BEARD29\0"
+    "BEARD30\0"
+    "BEARD31\0"
+    "BEARD32\0"
+    "BEARD33\0"
+    "BEARD34\0"
+    "BEARD35\0"
+    "BEARD36\0"
+    "BEARD37\0"
+    "BEARD38\0"
+    "BEARD39\0"
+    "BEARD40\0"
+    "BEARD41\0"
+    "BEARD42\0"
+    "BEARD43\0"
+    "BEARD44\0"
+    "BEARD45\0"
+    "BEARD46\0"
+    "BEARD47\0"
+    "BEARD48\0"
+    "BEARD49\0"
+    "BEARD50\0",
     4, k_PLAYER_APPEARANCE_BEARDSTYLEValues);
 
 R::ENUMVALUE k_PLAYER_APPEARANCE_BLEMISHESValues[] = {Value("NOITEM", 0), Value("BLEMISH_1", 1), Value("BLEMISH_2", 2),
@@ -4454,70 +4322,70 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAYER_APPEARANCE_FINGERITEMS = Enum(
     4, k_PLAYER_APPEARANCE_FINGERITEMSValues);
 
 R::ENUMVALUE k_PLAYER_APPEARANCE_GOATEESTYLEValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33), Value("VALUE_34", 34),
-    Value("VALUE_35", 35), Value("VALUE_36", 36), Value("VALUE_37", 37), Value("VALUE_38", 38), Value("VALUE_39", 39),
-    Value("VALUE_40", 40), Value("VALUE_41", 41), Value("VALUE_42", 42), Value("VALUE_43", 43), Value("VALUE_44", 44),
-    Value("VALUE_45", 45), Value("VALUE_46", 46), Value("VALUE_47", 47), Value("VALUE_48", 48), Value("VALUE_49", 49),
-    Value("VALUE_50", 50)};
+    Value("NOITEM", 0),    Value("GOATEE1", 1),   Value("GOATEE2", 2),   Value("GOATEE3", 3),   Value("GOATEE4", 4),
+    Value("GOATEE5", 5),   Value("GOATEE6", 6),   Value("GOATEE7", 7),   Value("GOATEE8", 8),   Value("GOATEE9", 9),
+    Value("GOATEE10", 10), Value("GOATEE11", 11), Value("GOATEE12", 12), Value("GOATEE13", 13), Value("GOATEE14", 14),
+    Value("GOATEE15", 15), Value("GOATEE16", 16), Value("GOATEE17", 17), Value("GOATEE18", 18), Value("GOATEE19", 19),
+    Value("GOATEE20", 20), Value("GOATEE21", 21), Value("GOATEE22", 22), Value("GOATEE23", 23), Value("GOATEE24", 24),
+    Value("GOATEE25", 25), Value("GOATEE26", 26), Value("GOATEE27", 27), Value("GOATEE28", 28), Value("GOATEE29", 29),
+    Value("GOATEE30", 30), Value("GOATEE31", 31), Value("GOATEE32", 32), Value("GOATEE33", 33), Value("GOATEE34", 34),
+    Value("GOATEE35", 35), Value("GOATEE36", 36), Value("GOATEE37", 37), Value("GOATEE38", 38), Value("GOATEE39", 39),
+    Value("GOATEE40", 40), Value("GOATEE41", 41), Value("GOATEE42", 42), Value("GOATEE43", 43), Value("GOATEE44", 44),
+    Value("GOATEE45", 45), Value("GOATEE46", 46), Value("GOATEE47", 47), Value("GOATEE48", 48), Value("GOATEE49", 49),
+    Value("GOATEE50", 50)};
 XQREFLECTION_TYPE_REGISTRATION k_PLAYER_APPEARANCE_GOATEESTYLE = Enum(
     "PLAYER_APPEARANCE_GOATEESTYLE\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0"
-    "VALUE_33\0"
-    "VALUE_34\0"
-    "VALUE_35\0"
-    "VALUE_36\0"
-    "VALUE_37\0"
-    "VALUE_38\0"
-    "VALUE_39\0"
-    "VALUE_40\0"
-    "VALUE_41\0"
-    "VALUE_42\0"
-    "VALUE_43\0"
-    "VALUE_44\0"
-    "VALUE_45\0"
-    "VALUE_46\0"
-    "VALUE_47\0"
-    "VALUE_48\0"
-    "VALUE_49\0"
-    "VALUE_50\0",
+    "NOITEM\0"
+    "GOATEE1\0"
+    "GOATEE2\0"
+    "GOATEE3\0"
+    "GOATEE4\0"
+    "GOATEE5\0"
+    "GOATEE6\0"
+    "GOATEE7\0"
+    "GOATEE8\0"
+    "GOATEE9\0"
+    "GOATEE10\0"
+    "GOATEE11\0"
+    "GOATEE12\0"
+    "GOATEE13\0"
+    "GOATEE14\0"
+    "GOATEE15\0"
+    "GOATEE16\0"
+    "GOATEE17\0"
+    "GOATEE18\0"
+    "GOATEE19\0"
+    "GOATEE20\0"
+    "GOATEE21\0"
+    "GOATEE22\0"
+    "GOATEE23\0"
+    "GOATEE24\0"
+    "GOATEE25\0"
+    "GOATEE26\0"
+    "GOATEE27\0"
+    "GOATEE28\0"
+    "GOATEE29\0"
+    "GOATEE30\0"
+    "GOATEE31\0"
+    "GOATEE32\0"
+    "GOATEE33\0"
+    "GOATEE34\0"
+    "GOATEE35\0"
+    "GOATEE36\0"
+    "GOATEE37\0"
+    "GOATEE38\0"
+    "GOATEE39\0"
+    "GOATEE40\0"
+    "GOATEE41\0"
+    "GOATEE42\0"
+    "GOATEE43\0"
+    "GOATEE44\0"
+    "GOATEE45\0"
+    "GOATEE46\0"
+    "GOATEE47\0"
+    "GOATEE48\0"
+    "GOATEE49\0"
+    "GOATEE50\0",
     4, k_PLAYER_APPEARANCE_GOATEESTYLEValues);
 
 R::ENUMVALUE k_PLAYER_APPEARANCE_HAIRCOLORValues[] = {
@@ -8851,8 +8719,6 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_COACHDATA_SYSTEMS,
     &k_COACHDATA_TIMEOUT_FREQUENCY,
     &k_COLLEGEDATA_CONFERENCE,
-    &k_DIV2,
-    &k_INT,
     &k_COLLEGEDATA_REGION,
     &k_COLLEGEDATA_SIZE,
     &k_CUSTOMCLOTHINGLAYERDATA_TYPE,
@@ -8890,7 +8756,6 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_SOLMARK_ID__PRESET_MATERIAL,
     &k_OVERALL_RATING_TIER,
     &k_PLAYBOOK_ID,
-    &k_STANDARD_PLAYBOOK,
     &k_PLAYERACCESSORYDATA_BRAND,
     &k_PLAYERACCESSORYDATA_SLOT,
     &k_PLAYERDATA_ACCESSORY_FREQUENCY,

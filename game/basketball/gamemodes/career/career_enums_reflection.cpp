@@ -1545,43 +1545,6 @@ XQREFLECTION_TYPE_REGISTRATION k_CAREERMODE_OFFCOURT__ENTITY = Enum(
     "VALUE_35\0",
     4, k_CAREERMODE_OFFCOURT__ENTITYValues);
 
-R::ENUMVALUE k_TEAMValues[] = {Value("VALUE_0", 0)};
-XQREFLECTION_TYPE_REGISTRATION k_TEAM = Enum(
-    "TEAM\0"
-    "VALUE_0\0",
-    4, k_TEAMValues);
-
-R::ENUMVALUE k_ASS_COACHValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20)};
-XQREFLECTION_TYPE_REGISTRATION k_ASS_COACH = Enum(
-    "ASS_COACH\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0",
-    4, k_ASS_COACHValues);
-
 R::ENUMVALUE k_CAREERMODE_OFFCOURT__NEGOTIATION_RESULTValues[] = {
     Value("NONE", 0), Value("SUCCESS", 1), Value("COUNTER", 2), Value("FAILED_LAST_OFFER_STANDS", 3),
     Value("WITHDRAWN", 4)};
@@ -18738,8 +18701,6 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_CAREERMODE_OFFCOURT__CONTRACT_RESPONSE,
     &k_CAREERMODE_OFFCOURT__CONTRACT_VALUE_TYPE,
     &k_CAREERMODE_OFFCOURT__ENTITY,
-    &k_TEAM,
-    &k_ASS_COACH,
     &k_CAREERMODE_OFFCOURT__NEGOTIATION_RESULT,
     &k_CAREERMODE_OFFCOURT__NEGOTIATION_STAGE,
     &k_CAREERMODE_OFFCOURT__REWARD_TIER,

@@ -10,7 +10,420 @@ using R = XQREFLECTIONDATA;
 
 namespace {
 
-XQREFLECTION_TYPE_REGISTRATION k_FRANCHISE = EmptyType("FRANCHISE\0", 4781264, 1, C | H);
+R::ARRAY kA_FRANCHISE_0[] = {Dim(7, "FRANCHISE_ONE_TIME_PROMPT_TYPE")};
+R::ARRAY kA_FRANCHISE_1[] = {Dim(2, "PELLIX_ONLINE_PUSH_MENU::TYPE")};
+R::ARRAY kA_FRANCHISE_2[] = {Dim(3, "FRANCHISE_SIM_DIALOG_PROMPT_TYPE")};
+R::ARRAY kA_FRANCHISE_3[] = {Dim(7, "FRANCHISE_ALL_STAR_ANNOUNCEMENTS")};
+R::ARRAY kA_FRANCHISE_4[] = {Dim(2), Dim(36)};
+R::ARRAY kA_FRANCHISE_5[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_6[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_7[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_8[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_9[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_10[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_11[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_12[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_13[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_14[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_15[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_16[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_17[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_18[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_19[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_20[] = {Dim(40)};
+R::ARRAY kA_FRANCHISE_21[] = {Dim(36)};
+R::ARRAY kA_FRANCHISE_22[] = {Dim(36)};
+R::ARRAY kA_FRANCHISE_23[] = {Dim(36)};
+R::ARRAY kA_FRANCHISE_24[] = {Dim(6)};
+R::ARRAY kA_FRANCHISE_25[] = {Dim(2)};
+R::ARRAY kA_FRANCHISE_26[] = {Dim(6)};
+R::ARRAY kA_FRANCHISE_27[] = {Dim(4)};
+R::ARRAY kA_FRANCHISE_28[] = {Dim(6)};
+R::ARRAY kA_FRANCHISE_29[] = {Dim(10)};
+R::ARRAY kA_FRANCHISE_30[] = {Dim(57), Dim(13)};
+R::ARRAY kA_FRANCHISE_31[] = {Dim(57), Dim(13)};
+R::ARRAY kA_FRANCHISE_32[] = {Dim(40), Dim(13)};
+R::ARRAY kA_FRANCHISE_33[] = {Dim(40), Dim(13)};
+R::ARRAY kA_FRANCHISE_34[] = {Dim(37)};
+R::ARRAY kA_FRANCHISE_35[] = {Dim(350)};
+R::ARRAY kA_FRANCHISE_36[] = {Dim(1000)};
+R::ARRAY kA_FRANCHISE_37[] = {Dim(500)};
+R::ARRAY kA_FRANCHISE_38[] = {Dim(250)};
+R::ARRAY kA_FRANCHISE_39[] = {Dim(250)};
+R::ARRAY kA_FRANCHISE_40[] = {Dim(2048)};
+R::ARRAY kA_FRANCHISE_41[] = {Dim(132, "FRANCHISE_EVENT_TYPE")};
+R::ARRAY kA_FRANCHISE_42[] = {Dim(36)};
+R::ARRAY kA_FRANCHISE_43[] = {Dim(26), Dim(2)};
+R::ARRAY kA_FRANCHISE_44[] = {Dim(26), Dim(2)};
+R::ARRAY kA_FRANCHISE_45[] = {Dim(7), Dim(2)};
+R::ARRAY kA_FRANCHISE_46[] = {Dim(7), Dim(2)};
+R::ARRAY kA_FRANCHISE_47[] = {Dim(13), Dim(4)};
+R::ARRAY kA_FRANCHISE_48[] = {Dim(36, "COLLEGEDATA_CONFERENCE")};
+R::ARRAY kA_FRANCHISE_49[] = {Dim(15), Dim(5)};
+R::ARRAY kA_FRANCHISE_50[] = {Dim(50)};
+R::ARRAY kA_FRANCHISE_51[] = {Dim(6, "PLAYERDATA_POSITION")};
+R::ARRAY kA_FRANCHISE_52[] = {Dim(2), Dim(2)};
+R::ARRAY kA_FRANCHISE_53[] = {Dim(2), Dim(2), Dim(18)};
+R::ARRAY kA_FRANCHISE_54[] = {Dim(36)};
+R::ARRAY kA_FRANCHISE_55[] = {Dim(6)};
+R::ARRAY kA_FRANCHISE_56[] = {Dim(5000)};
+R::ARRAY kA_FRANCHISE_57[] = {Dim(6)};
+R::ARRAY kA_FRANCHISE_58[] = {Dim(20)};
+R::ARRAY kA_FRANCHISE_59[] = {Dim(432)};
+R::ARRAY kA_FRANCHISE_60[] = {Dim(50)};
+R::ARRAY kA_FRANCHISE_61[] = {Dim(50)};
+R::MEMBER k_FRANCHISEMembers[] = {
+    Member("DownloadedSaveUsed", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AreActivePlayersDecided", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CanTrade", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AutoSignFAs", "bool32", 12, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("HasSeenOneTimePrompt", "u64", 16, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3), kA_FRANCHISE_0, 1),
+    Member("HasSeenMenu", "u64", 72, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3), kA_FRANCHISE_1, 1),
+    Member("ShowFreeAgencyDialog", "bool32", 88, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShowMoratoriumPeriodDialog", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShowRecapScreenDialog", "bool32", 96, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShowFreeAgentPromptToNewUser", "bool32", 100, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("HaveSeenSimPrompts", "bool32", 104, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2), kA_FRANCHISE_2, 1),
+    Member("FinishOrderFinalized", "bool32", 116, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("SecondRoundOrderFinalized", "bool32", 120, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("LotteryCompleted", "bool32", 124, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("RewardCampsHandled", "bool32", 128, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WinningThreePointContestScore", "u8", 132, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("UserWantsToParticipateInDunkContest", "bool32", 136, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("UserWantsToParticipateIn3PTContest", "bool32", 140, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("UserPlayedGames", "u32", 144, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("FreeAgencyState", "FRANCHISE_FREEAGENCY_STATE", 148, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 0)),
+    Member("CoachFreeAgencyState", "FRANCHISE_COACH::FREE_AGENCY_STATE", 148, 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 2)),
+    Member("HasAllStarAnnouncementHappened", "bool8", 152, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0), kA_FRANCHISE_3, 1),
+    Member("RoundRobinTeamIndex", "u8", 159, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0) | BITS(6, 0)),
+    Member("TimePeriodSimulatingTo", "GAMEMODE_TIMEPERIOD", 160, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(5, 0)),
+    Member("RollingTradeId", "u16", 164, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("ActivePendingTradeId", "u16", 166, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("OnlineTeamAssets", "bool32", 168, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsStartFromTodayFlowActive", "bool32", 172, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("StartFromTodayDate", "SCHEDULEDATE", 176, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("Draft_DraftFinished", "bool32", 180, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Draft_Type", "DRAFT_TYPE", 184, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Draft_CurrentRound", "DRAFT_ROUND", 188, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Draft_CurrentPick", "u32", 192, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Draft_TotalRounds", "u32", 196, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("DraftTimer", "float", 200, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("XQGameModeActivityTimer", "float", 204, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("NextPlayerUniqueID", "u32", 208, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("NextCoachUniqueID", "u32", 212, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("NextTeamUniqueID", "u32", 216, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("NumberOfWeeks", "u32", 220, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("SeasonLengthInDays", "u32", 224, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("RandomOffset", "u32", 228, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("LastQLXChampionTeamId", "u16", 232, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("WinnerOfThreePointContestPlayerIndex", "u16", 234, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("WinnerOfDunkContestPlayerIndex", "u16", 236, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("StartDateDoubleTradeOffers", "SCHEDULEDATE", 240, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("DraftSummaryProspectIndex", "u16", 244, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_4, 2),
+    Member("RevGateHistory", "float", 388, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_5, 1),
+    Member("RevMerchHistory", "float", 548, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_6, 1),
+    Member("RevConcessionHistory", "float", 708, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_7, 1),
+    Member("RevMediaHistory", "float", 868, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_8, 1),
+    Member("RevAdvertisingHistory", "float", 1028, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_9, 1),
+    Member("RevLeagueHistory", "float", 1188, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_10, 1),
+    Member("RevPlayoffsHistory", "float", 1348, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_11, 1),
+    Member("ExpPayrollHistory", "float", 1508, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_12, 1),
+    Member("ExpGameDayHistory", "float", 1668, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_13, 1),
+    Member("ExpPromoHistory", "float", 1828, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_14, 1),
+    Member("ExpStaffHistory", "float", 1988, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_15, 1),
+    Member("ExpOperationsHistory", "float", 2148, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_16, 1),
+    Member("ExpSalaryTaxHistory", "float", 2308, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_17, 1),
+    Member("ExpFacilitiesHistory", "float", 2468, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_18, 1),
+    Member("ExpPlayoffsHistory", "float", 2628, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_19, 1),
+    Member("SalaryCapHistory", "float", 2788, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_20, 1),
+    Member("SalaryCapHistoryEntries", "u8", 2948, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("RandomTeamIndexList", "u8", 2949, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_FRANCHISE_21, 1),
+    Member("FinishOrderTeamId", "u16", 2986, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_22, 1),
+    Member("SecondRoundOrderTeamId", "u16", 3058, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_23, 1),
+    Member("ExpansionTeamDraftOrderTeamId", "u16", 3130, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_24, 1),
+    Member("SkillThresholds", "u8", 3142, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_FRANCHISE_25, 1),
+    Member("ThreePointContestants", "u16", 3144, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_26, 1),
+    Member("DunkContestants", "u16", 3156, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_27, 1),
+    Member("LastYear_ThreePointContestants", "u16", 3164, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_28, 1),
+    Member("PendingPlayerCoach", "FRANCHISE_PLAYER_COACH", 3176, 140, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_29, 1),
+    Member("NumberOfPendingPlayerCoaches", "u8", 4576, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("HomeGamePricesThisYear", "float", 4580, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_30, 2),
+    Member("HomeGameRevenueThisYear", "float", 7544, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_31, 2),
+    Member("HomeGamePricesHistory", "float", 10508, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_32, 2),
+    Member("HomeGameRevenueHistory", "float", 12588, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_33, 2),
+    Member("Money", "FRANCHISE_MONEY", 14668, 296, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("PowerRanking", "FRANCHISE_POWER_RANKING", 14964, 1172, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("DraftClass", "FRANCHISE_SCOUT::DRAFT_CLASS", 16136, 96016, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("SocialMedia", "FRANCHISE_SOCIALMEDIA::DATA", 112152, 554960, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("RumorMill", "FRANCHISE_RUMORMILL", 667112, 7208, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("MockDraft", "FRANCHISE_MOCK_DRAFT", 674320, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("TickerSettings", "FRANCHISE_TICKER_SETTINGS", 674324, 28, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("RuleChanges", "FRANCHISE_RULECHANGES::DATA", 674352, 1128, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("SavedRelocatedTeams", "FRANCHISE_TEAM_PACKAGE", 675480, 6984, R::STRUCT, PUBLIC | ALIGN(3), kA_FRANCHISE_34,
+           1),
+    Member("PendingTrade", "FRANCHISE_TRADE", 933888, 1668, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_35, 1),
+    Member("Signing", "FRANCHISE_SIGNING", 1517688, 44, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_36, 1),
+    Member("CoachSigning", "FRANCHISE_COACH::SIGNING", 1561688, 44, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_37, 1),
+    Member("NumOffseasonOptionsSaved", "u16", 1583688, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("OffseasonOptionsSaved", "FRANCHISE_OFFSEASON_OPTION_SAVER", 1583692, 12, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_FRANCHISE_38, 1),
+    Member("NumTransactions", "u16", 1586692, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("Transaction", "FRANCHISE_TRANSACTION", 1586696, 320, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_39, 1),
+    Member("EventInProgress", "s16", 1666696, 2, R::INT, PUBLIC | ALIGN(1)),
+    Member("EventCount", "u16", 1666698, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("Event", "FRANCHISE_EVENT", 1666700, 12, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_40, 1),
+    Member("DateEventLastHandled", "SCHEDULEDATE", 1691276, 4, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_41, 1),
+    Member("PerTeamData", "FRANCHISE_TEAM_DATA", 1691808, 81808, R::STRUCT, PUBLIC | ALIGN(3), kA_FRANCHISE_42, 1),
+    Member("PlayersOfWeek", "FRANCHISE_PLAYER_OF_WEEK", 4636896, 4, R::STRUCT, PUBLIC | ALIGN(1), kA_FRANCHISE_43, 2),
+    Member("RookiesOfWeek", "FRANCHISE_PLAYER_OF_WEEK", 4637104, 4, R::STRUCT, PUBLIC | ALIGN(1), kA_FRANCHISE_44, 2),
+    Member("PlayersOfMonth", "FRANCHISE_PLAYER_OF_WEEK", 4637312, 4, R::STRUCT, PUBLIC | ALIGN(1), kA_FRANCHISE_45, 2),
+    Member("RookiesOfMonth", "FRANCHISE_PLAYER_OF_WEEK", 4637368, 4, R::STRUCT, PUBLIC | ALIGN(1), kA_FRANCHISE_46, 2),
+    Member("NumberOfAwardedMonthAwards", "u8", 4637424, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("AllStarBackupData", "FRANCHISE_ALLSTAR_MINUTES", 4637428, 8, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_47,
+           2),
+    Member("DateSeasonStarted", "SCHEDULEDATE", 4637844, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("LastTeamSellAnnouncementDate", "SCHEDULEDATE", 4637848, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("OrvessaGameDate", "SCHEDULEDATE", 4637852, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("Allstar3PTContestDate", "SCHEDULEDATE", 4637856, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("AllstarDunkContestDate", "SCHEDULEDATE", 4637860, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("GamemodeCurrency", "u32", 4637864, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("GamemodeCurrencyTotalEarned", "u32", 4637868, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("VcTransactionId", "u64", 4637872, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("ResumeToFullSimulation", "bool32", 4637880, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsFullSimJumpIntoGame", "bool32", 4637884, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShouldAdvancePeriodInOffseason", "bool32", 4637888, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WantKeldrimAsLanding", "bool32", 4637892, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("WantLotteryTournamentAsLanding", "bool32", 4637896, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ConferenceData", "FRANCHISE_COLLEGECONFERENCEDATA", 4637900, 4, R::STRUCT, PUBLIC | ALIGN(1),
+           kA_FRANCHISE_48, 1),
+    Member("CollegeTourneyData", "FRANCHISE_COLLEGETOURNEYDATA", 4638048, 1080, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("QuarterLengthBackup", "GLOBALDATA_QUARTERLENGTH", 4639128, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShowNotificationsAboutSimmingOverOtherUsers", "bool32", 4639132, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("FinalRelocationVotesDecided", "bool32", 4639136, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsRealignmentPending", "bool32", 4639140, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("SeasonAwardWinnerIndex", "u16", 4639144, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_49, 2),
+    Member("SelectedGameIndex", "u16", 4639294, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("SimCastLiveControlTeam", "GLOBALDATA_CONTROLLERTEAM", 4639296, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("LineupIssue", "FRANCHISE_LINEUP_ISSUE", 4639300, 8, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_50, 1),
+    Member("NumberOfLineupIssues", "u16", 4639700, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("OffspringManager", "FRANCHISE_OFFSPRING_MANAGER", 4639704, 13768, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("Keldrim", "FRANCHISE_KELDRIM", 4653472, 1616, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("LotteryTournament", "FRANCHISE_LOTTERY_TOURNAMENT", 4655088, 84, R::STRUCT, PUBLIC | ALIGN(1)),
+    Member("AllStarHostTeamId", "u16", 4655172, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("PercentileData", "FRANCHISE_PERCENTILE_DATA", 4655176, 600, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_51,
+           1),
+    Member("UsedSimCastDuringCurrentGame", "bool8", 4658776, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("UsedSimCastLiveDuringCurrentGame", "bool8", 4658777, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("WorkingSigning", "FRANCHISE_SIGNING", 4658780, 44, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("SoakIteration", "u16", 4658824, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("PreviousYearsNumberOfTeams", "u8", 4658826, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0), kA_FRANCHISE_52, 2),
+    Member("PreviousYearsStandingsOrder", "u16", 4658830, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_53, 3),
+    Member("PlayerRetirementEventNeeded", "bool32", 4658976, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("StaffRetirementEventNeeded", "bool32", 4658980, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("HallOfFameEventNeeded", "bool32", 4658984, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("JerseyRetirementEventNeeded", "bool32", 4658988, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsInStartOfModeExpansionDraft", "bool32", 4658992, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CurrentOffseasonExpansionTeamId", "u16", 4658996, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_54,
+           1),
+    Member("CurrentOffseasonExpansionTeamCount", "u8", 4659068, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("PendingTeamChange", "FRANCHISE_TEAM_CHANGE_DATA", 4659070, 4, R::STRUCT, PUBLIC | ALIGN(1), kA_FRANCHISE_55,
+           1),
+    Member("NumberOfPendingTeamChanges", "u8", 4659094, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("FirstFreeInjuryHistoryIndex", "u16", 4659096, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("InjuryHistoryDurationThreshold", "u16", 4659098, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("PlayerInjuryHistory", "FRANCHISE_PLAYERINJURYHISTORY", 4659100, 16, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_FRANCHISE_56, 1),
+    Member("ConsecutiveChampsNumber", "u16", 4739100, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("MostRegularSeasonWinsRecord", "u16", 4739102, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("MostChampsWonRecord", "u16", 4739104, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("MostChampsWonRecordHolder", "u16", 4739106, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("ExpansionIndices", "u16", 4739108, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_57, 1),
+    Member("AnyRelocationHappenedThisSeason", "bool32", 4739120, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AnyExpansionOrContractionHappenedThisSeason", "bool32", 4739124, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShouldWaitForUserToFixRosterInPreseason", "bool32", 4739128, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsBackUpDraftPicksSaved", "bool32", 4739132, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("RescindedEuroStashPlayer", "DRAFTCLASS_PLAYER", 4739136, 1384, R::STRUCT, PUBLIC | ALIGN(3),
+           kA_FRANCHISE_58, 1),
+    Member("NumberOfRescindedEuroStashPlayers", "uint", 4766816, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("BackUpDraftPicks", "DRAFTDATA", 4766824, 32, R::STRUCT, PUBLIC | ALIGN(3), kA_FRANCHISE_59, 1),
+    Member("CareerMode_TandriqEvent_LastSeenEventId", "u64", 4780648, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("AnalyticsOverlays_PreGame_LastPickedStatPickerStat", "STATPICKER::STAT", 4780656, 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Placeholder_Float", "float", 4780660, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_FRANCHISE_60, 1),
+    Member("Placeholder_S64", "s64", 4780864, 8, R::INT, PUBLIC | ALIGN(3), kA_FRANCHISE_61, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_FRANCHISE = Type(
+    "FRANCHISE\0"
+    "DownloadedSaveUsed\0"
+    "AreActivePlayersDecided\0"
+    "CanTrade\0"
+    "AutoSignFAs\0"
+    "HasSeenOneTimePrompt\0"
+    "HasSeenMenu\0"
+    "ShowFreeAgencyDialog\0"
+    "ShowMoratoriumPeriodDialog\0"
+    "ShowRecapScreenDialog\0"
+    "ShowFreeAgentPromptToNewUser\0"
+    "HaveSeenSimPrompts\0"
+    "FinishOrderFinalized\0"
+    "SecondRoundOrderFinalized\0"
+    "LotteryCompleted\0"
+    "RewardCampsHandled\0"
+    "WinningThreePointContestScore\0"
+    "UserWantsToParticipateInDunkContest\0"
+    "UserWantsToParticipateIn3PTContest\0"
+    "UserPlayedGames\0"
+    "FreeAgencyState\0"
+    "CoachFreeAgencyState\0"
+    "HasAllStarAnnouncementHappened\0"
+    "RoundRobinTeamIndex\0"
+    "TimePeriodSimulatingTo\0"
+    "RollingTradeId\0"
+    "ActivePendingTradeId\0"
+    "OnlineTeamAssets\0"
+    "IsStartFromTodayFlowActive\0"
+    "StartFromTodayDate\0"
+    "Draft_DraftFinished\0"
+    "Draft_Type\0"
+    "Draft_CurrentRound\0"
+    "Draft_CurrentPick\0"
+    "Draft_TotalRounds\0"
+    "DraftTimer\0"
+    "XQGameModeActivityTimer\0"
+    "NextPlayerUniqueID\0"
+    "NextCoachUniqueID\0"
+    "NextTeamUniqueID\0"
+    "NumberOfWeeks\0"
+    "SeasonLengthInDays\0"
+    "RandomOffset\0"
+    "LastQLXChampionTeamId\0"
+    "WinnerOfThreePointContestPlayerIndex\0"
+    "WinnerOfDunkContestPlayerIndex\0"
+    "StartDateDoubleTradeOffers\0"
+    "DraftSummaryProspectIndex\0"
+    "RevGateHistory\0"
+    "RevMerchHistory\0"
+    "RevConcessionHistory\0"
+    "RevMediaHistory\0"
+    "RevAdvertisingHistory\0"
+    "RevLeagueHistory\0"
+    "RevPlayoffsHistory\0"
+    "ExpPayrollHistory\0"
+    "ExpGameDayHistory\0"
+    "ExpPromoHistory\0"
+    "ExpStaffHistory\0"
+    "ExpOperationsHistory\0"
+    "ExpSalaryTaxHistory\0"
+    "ExpFacilitiesHistory\0"
+    "ExpPlayoffsHistory\0"
+    "SalaryCapHistory\0"
+    "SalaryCapHistoryEntries\0"
+    "RandomTeamIndexList\0"
+    "FinishOrderTeamId\0"
+    "SecondRoundOrderTeamId\0"
+    "ExpansionTeamDraftOrderTeamId\0"
+    "SkillThresholds\0"
+    "ThreePointContestants\0"
+    "DunkContestants\0"
+    "LastYear_ThreePointContestants\0"
+    "PendingPlayerCoach\0"
+    "NumberOfPendingPlayerCoaches\0"
+    "HomeGamePricesThisYear\0"
+    "HomeGameRevenueThisYear\0"
+    "HomeGamePricesHistory\0"
+    "HomeGameRevenueHistory\0"
+    "Money\0"
+    "PowerRanking\0"
+    "DraftClass\0"
+    "SocialMedia\0"
+    "RumorMill\0"
+    "MockDraft\0"
+    "TickerSettings\0"
+    "RuleChanges\0"
+    "SavedRelocatedTeams\0"
+    "PendingTrade\0"
+    "Signing\0"
+    "CoachSigning\0"
+    "NumOffseasonOptionsSaved\0"
+    "OffseasonOptionsSaved\0"
+    "NumTransactions\0"
+    "Transaction\0"
+    "EventInProgress\0"
+    "EventCount\0"
+    "Event\0"
+    "DateEventLastHandled\0"
+    "PerTeamData\0"
+    "PlayersOfWeek\0"
+    "RookiesOfWeek\0"
+    "PlayersOfMonth\0"
+    "RookiesOfMonth\0"
+    "NumberOfAwardedMonthAwards\0"
+    "AllStarBackupData\0"
+    "DateSeasonStarted\0"
+    "LastTeamSellAnnouncementDate\0"
+    "OrvessaGameDate\0"
+    "Allstar3PTContestDate\0"
+    "AllstarDunkContestDate\0"
+    "GamemodeCurrency\0"
+    "GamemodeCurrencyTotalEarned\0"
+    "VcTransactionId\0"
+    "ResumeToFullSimulation\0"
+    "IsFullSimJumpIntoGame\0"
+    "ShouldAdvancePeriodInOffseason\0"
+    "WantKeldrimAsLanding\0"
+    "WantLotteryTournamentAsLanding\0"
+    "ConferenceData\0"
+    "CollegeTourneyData\0"
+    "QuarterLengthBackup\0"
+    "ShowNotificationsAboutSimmingOverOtherUsers\0"
+    "FinalRelocationVotesDecided\0"
+    "IsRealignmentPending\0"
+    "SeasonAwardWinnerIndex\0"
+    "SelectedGameIndex\0"
+    "SimCastLiveControlTeam\0"
+    "LineupIssue\0"
+    "NumberOfLineupIssues\0"
+    "OffspringManager\0"
+    "Keldrim\0"
+    "LotteryTournament\0"
+    "AllStarHostTeamId\0"
+    "PercentileData\0"
+    "UsedSimCastDuringCurrentGame\0"
+    "UsedSimCastLiveDuringCurrentGame\0"
+    "WorkingSigning\0"
+    "SoakIteration\0"
+    "PreviousYearsNumberOfTeams\0"
+    "PreviousYearsStandingsOrder\0"
+    "PlayerRetirementEventNeeded\0"
+    "StaffRetirementEventNeeded\0"
+    "HallOfFameEventNeeded\0"
+    "JerseyRetirementEventNeeded\0"
+    "IsInStartOfModeExpansionDraft\0"
+    "CurrentOffseasonExpansionTeamId\0"
+    "CurrentOffseasonExpansionTeamCount\0"
+    "PendingTeamChange\0"
+    "NumberOfPendingTeamChanges\0"
+    "FirstFreeInjuryHistoryIndex\0"
+    "InjuryHistoryDurationThreshold\0"
+    "PlayerInjuryHistory\0"
+    "ConsecutiveChampsNumber\0"
+    "MostRegularSeasonWinsRecord\0"
+    "MostChampsWonRecord\0"
+    "MostChampsWonRecordHolder\0"
+    "ExpansionIndices\0"
+    "AnyRelocationHappenedThisSeason\0"
+    "AnyExpansionOrContractionHappenedThisSeason\0"
+    "ShouldWaitForUserToFixRosterInPreseason\0"
+    "IsBackUpDraftPicksSaved\0"
+    "RescindedEuroStashPlayer\0"
+    "NumberOfRescindedEuroStashPlayers\0"
+    "BackUpDraftPicks\0"
+    "CareerMode_TandriqEvent_LastSeenEventId\0"
+    "AnalyticsOverlays_PreGame_LastPickedStatPickerStat\0"
+    "Placeholder_Float\0"
+    "Placeholder_S64\0",
+    4781264, 8, C | H, k_FRANCHISEMembers);
 
 R::MEMBER k_FRANCHISE_TEAM_CHANGE_DATAMembers[] = {
     Member("TeamId", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
@@ -22,7 +435,120 @@ XQREFLECTION_TYPE_REGISTRATION k_FRANCHISE_TEAM_CHANGE_DATA = Type(
     "IsBeingAdded\0",
     4, 2, 0, k_FRANCHISE_TEAM_CHANGE_DATAMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_FRANCHISE_TEAM_DATA = EmptyType("FRANCHISE_TEAM_DATA\0", 81808, 1, C | H);
+R::ARRAY kA_FRANCHISE_TEAM_DATA_0[] = {Dim(21)};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_1[] = {Dim(10)};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_2[] = {Dim(3), Dim(5)};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_3[] = {Dim(22, "FRANCHISE_AUTOMATION_TASK")};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_4[] = {Dim(36)};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_5[] = {Dim(7, "TEAM_RELOCATION_STEPS")};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_6[] = {Dim(18)};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_7[] = {Dim(25)};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_8[] = {Dim(8, "COACHDATA_PERSONTYPE")};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_9[] = {Dim(8, "COACHDATA_PERSONTYPE")};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_10[] = {Dim(50)};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_11[] = {Dim(5)};
+R::ARRAY kA_FRANCHISE_TEAM_DATA_12[] = {Dim(20)};
+R::MEMBER k_FRANCHISE_TEAM_DATAMembers[] = {
+    Member("GameplanManager", "FRANCHISE_GAMEPLAN_MANAGER", 0, 31976, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("NumTradesThisYear", "u8", 31976, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("InjuriesThisSeason", "u16", 31978, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("CapHold", "FRANCHISE_CAP_HOLD", 31980, 12, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_TEAM_DATA_0, 1),
+    Member("WaivedPlayer", "FRANCHISE_WAIVED_PLAYER", 32232, 40, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_TEAM_DATA_1,
+           1),
+    Member("OverallRanking", "u8", 32632, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0) | BITS(6, 0)),
+    Member("RosterBuildingItem", "FRANCHISE_ROSTER_BUILDING_ITEM", 32640, 16, R::STRUCT, PUBLIC | ALIGN(3),
+           kA_FRANCHISE_TEAM_DATA_2, 2),
+    Member("WeeksRemainingUntilSold", "u8", 32880, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("TradeApproval", "bool32", 32884, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("SocialMedia", "FRANCHISE_SOCIALMEDIA::USERSETTINGS", 32888, 41120, R::STRUCT, PUBLIC | ALIGN(0)),
+    Member("IsTaskAutomated", "bool8", 74008, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0), kA_FRANCHISE_TEAM_DATA_3, 1),
+    Member("RandomSeed", "u32", 74032, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("UserDraftBoard", "u16", 74036, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_TEAM_DATA_4, 1),
+    Member("DaysWithLessThanMinimumPlayers", "s8", 74108, 1, R::INT, PUBLIC | ALIGN(0)),
+    Member("IsTeamStateUpdatesLocked", "bool32", 74112, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ConditionalManager", "FRANCHISE_CONDITIONAL_COACHING::MANAGER", 74120, 2656, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("DivisionRank", "u8", 76776, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("DivisionRankTie", "bool8", 76777, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("ConferenceRank", "u8", 76778, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("ConferenceRankTie", "bool8", 76779, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("StrengthOfSchedule", "float", 76780, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("IsRelocationProposalApproved", "bool32", 76784, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsRelocationProposalFiled", "bool32", 76788, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsStayInSameCityInRelocation", "bool32", 76792, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("RelocationStepCompleted", "bool8", 76796, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0),
+           kA_FRANCHISE_TEAM_DATA_5, 1),
+    Member("LastRelocationYear", "u16", 76804, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("PreviousCityName", "char16", 76806, 2, R::CHAR, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_TEAM_DATA_6, 1),
+    Member("PreviousTeamName", "char16", 76842, 2, R::CHAR, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_TEAM_DATA_7, 1),
+    Member("PreviousDivision", "TEAMDATA_DIVISION", 76892, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PlayerLockType", "GLOBALDATA_PLAYERLOCKTYPE", 76896, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PlayerLockUniqueId", "u16", 76900, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("RemainingStaffFreeAgencyOffers", "u8", 76902, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0),
+           kA_FRANCHISE_TEAM_DATA_8, 1),
+    Member("ExpiredCoachIndex", "u16", 76910, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_TEAM_DATA_9, 1),
+    Member("KeldrimSeasonRank", "u16", 76926, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("PreKeldrimBenchDepth", "u8", 76928, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("PreKeldrimBenchUtilization", "u8", 76929, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("FirstRivalryEventIndex", "u16", 76930, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("NumRivalryEvents", "u16", 76932, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("RivalryEvent", "FRANCHISE_TEAMRIVALRY_EVENT", 76936, 36, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_FRANCHISE_TEAM_DATA_10, 1),
+    Member("NumOfUnprotectedPlayersToLose", "u8", 78736, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("PreviousStarters", "u16", 78738, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_FRANCHISE_TEAM_DATA_11, 1),
+    Member("IsPreDraftWorkOutFinished", "bool32", 78748, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PreDraftWorkoutProspectUniqueId", "u16", 78752, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1),
+           kA_FRANCHISE_TEAM_DATA_12, 1),
+    Member("MentorManager", "FRANCHISE_MENTOR::MANAGER", 78792, 2052, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("ScoutingTrip", "FRANCHISE_SCOUT::SCOUTING_TRIP", 80844, 960, R::STRUCT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_FRANCHISE_TEAM_DATA = Type(
+    "FRANCHISE_TEAM_DATA\0"
+    "GameplanManager\0"
+    "NumTradesThisYear\0"
+    "InjuriesThisSeason\0"
+    "CapHold\0"
+    "WaivedPlayer\0"
+    "OverallRanking\0"
+    "RosterBuildingItem\0"
+    "WeeksRemainingUntilSold\0"
+    "TradeApproval\0"
+    "SocialMedia\0"
+    "IsTaskAutomated\0"
+    "RandomSeed\0"
+    "UserDraftBoard\0"
+    "DaysWithLessThanMinimumPlayers\0"
+    "IsTeamStateUpdatesLocked\0"
+    "ConditionalManager\0"
+    "DivisionRank\0"
+    "DivisionRankTie\0"
+    "ConferenceRank\0"
+    "ConferenceRankTie\0"
+    "StrengthOfSchedule\0"
+    "IsRelocationProposalApproved\0"
+    "IsRelocationProposalFiled\0"
+    "IsStayInSameCityInRelocation\0"
+    "RelocationStepCompleted\0"
+    "LastRelocationYear\0"
+    "PreviousCityName\0"
+    "PreviousTeamName\0"
+    "PreviousDivision\0"
+    "PlayerLockType\0"
+    "PlayerLockUniqueId\0"
+    "RemainingStaffFreeAgencyOffers\0"
+    "ExpiredCoachIndex\0"
+    "KeldrimSeasonRank\0"
+    "PreKeldrimBenchDepth\0"
+    "PreKeldrimBenchUtilization\0"
+    "FirstRivalryEventIndex\0"
+    "NumRivalryEvents\0"
+    "RivalryEvent\0"
+    "NumOfUnprotectedPlayersToLose\0"
+    "PreviousStarters\0"
+    "IsPreDraftWorkOutFinished\0"
+    "PreDraftWorkoutProspectUniqueId\0"
+    "MentorManager\0"
+    "ScoutingTrip\0",
+    81808, 8, C | H, k_FRANCHISE_TEAM_DATAMembers);
 
 R::ARRAY kA_FRANCHISE_TEAM_PACKAGE_0[] = {Dim(25)};
 R::ARRAY kA_FRANCHISE_TEAM_PACKAGE_1[] = {Dim(18)};
@@ -1371,7 +1897,22 @@ XQREFLECTION_TYPE_REGISTRATION k_FRANCHISE_ADVANCED_ROTATIONS__LINEUP_ENTRY_MANA
     "TempRotation\0",
     6824, 4, 0, k_FRANCHISE_ADVANCED_ROTATIONS__LINEUP_ENTRY_MANAGERMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_FRANCHISE_GAMEPLAN_MANAGER = EmptyType("FRANCHISE_GAMEPLAN_MANAGER\0", 31976, 1, 0);
+R::ARRAY kA_FRANCHISE_GAMEPLAN_MANAGER_0[] = {Dim(35)};
+R::MEMBER k_FRANCHISE_GAMEPLAN_MANAGERMembers[] = {
+    Member("TeamId", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("Gameplan", "GAMEPLAN", 4, 888, R::STRUCT, PUBLIC | ALIGN(2), kA_FRANCHISE_GAMEPLAN_MANAGER_0, 1),
+    Member("BackupGameplan", "GAMEPLAN", 31084, 888, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("IsRotationBackedUp", "bool32", 31972, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 0)),
+    Member("AreCoachSettingsBackedUp", "bool32", 31972, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 1)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_FRANCHISE_GAMEPLAN_MANAGER = Type(
+    "FRANCHISE_GAMEPLAN_MANAGER\0"
+    "TeamId\0"
+    "Gameplan\0"
+    "BackupGameplan\0"
+    "IsRotationBackedUp\0"
+    "AreCoachSettingsBackedUp\0",
+    31976, 4, 0, k_FRANCHISE_GAMEPLAN_MANAGERMembers);
 
 R::ARRAY kA_FRANCHISE_COACH__SIGNING_0[] = {Dim(8, "FRANCHISE_COACH::COACH_INTEREST_FACTOR")};
 R::MEMBER k_FRANCHISE_COACH__SIGNINGMembers[] = {
