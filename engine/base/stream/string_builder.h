@@ -19,6 +19,8 @@
 struct XQHEAPINTERFACE;
 struct XQNUMBER_FORMAT;
 struct XQFORMAT_CULTURE;
+struct XQFORMAT_ARGUMENT_LIST;
+struct XQUINT128;
 
 class XQSTRING : public XQSTREAM {
 public:
@@ -143,6 +145,41 @@ public:
     void ToUpper();
     // Name hash of the text (the same value in every width).
     uint32_t GetHash() const;
+
+    // Formatted appends, used by the message formatter's handlers (format.h).
+    // Text rules: an optional maximum length, then C (C escapes), J (JSON escapes), U, L.
+    void AppendFormatted8(const char* text, int32_t length, const char16_t* format);
+    void AppendFormatted16(const char16_t* text, int32_t length, const char16_t* format);
+    void AppendFormatted32(const char32_t* text, int32_t length, const char16_t* format);
+    // Digits of an unsigned value in base 2-16 (other bases write nothing), at least
+    // `minimumDigits`, with `groupSeparator` after every `groupSize` digits from the right.
+    void AppendInteger128(const XQUINT128* value, int32_t base, bool upperCase, int32_t minimumDigits,
+                          int32_t groupSize, char16_t groupSeparator, bool fullWidth);
+    void AppendInteger64(uint64_t value, int32_t base, bool upperCase, int32_t minimumDigits, int32_t groupSize,
+                         char16_t groupSeparator, bool fullWidth);
+    // '-' for negative values, then the magnitude; no grouping.
+    void AppendSignedInteger(int64_t value, int32_t base, int32_t minimumDigits);
+    // With `fullWidth`, U+0020 becomes U+3000 and U+0021-U+007E become U+FF01-U+FF5E.
+    void AppendNumberText(const char16_t* text, bool fullWidth);
+    // GUID layouts of a 128-bit value: 8-4-4-4-12 digits; the same behind two directory levels
+    // made of its first two bytes; the Windows field layout (lower or upper case).
+    void AppendGuid(const XQUINT128* value);
+    void AppendFileGuid(const XQUINT128* value);
+    void AppendWinGuid(const XQUINT128* value, bool upperCase);
+    // A millisecond time value through a standard or custom date pattern (null culture: the
+    // calling thread's).
+    void AppendDateTime(const int64_t* value, const char16_t* format, const XQFORMAT_CULTURE* culture);
+    // Appends text with C escapes decoded until `stop`, a 0 byte or `maxBytes` bytes; returns the
+    // position where it stopped.
+    const char* AppendUnescaped(const char* text, uint32_t stop, int64_t maxBytes, bool binary);
+    // Floating-point numbers (null options: the defaults of that width).
+    void AppendFloat32(const float* value, const XQNUMBER_FORMAT* options);
+    void AppendFloat64(const double* value, const XQNUMBER_FORMAT* options);
+    // Lays out a digit string d0.d1d2... x radix^exponent.
+    void AppendDigits(const char* digits, int32_t exponent, const XQNUMBER_FORMAT* options, int32_t precision);
+    // printf-style formatting of an 8-bit or 16-bit format; arguments from the list's cursor.
+    void Printf8(const char* format, XQFORMAT_ARGUMENT_LIST* const* arguments);
+    void Printf16(const char16_t* format, XQFORMAT_ARGUMENT_LIST* const* arguments);
 
 protected:
     void SetOverflow() { status_ |= 1u; }

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-struct XQSTRING;
+class XQSTRING;
 
 // Writes a value as text into `destination`. `format` points at the first non-blank unit after the
 // placeholder's ':' (inside the placeholder, read up to its closing '}' or a 0 unit), or is null.

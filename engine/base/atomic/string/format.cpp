@@ -1,0 +1,324 @@
+// The placeholder engine: literal runs, escapes, placeholders with alignment and nested
+// placeholders, and the buffer entry points.
+#include "engine/base/atomic/string/format.h"
+
+#include <cstdarg>
+
+#include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/diagnostics/debug_message.h"
+#include "engine/base/heap/heap.h"
+#include "engine/base/stream/string_builder.h"
+
+namespace {
+
+constexpr uint32_t kFileTag = XQHash_Const8("format.cpp");
+constexpr int32_t kPadStackUnits = 256;
+
+inline bool IsBlank(char16_t c) { return (c >= 1 && c <= 32) || c == 0x200B; }
+inline bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// A 32-bit builder over a buffer of its creator that forwards what it holds to the destination
+// whenever it runs out of room, and pads the output to the width when it is destroyed.
+class XQFORMAT_PAD_STRING : public XQSTRING {
+public:
+    static constexpr uint32_t TYPE_ID = XQHash_Const8("XQFORMAT_PAD_STRING");
+    XQBASECLASS_TYPE_OPERATIONS(XQFORMAT_PAD_STRING, XQSTRING);
+
+    XQFORMAT_PAD_STRING(char32_t* buffer, int32_t units, int mode, int32_t width, uint32_t fill, XQSTRING* destination)
+        : XQSTRING(buffer, static_cast<uint64_t>(units) * 4, 4),
+          mode_(mode),
+          width_(width),
+          fill_(fill),
+          destination_(destination) {}
+
+    ~XQFORMAT_PAD_STRING() override {
+        const int64_t total = forwarded_ + GetLength();
+        const int64_t missing = total < width_ ? width_ - total : 0;
+        if (mode_ == 1) AppendFill(missing);
+        Forward();
+        if (mode_ == 0) AppendFill(missing);
+    }
+
+    void Grow(uint64_t bytes) override {
+        if (bytes == 0) {
+            XQSTRING::Grow(0);
+            return;
+        }
+        if (GetLength() > 0) {
+            forwarded_ += GetLength();
+            Forward();
+            position_ = 0;
+            Terminate();
+        }
+    }
+
+private:
+    void Forward() {
+        if (GetLength() > 0) destination_->Append32(static_cast<const char32_t*>(GetBuffer()), GetLength());
+    }
+    void AppendFill(int64_t count) {
+        char32_t run[32];
+        for (char32_t& c : run) c = fill_;
+        while (count > 0) {
+            int32_t n = count > 32 ? 32 : static_cast<int32_t>(count);
+            destination_->Append32(run, n);
+            count -= n;
+        }
+    }
+
+    int mode_;
+    int32_t width_;
+    uint32_t fill_;
+    XQSTRING* destination_;
+    int64_t forwarded_ = 0;
+};
+
+void ReportFormatError(const char16_t* message, XQFORMAT_ARGUMENT* argument, int line) {
+    XQFORMAT_ARGUMENTS<1> list{*argument};
+    XQDebugMessage_Assert("false", "XQLIBRARY", "XQString_Format", "XQString_FormatVar", __FILE__, line, message,
+                          argument->handler != nullptr ? list.List() : nullptr);
+}
+
+// Parses and runs one placeholder whose text (after '{', up to its '}') is [p, end).
+void RunPlaceholder(XQSTRING* destination, const char16_t* p, const char16_t* end, XQFORMAT_ARGUMENT_LIST* list,
+                    uint8_t* marks) {
+    while (p < end && IsBlank(*p)) ++p;
+    uint32_t index = 0;
+    while (p < end && IsDigit(*p)) index = index * 10 + static_cast<uint32_t>(*p++ - u'0');
+    const int32_t count = list != nullptr ? list->count : 0;
+    if (marks != nullptr && index < static_cast<uint32_t>(count)) marks[index] = 1;
+    while (p < end && IsBlank(*p)) ++p;
+    uint32_t fill = u' ';
+    bool left = false;
+    int32_t width = 0;
+    if (p < end && *p == u',') {
+        ++p;
+        while (p < end && IsBlank(*p)) ++p;
+        if (p < end) {
+            char16_t c = *p;
+            if (c == u'0') {
+                fill = u'0';
+                ++p;
+            } else if (!(c >= u'1' && c <= u'9') && c != u'+' && c != u'-' && c != u':' && c != u'}' && c != 0) {
+                fill = c;
+                ++p;
+            }
+        }
+        while (p < end && IsBlank(*p)) ++p;
+        if (p < end && *p == u'-') {
+            left = true;
+            ++p;
+        } else if (p < end && *p == u'+') {
+            ++p;
+        }
+        uint32_t w = 0;
+        while (p < end && IsDigit(*p)) w = w * 10 + static_cast<uint32_t>(*p++ - u'0');
+        width = static_cast<int32_t>(w & 0x7FFFFFFF);
+    }
+    while (p < end && IsBlank(*p)) ++p;
+    const char16_t* format = nullptr;
+    if (p < end && *p == u':') {
+        ++p;
+        while (p < end && IsBlank(*p)) ++p;
+        format = p;
+    }
+    XQFORMAT_ARGUMENT* entry = index < static_cast<uint32_t>(count) ? &list->Entries()[index] : nullptr;
+    if (entry != nullptr && entry->handler != nullptr && entry->value != nullptr) {
+        if (width > 0) {
+            XQString_FormatPadded(destination, entry->handler, entry->value, format, left, width, fill);
+        } else {
+            entry->handler(destination, entry->value, format);
+        }
+        return;
+    }
+    if (entry == nullptr) {
+        XQFORMAT_ARGUMENT argument{&index, XQFormat_UInt32};
+        ReportFormatError(u"ArgumentIndex {0} is too large", &argument, __LINE__);
+    } else if (entry->handler == nullptr) {
+        XQFORMAT_ARGUMENT none{nullptr, nullptr};
+        ReportFormatError(u"Missing ToString() handler for this type", &none, __LINE__);
+    } else {
+        int32_t signedIndex = static_cast<int32_t>(index);
+        XQFORMAT_ARGUMENT argument{&signedIndex, XQFormat_Int32};
+        ReportFormatError(u"Got null Value for argument {0}", &argument, __LINE__);
+    }
+}
+
+int32_t LengthOf(const char16_t* text) {
+    int32_t n = 0;
+    while (text[n] != 0) ++n;
+    return n;
+}
+
+}  // namespace
+
+void XQString_FormatVar(XQSTRING* destination, const char16_t* format, XQFORMAT_ARGUMENT_LIST* const* slot,
+                        int32_t length, uint8_t* marks) {
+    if (destination == nullptr || format == nullptr) return;
+    if (length <= 0) length = LengthOf(format);
+    XQFORMAT_ARGUMENT_LIST* list = slot != nullptr ? *slot : nullptr;
+    const char16_t* p = format;
+    const char16_t* const end = format + length;
+    while (p < end) {
+        // Literal run up to the next '\' or '{'; one that is the last unit is literal.
+        const char16_t* run = p;
+        while (p < end && *p != u'\\' && *p != u'{') ++p;
+        if (p + 1 >= end) {
+            destination->Append16(run, static_cast<int32_t>(end - run));
+            return;
+        }
+        if (p > run) destination->Append16(run, static_cast<int32_t>(p - run));
+        if (*p == u'\\') {
+            char16_t next = p[1];
+            if (next == u'\\' || next == u'{' || next == u'}') {
+                destination->Append16(p + 1, 1);
+            } else {
+                destination->Append16(p, 2);
+            }
+            p += 2;
+            continue;
+        }
+        // Placeholder: find the matching '}'.
+        const char16_t* open = p;
+        const char16_t* q = p + 1;
+        int depth = 1, maxDepth = 1;
+        for (; q < end; ++q) {
+            if (*q == u'\\' && q + 1 < end && q[1] == u'{') {
+                ++q;
+            } else if (*q == u'{') {
+                if (++depth > maxDepth) maxDepth = depth;
+            } else if (*q == u'}') {
+                if (depth == 1) break;
+                --depth;
+            }
+        }
+        if (q >= end) {
+            destination->Append16(open, static_cast<int32_t>(end - open));
+            return;
+        }
+        if (maxDepth > 1) {
+            XQSTRING inner(GetTempHeap(), 1024 * 2, 2, true, kFileTag, __LINE__);
+            inner.Append16(u"{", 1);
+            XQString_FormatVar(&inner, open + 1, slot, static_cast<int32_t>(q - open - 1), marks);
+            inner.Append16(u"}", 1);
+            const char16_t* text = inner.GetText16();
+            if (text != nullptr && !inner.HasOverflowed()) {
+                RunPlaceholder(destination, text + 1, text + inner.GetLength() - 1, list, marks);
+            }
+        } else {
+            RunPlaceholder(destination, open + 1, q, list, marks);
+        }
+        p = q + 1;
+    }
+}
+
+void XQString_Format(XQSTRING* destination, const char16_t* format, XQFORMAT_ARGUMENT_LIST* const* slot) {
+    XQString_FormatVar(destination, format, slot, 0, nullptr);
+}
+
+void XQString_FormatArgs(XQSTRING* destination, const char16_t* format, ...) {
+    va_list va;
+    va_start(va, format);
+    XQFORMAT_ARGUMENT_LIST* list = va_arg(va, XQFORMAT_ARGUMENT_LIST*);
+    va_end(va);
+    if (list != nullptr) list->cursor = 0;
+    XQString_FormatVar(destination, format, &list, 0, nullptr);
+}
+
+namespace {
+
+template <class C>
+int32_t FormatIntoBuffer(C* buffer, int32_t size, const char16_t* format, XQFORMAT_ARGUMENT_LIST* list, bool append) {
+    if (buffer == nullptr || format == nullptr || size <= 0) return 0;
+    int32_t start = 0;
+    if (append) {
+        while (start < size - 1 && buffer[start] != 0) ++start;
+        if (start >= size - 1) return 0;
+    }
+    if (list != nullptr) list->cursor = 0;
+    XQSTRING builder(nullptr, 0, sizeof(C), true, kFileTag, __LINE__);
+    builder.Attach(buffer + start, static_cast<uint64_t>(size - start) * sizeof(C), 0, false, false, sizeof(C), true);
+    XQString_FormatVar(&builder, format, &list, 0, nullptr);
+    return builder.GetLength();
+}
+
+XQFORMAT_ARGUMENT_LIST* TakeList(va_list va) { return va_arg(va, XQFORMAT_ARGUMENT_LIST*); }
+
+}  // namespace
+
+int32_t XQString_FormatToBuffer8(char* buffer, int32_t size, const char16_t* format, ...) {
+    va_list va;
+    va_start(va, format);
+    XQFORMAT_ARGUMENT_LIST* list = TakeList(va);
+    va_end(va);
+    return FormatIntoBuffer(buffer, size, format, list, false);
+}
+
+int32_t XQString_FormatToBuffer16(char16_t* buffer, int32_t size, const char16_t* format, ...) {
+    va_list va;
+    va_start(va, format);
+    XQFORMAT_ARGUMENT_LIST* list = TakeList(va);
+    va_end(va);
+    return FormatIntoBuffer(buffer, size, format, list, false);
+}
+
+int32_t XQString_FormatAppendToBuffer8(char* buffer, int32_t size, const char16_t* format, ...) {
+    va_list va;
+    va_start(va, format);
+    XQFORMAT_ARGUMENT_LIST* list = TakeList(va);
+    va_end(va);
+    return FormatIntoBuffer(buffer, size, format, list, true);
+}
+
+int32_t XQString_FormatAppendToBuffer16(char16_t* buffer, int32_t size, const char16_t* format, ...) {
+    va_list va;
+    va_start(va, format);
+    XQFORMAT_ARGUMENT_LIST* list = TakeList(va);
+    va_end(va);
+    return FormatIntoBuffer(buffer, size, format, list, true);
+}
+
+void XQString_FormatPadded(XQSTRING* destination, XQFORMAT_TOSTRING_HANDLER* handler, const void* value,
+                           const char16_t* format, bool left, int32_t width, uint32_t fill) {
+    if (destination == nullptr || handler == nullptr) return;
+    const int32_t units = width + 1 > 32 ? width + 1 : 32;
+    if (units <= kPadStackUnits) {
+        char32_t buffer[kPadStackUnits];
+        XQFORMAT_PAD_STRING pad(buffer, units, left ? 0 : 1, width, fill, destination);
+        handler(&pad, value, format);
+        return;
+    }
+    // Very wide fields take their buffer from the temporary heap; without one the field is
+    // written unpadded.
+    char32_t* buffer = static_cast<char32_t*>(
+        XQHeap_Allocate(GetTempHeap(), static_cast<uint64_t>(units) * 4, 4, 0, kFileTag, __LINE__, 0));
+    if (buffer == nullptr) {
+        handler(destination, value, format);
+        return;
+    }
+    {
+        XQFORMAT_PAD_STRING pad(buffer, units, left ? 0 : 1, width, fill, destination);
+        handler(&pad, value, format);
+    }
+    XQHeap_Free(buffer);
+}
+
+int32_t XQString_FormatAllArguments(XQSTRING* destination, XQFORMAT_ARGUMENT_LIST* const* slot) {
+    XQFORMAT_ARGUMENT_LIST* list = slot != nullptr ? *slot : nullptr;
+    if (list == nullptr) return 0;
+    for (int32_t i = 0; i < list->count; ++i) {
+        XQFORMAT_ARGUMENT& entry = list->Entries()[i];
+        if (entry.handler != nullptr && entry.value != nullptr && destination != nullptr)
+            entry.handler(destination, entry.value, nullptr);
+    }
+    return list->count;
+}
+
+const char16_t* XQString_FormatToScratch(const char16_t* message, XQFORMAT_ARGUMENT_LIST* arguments) {
+    if (message == nullptr) return nullptr;
+    thread_local char16_t scratch[512];
+    if (arguments != nullptr) arguments->cursor = 0;
+    XQSTRING builder(scratch, sizeof scratch, 2);
+    XQString_FormatVar(&builder, message, &arguments, 0, nullptr);
+    return scratch;
+}
