@@ -1,11 +1,11 @@
 #pragma once
-// Flags word of one game-data override setting.
+// The game-data override record and settings enumerations, with the byte layouts they are stored with.
 //
-// Every record here keeps the exact byte layout that roster files, saves and the reflection
-// registry rely on; the companion .cpp checks sizes and offsets at compile time. Members that
-// hold an enumeration are stored as unsigned integers of the enumeration's width; the name of
-// the enumeration follows in a comment. Name hashes (string_crc) and packed schedule dates are
-// 32-bit words.
+// Each record keeps the exact byte layout that saves, rosters and the reflection registry rely
+// on; the companion .cpp checks sizes and offsets at compile time. Members that hold an
+// enumeration are unsigned integers of the enumeration's width (its name in a comment); name
+// hashes (string_crc) and packed schedule dates are 32-bit words; members whose type has no
+// record here keep their bytes with the right size and alignment.
 
 #include <cstdint>
 

@@ -1,17 +1,14 @@
 #pragma once
-// Roster player records: the player, its head, appearance, skin, accessory, boost and career
-// sub-records, the season statistics row and the compact rating record.
+// The roster player records, with the byte layouts they are stored with.
 //
-// Every record here keeps the exact byte layout that roster files, saves and the reflection
-// registry rely on; the companion .cpp checks sizes and offsets at compile time. Members that
-// hold an enumeration are stored as unsigned integers of the enumeration's width; the name of
-// the enumeration follows in a comment. Name hashes (string_crc) and packed schedule dates are
-// 32-bit words.
+// Each record keeps the exact byte layout that saves, rosters and the reflection registry rely
+// on; the companion .cpp checks sizes and offsets at compile time. Members that hold an
+// enumeration are unsigned integers of the enumeration's width (its name in a comment); name
+// hashes (string_crc) and packed schedule dates are 32-bit words; members whose type has no
+// record here keep their bytes with the right size and alignment.
 
 #include <cstdint>
 
-struct CUSTOMTATTOODATA;
-struct TEAMDATA;
 struct APPEARANCEDATA;
 struct HEADDATA;
 struct PLAYERACCESSORYDATA;
@@ -25,7 +22,7 @@ struct PLAYERDATA {
     uint32_t LocalizedLastName;  // string_crc
     uint32_t UniqueSignatureId;  // string_crc
     float Weight;
-    TEAMDATA* CurrentTeam_Internal;
+    void* CurrentTeam_Internal;  // TEAMDATA
     uint32_t ClanId : 30;
     uint32_t FirstNameVetted : 1;  // flag
     uint32_t LastNameVetted : 1;   // flag
@@ -50,7 +47,7 @@ struct PLAYERDATA {
     uint32_t GLeagueTeam : 5;                   // GLEAGUE_TEAM_ID
     uint32_t GogglesItemsColor : 3;             // PLAYER_APPEARANCE_ACCESSORY_COLORS
     uint32_t FillerBits : 3;
-    TEAMDATA* ContractTeam_Internal;
+    void* ContractTeam_Internal;  // TEAMDATA
     HEADDATA* Head;
     APPEARANCEDATA* Appearance;
     SKINDATA* SkinData;
@@ -107,36 +104,36 @@ struct PLAYERDATA {
     float CrowdExcitementMultiplier;
     uint32_t ShoeHomeStyle : 13;
     uint32_t ShoeAwayStyle : 13;
-    uint32_t ShoeLockedVendor : 6;           // PLAYERDATA_SHOEVENDOR
-    uint32_t ShoeHomeColorway;               // string_crc
-    uint32_t ShoeAwayColorway;               // string_crc
-    uint8_t HeadbandCustomColor[4];          // u8<4>
-    uint32_t GogglesType : 4;                // PLAYERDATA_GOGGLES
-    uint32_t ShortsItemsHomeColor : 3;       // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t ShortsItemsAwayColor : 3;       // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t LeftArmItems : 5;               // PLAYER_APPEARANCE_ARMITEMS
-    uint32_t LeftArmItemsHomeColor : 3;      // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t LeftArmItemsAwayColor : 3;      // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t RightArmItems : 5;              // PLAYER_APPEARANCE_ARMITEMS
-    uint32_t RightArmItemsHomeColor : 3;     // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t RightArmItemsAwayColor : 3;     // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t LeftElbowItems : 4;             // PLAYER_APPEARANCE_ELBOWITEMS
-    uint32_t LeftElbowItemsHomeColor : 3;    // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t LeftElbowItemsAwayColor : 3;    // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t RightElbowItems : 4;            // PLAYER_APPEARANCE_ELBOWITEMS
-    uint32_t RightElbowItemsHomeColor : 3;   // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t RightElbowItemsAwayColor : 3;   // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t LeftWristItems : 4;             // PLAYER_APPEARANCE_WRISTITEMS
-    uint32_t LeftWristItemsHomeColor : 4;    // PLAYER_APPEARANCE_EXTENDED_ACCESSORY_COLORS
-    uint32_t LeftWristItemsAwayColor : 4;    // PLAYER_APPEARANCE_EXTENDED_ACCESSORY_COLORS
-    uint32_t RightWristItemsHomeColor : 4;   // PLAYER_APPEARANCE_EXTENDED_ACCESSORY_COLORS
-    uint32_t RightWristItemsAwayColor : 4;   // PLAYER_APPEARANCE_EXTENDED_ACCESSORY_COLORS
-    uint32_t LeftArmtapeItem : 3;            // PLAYER_APPEARANCE_ARMTAPE
-    uint32_t LeftArmtapeItemHomeColor : 3;   // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t LeftArmtapeItemAwayColor : 3;   // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t RightArmtapeItem : 3;           // PLAYER_APPEARANCE_ARMTAPE
-    uint32_t RightArmtapeItemHomeColor : 3;  // PLAYER_APPEARANCE_ACCESSORY_COLORS
-    uint32_t RightArmtapeItemAwayColor : 3;  // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t ShoeLockedVendor : 6;              // PLAYERDATA_SHOEVENDOR
+    uint32_t ShoeHomeColorway;                  // string_crc
+    uint32_t ShoeAwayColorway;                  // string_crc
+    alignas(4) uint8_t HeadbandCustomColor[4];  // u8<4>
+    uint32_t GogglesType : 4;                   // PLAYERDATA_GOGGLES
+    uint32_t ShortsItemsHomeColor : 3;          // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t ShortsItemsAwayColor : 3;          // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t LeftArmItems : 5;                  // PLAYER_APPEARANCE_ARMITEMS
+    uint32_t LeftArmItemsHomeColor : 3;         // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t LeftArmItemsAwayColor : 3;         // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t RightArmItems : 5;                 // PLAYER_APPEARANCE_ARMITEMS
+    uint32_t RightArmItemsHomeColor : 3;        // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t RightArmItemsAwayColor : 3;        // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t LeftElbowItems : 4;                // PLAYER_APPEARANCE_ELBOWITEMS
+    uint32_t LeftElbowItemsHomeColor : 3;       // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t LeftElbowItemsAwayColor : 3;       // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t RightElbowItems : 4;               // PLAYER_APPEARANCE_ELBOWITEMS
+    uint32_t RightElbowItemsHomeColor : 3;      // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t RightElbowItemsAwayColor : 3;      // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t LeftWristItems : 4;                // PLAYER_APPEARANCE_WRISTITEMS
+    uint32_t LeftWristItemsHomeColor : 4;       // PLAYER_APPEARANCE_EXTENDED_ACCESSORY_COLORS
+    uint32_t LeftWristItemsAwayColor : 4;       // PLAYER_APPEARANCE_EXTENDED_ACCESSORY_COLORS
+    uint32_t RightWristItemsHomeColor : 4;      // PLAYER_APPEARANCE_EXTENDED_ACCESSORY_COLORS
+    uint32_t RightWristItemsAwayColor : 4;      // PLAYER_APPEARANCE_EXTENDED_ACCESSORY_COLORS
+    uint32_t LeftArmtapeItem : 3;               // PLAYER_APPEARANCE_ARMTAPE
+    uint32_t LeftArmtapeItemHomeColor : 3;      // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t LeftArmtapeItemAwayColor : 3;      // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t RightArmtapeItem : 3;              // PLAYER_APPEARANCE_ARMTAPE
+    uint32_t RightArmtapeItemHomeColor : 3;     // PLAYER_APPEARANCE_ACCESSORY_COLORS
+    uint32_t RightArmtapeItemAwayColor : 3;     // PLAYER_APPEARANCE_ACCESSORY_COLORS
     uint32_t TwoWayQLXDaysLeft : 6;
     uint32_t LeftFingerItemsHomeColor : 3;   // PLAYER_APPEARANCE_ACCESSORY_COLORS
     uint32_t LeftFingerItemsAwayColor : 3;   // PLAYER_APPEARANCE_ACCESSORY_COLORS
@@ -337,7 +334,7 @@ struct PLAYERDATA {
     uint16_t DraftedPick : 6;
     uint16_t : 4;
     char KASHLIN_OverrideLogoName[31];
-    uint8_t Reserved784_[1];
+    uint8_t Reserved783_[1];
     uint32_t PlayerOfWeek : 9;
     uint32_t DunkPackage4 : 8;   // PLAYERDATA_DUNK_PACKAGE
     uint32_t IsoBehindBack : 4;  // SIG_ISO_BEHINDBACK
@@ -1117,7 +1114,7 @@ struct SKINDATA {
     char TorsoTattooFilename[256];
     char LegsTattooFilename[256];
     char NeighborhoodFilename[256];
-    CUSTOMTATTOODATA* CustomTattooData;
+    void* CustomTattooData;  // CUSTOMTATTOODATA
     uint16_t NextFree;
     float ScannedMorph[100];
     uint32_t FaceScanInputJsonFilename;               // string_crc

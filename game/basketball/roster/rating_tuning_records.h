@@ -1,23 +1,22 @@
 #pragma once
-// Rating tuning records that weigh a player's ratings into overall values, and the bottle
-// customisation record.
+// The roster enumerations and rating tuning types, with the byte layouts they are stored with.
 //
-// Every record here keeps the exact byte layout that roster files, saves and the reflection
-// registry rely on; the companion .cpp checks sizes and offsets at compile time. Members that
-// hold an enumeration are stored as unsigned integers of the enumeration's width; the name of
-// the enumeration follows in a comment. Name hashes (string_crc) and packed schedule dates are
-// 32-bit words.
+// Each record keeps the exact byte layout that saves, rosters and the reflection registry rely
+// on; the companion .cpp checks sizes and offsets at compile time. Members that hold an
+// enumeration are unsigned integers of the enumeration's width (its name in a comment); name
+// hashes (string_crc) and packed schedule dates are 32-bit words; members whose type has no
+// record here keep their bytes with the right size and alignment.
 
 #include <cstdint>
 
-#include "game/ai/tunedata/tune_curves.h"
+#include "game/ai/tunedata/tuning_types.h"
 #include "game/basketball/roster/player_records.h"
 
 struct BRISKOL_BOOTLE_CUSTOMIZE_DATA {
     char UserName[15];
     int32_t TeamID;
-    uint8_t Color[4];  // u8<4>
-    uint32_t IsKWELD;  // bool32
+    alignas(4) uint8_t Color[4];  // u8<4>
+    uint32_t IsKWELD;             // bool32
 };
 
 struct PLAYERRATINGDATA_PER_POSITION {

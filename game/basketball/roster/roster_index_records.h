@@ -1,11 +1,11 @@
 #pragma once
-// Roster index tables, league history, awards, templates, creation and equipment records.
+// The roster index, league and creation records, with the byte layouts they are stored with.
 //
-// Every record here keeps the exact byte layout that roster files, saves and the reflection
-// registry rely on; the companion .cpp checks sizes and offsets at compile time. Members that
-// hold an enumeration are stored as unsigned integers of the enumeration's width; the name of
-// the enumeration follows in a comment. Name hashes (string_crc) and packed schedule dates are
-// 32-bit words.
+// Each record keeps the exact byte layout that saves, rosters and the reflection registry rely
+// on; the companion .cpp checks sizes and offsets at compile time. Members that hold an
+// enumeration are unsigned integers of the enumeration's width (its name in a comment); name
+// hashes (string_crc) and packed schedule dates are 32-bit words; members whose type has no
+// record here keep their bytes with the right size and alignment.
 
 #include <cstdint>
 
@@ -16,16 +16,19 @@ struct TEAMDATA;
 struct CITYDATA;
 struct CUSTOMTATTOODATA;
 struct DEADCAPDATA;
-struct GDSQL_COLUMN_DEF;
-struct GDSQL_INDEX;
-struct GDSQL_TABLE_DEF;
-struct GDSQL_UNIQUE_INDEX;
 struct RETIREDJERSEYDATA;
 struct SPECIALTEAMDATA;
 struct TRADEEXCEPTIONDATA;
 
+struct GDSQL_TABLE_DEF {
+    void* Begin;  // void
+    void* End;    // void
+    uint32_t Stride;
+    uint32_t Name;  // string_crc
+};
+
 struct GDSQL_INDEX {
-    GDSQL_COLUMN_DEF* ColumnDef;
+    void* ColumnDef;  // GDSQL_COLUMN_DEF
     uint16_t* Indices;
     int32_t N;
     int32_t MaxSize;
@@ -34,12 +37,25 @@ struct GDSQL_INDEX {
 };
 
 struct GDSQL_UNIQUE_INDEX {
-    GDSQL_COLUMN_DEF* ColumnDef;
+    void* ColumnDef;  // GDSQL_COLUMN_DEF
     uint16_t* Indices;
     int32_t N;
     int32_t MaxSize;
     bool IsDirty;
     bool ShouldMaintain;
+};
+
+struct PLAYERDATA_INDEX {
+    GDSQL_UNIQUE_INDEX UniqueIndex;
+    GDSQL_INDEX AudioSignatureIndex;
+    GDSQL_INDEX SignatureIndex;
+};
+
+struct TEAMDATA_INDEX {
+    GDSQL_UNIQUE_INDEX UniqueIndex;
+    GDSQL_INDEX AudioSignatureIndex;
+    uint16_t Storage[448];
+    uint16_t AudioSignatureStorage[320];
 };
 
 struct COACHDATA_INDEX {
@@ -59,48 +75,9 @@ struct DRAFTDATA_INDEX {
     uint16_t Storage[705];
 };
 
-struct GDSQL_COLUMN_DEF {
-    GDSQL_TABLE_DEF* TableDef;
-    GDSQL_INDEX* Index;
-    GDSQL_UNIQUE_INDEX* UniqueIndex;
-    uint32_t* ExtractorFn;  // bool32
-    uint32_t Type;          // GDSQL_COLUMN_TYPE
-};
-
-struct GDSQL_TABLE_DEF {
-    void* Begin;
-    void* End;
-    uint32_t Stride;
-    uint32_t Name;  // string_crc
-};
-
 struct LEAGUEHISTORYDATA_INDEX {
     GDSQL_INDEX Index;
     uint16_t Storage[6818];
-};
-
-struct PLAYERDATA_INDEX {
-    GDSQL_UNIQUE_INDEX UniqueIndex;
-    GDSQL_INDEX AudioSignatureIndex;
-    GDSQL_INDEX SignatureIndex;
-};
-
-struct TEAMDATA_INDEX {
-    GDSQL_UNIQUE_INDEX UniqueIndex;
-    GDSQL_INDEX AudioSignatureIndex;
-    uint16_t Storage[448];
-    uint16_t AudioSignatureStorage[320];
-};
-
-struct ROSTERINDEXDATA {
-    GDSQL_TABLE_DEF TableDefs[6];     // indexed by ROSTERDATA_TABLEDEF
-    GDSQL_COLUMN_DEF ColumnDefs[11];  // indexed by ROSTERDATA_COLDEF
-    PLAYERDATA_INDEX PlayerDataIndex[1];
-    TEAMDATA_INDEX TeamDataIndex[1];
-    COACHDATA_INDEX CoachDataIndex[1];
-    COLLEGEDATA_INDEX CollegeDataIndex[1];
-    LEAGUEHISTORYDATA_INDEX LeagueHistoryDataIndex[2];
-    DRAFTDATA_INDEX DraftDataIndex[1];
 };
 
 struct PLAYERSPLITS_INDEX {
@@ -1046,22 +1023,22 @@ struct CUSTOMTATTOODATA {
 };
 
 struct CUSTOMUNIFORMGEOMETRYDATA {
-    uint32_t PropertyName;    // string_crc
-    uint32_t OptionName;      // string_crc
-    uint32_t GeoName;         // string_crc
-    uint8_t BaseColor[4];     // u8<4>
-    uint32_t Type : 2;        // CUSTOMUNIFORM_GEOTYPE
-    uint32_t IsClothing : 1;  // flag
+    uint32_t PropertyName;            // string_crc
+    uint32_t OptionName;              // string_crc
+    uint32_t GeoName;                 // string_crc
+    alignas(4) uint8_t BaseColor[4];  // u8<4>
+    uint32_t Type : 2;                // CUSTOMUNIFORM_GEOTYPE
+    uint32_t IsClothing : 1;          // flag
     uint32_t Padding : 29;
 };
 
 struct CUSTOMUNIFORMLAYERDATA {
     char SourceFile[256];
     char16_t Text[16];
-    uint32_t FontName;  // string_crc
-    uint8_t Color1[4];  // u8<4>
-    uint8_t Color2[4];  // u8<4>
-    uint8_t Color3[4];  // u8<4>
+    uint32_t FontName;             // string_crc
+    alignas(4) uint8_t Color1[4];  // u8<4>
+    alignas(4) uint8_t Color2[4];  // u8<4>
+    alignas(4) uint8_t Color3[4];  // u8<4>
     uint32_t MaterialIndex : 8;
     uint32_t PatternIndex : 8;
     uint32_t OffsetU : 8;
@@ -1074,9 +1051,9 @@ struct CUSTOMUNIFORMLAYERDATA {
 };
 
 struct CUSTOMUNIFORMNAMEDATA {
-    uint8_t Color1[4];  // u8<4>
-    uint8_t Color2[4];  // u8<4>
-    uint8_t Color3[4];  // u8<4>
+    alignas(4) uint8_t Color1[4];  // u8<4>
+    alignas(4) uint8_t Color2[4];  // u8<4>
+    alignas(4) uint8_t Color3[4];  // u8<4>
     uint32_t OffsetU : 8;
     uint32_t OffsetV : 8;
     uint32_t ScaleU : 8;
@@ -1087,9 +1064,9 @@ struct CUSTOMUNIFORMNAMEDATA {
 };
 
 struct CUSTOMUNIFORMNUMBERDATA {
-    uint8_t Color1[4];  // u8<4>
-    uint8_t Color2[4];  // u8<4>
-    uint8_t Color3[4];  // u8<4>
+    alignas(4) uint8_t Color1[4];  // u8<4>
+    alignas(4) uint8_t Color2[4];  // u8<4>
+    alignas(4) uint8_t Color3[4];  // u8<4>
     uint32_t OffsetU : 8;
     uint32_t OffsetV : 8;
     uint32_t ScaleU : 8;
@@ -1099,11 +1076,11 @@ struct CUSTOMUNIFORMNUMBERDATA {
 };
 
 struct CUSTOMUNIFORMOPTIONDATA {
-    uint32_t PropertyName;    // string_crc
-    uint32_t OptionName;      // string_crc
-    uint8_t OptionColor1[4];  // u8<4>
-    uint8_t OptionColor2[4];  // u8<4>
-    uint8_t OptionColor3[4];  // u8<4>
+    uint32_t PropertyName;               // string_crc
+    uint32_t OptionName;                 // string_crc
+    alignas(4) uint8_t OptionColor1[4];  // u8<4>
+    alignas(4) uint8_t OptionColor2[4];  // u8<4>
+    alignas(4) uint8_t OptionColor3[4];  // u8<4>
     uint32_t GeoIndex : 1;
     uint32_t Padding : 31;
 };
@@ -1131,10 +1108,10 @@ struct CUSTOMCLOTHINGLAYERDATA {
     char SourceFile[256];
     char16_t Name[32];
     char16_t Text[32];
-    uint32_t FontName;  // string_crc
-    uint8_t Color1[4];  // u8<4>
-    uint8_t Color2[4];  // u8<4>
-    uint8_t Color3[4];  // u8<4>
+    uint32_t FontName;             // string_crc
+    alignas(4) uint8_t Color1[4];  // u8<4>
+    alignas(4) uint8_t Color2[4];  // u8<4>
+    alignas(4) uint8_t Color3[4];  // u8<4>
     uint8_t PartMask;
     uint8_t OffsetU;
     uint8_t OffsetV;
@@ -1147,7 +1124,7 @@ struct CUSTOMCLOTHINGDATA {
     uint32_t NumberOfParts : 3;
     uint32_t NumberOfLayers : 6;
     uint32_t : 23;
-    uint8_t PartBaseColor[4][4];  // u8<4>
+    alignas(4) uint8_t PartBaseColor[4][4];  // u8<4>
     CUSTOMCLOTHINGLAYERDATA CustomClothingLayer[16];
     char BakedFilename[256];
     uint32_t ClothingType;  // CUSTOMCLOTHING_TYPE
@@ -1247,16 +1224,16 @@ struct BALLDATA {
 
 struct BALLTRAILDATA {
     uint32_t UniqueId;
-    uint32_t TrailName;      // string_crc
-    uint32_t LocalizedName;  // string_crc
-    uint32_t TrailType;      // string_crc
-    uint8_t TrailColor0[4];  // u8<4>
+    uint32_t TrailName;                 // string_crc
+    uint32_t LocalizedName;             // string_crc
+    uint32_t TrailType;                 // string_crc
+    alignas(4) uint8_t TrailColor0[4];  // u8<4>
     float TrailColorStep0;
-    uint8_t TrailColor1[4];  // u8<4>
+    alignas(4) uint8_t TrailColor1[4];  // u8<4>
     float TrailColorStep1;
-    uint8_t TrailColor2[4];  // u8<4>
+    alignas(4) uint8_t TrailColor2[4];  // u8<4>
     float TrailColorStep2;
-    uint8_t TrailColor3[4];  // u8<4>
+    alignas(4) uint8_t TrailColor3[4];  // u8<4>
     float TrailColorStep3;
     uint32_t TrailTextureName;  // string_crc
 };

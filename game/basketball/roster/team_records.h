@@ -1,24 +1,18 @@
 #pragma once
-// Roster team, team statistics, staff, arena, court-floor and uniform records.
+// The roster team, staff, arena and uniform records, with the byte layouts they are stored with.
 //
-// Every record here keeps the exact byte layout that roster files, saves and the reflection
-// registry rely on; the companion .cpp checks sizes and offsets at compile time. Members that
-// hold an enumeration are stored as unsigned integers of the enumeration's width; the name of
-// the enumeration follows in a comment. Name hashes (string_crc) and packed schedule dates are
-// 32-bit words.
+// Each record keeps the exact byte layout that saves, rosters and the reflection registry rely
+// on; the companion .cpp checks sizes and offsets at compile time. Members that hold an
+// enumeration are unsigned integers of the enumeration's width (its name in a comment); name
+// hashes (string_crc) and packed schedule dates are 32-bit words; members whose type has no
+// record here keep their bytes with the right size and alignment.
 
 #include <cstdint>
 
 struct APPEARANCEDATA;
-struct CITYDATA;
-struct CUSTOMUNIFORMDATA;
-struct DEADCAPDATA;
 struct HEADDATA;
 struct PLAYERDATA;
-struct RECORDDATA;
-struct RETIREDJERSEYDATA;
 struct SKINDATA;
-struct TRADEEXCEPTIONDATA;
 struct COACHDATA;
 struct STADIUMDATA;
 struct TEAMDATA;
@@ -85,10 +79,10 @@ struct TEAMDATA {
     UNIFORMDATA* UniformPracticeHome;
     UNIFORMDATA* UniformPracticeAway;
     STADIUMDATA* Stadium;
-    CITYDATA* City;
-    DEADCAPDATA* DeadCapData;
-    TRADEEXCEPTIONDATA* TradeExceptionData;
-    RETIREDJERSEYDATA* RetiredJerseyData;
+    void* City;                  // CITYDATA
+    void* DeadCapData;           // DEADCAPDATA
+    void* TradeExceptionData;    // TRADEEXCEPTIONDATA
+    void* RetiredJerseyData;     // RETIREDJERSEYDATA
     uint32_t UniqueSignatureId;  // string_crc
     uint32_t AudioSignatureId;   // string_crc
     uint16_t Id;
@@ -144,7 +138,7 @@ struct TEAMDATA {
     uint8_t ConferenceRanking;
     uint8_t LastYearPlayoffsRound;
     float Chemistry;
-    RECORDDATA* Records;
+    void* Records;  // RECORDDATA
     uint16_t HistoricWins;
     uint16_t HistoricLosses;
     TEAMDATA* LastYearPlayoffsOpponent;
@@ -258,13 +252,13 @@ struct TEAMDATA {
     uint32_t NumberOfTwoWayPlayers : 2;
     uint32_t NumberOfEuroStashPlayers : 2;
     uint32_t NumberOfLineupPlayers : 4;
-    uint8_t CustomLogoColorRed[4];             // u8<4>
-    uint8_t CustomLogoColorGreen[4];           // u8<4>
-    uint8_t CustomLogoColorBlue[4];            // u8<4>
-    uint8_t ShotmeterBackgroundColor[4];       // u8<4>
-    uint8_t PresentationPrimary_Private[4];    // u8<4>
-    uint8_t PresentationSecondary_Private[4];  // u8<4>
-    uint8_t PresentationTertiary_Private[4];   // u8<4>
+    alignas(4) uint8_t CustomLogoColorRed[4];             // u8<4>
+    alignas(4) uint8_t CustomLogoColorGreen[4];           // u8<4>
+    alignas(4) uint8_t CustomLogoColorBlue[4];            // u8<4>
+    alignas(4) uint8_t ShotmeterBackgroundColor[4];       // u8<4>
+    alignas(4) uint8_t PresentationPrimary_Private[4];    // u8<4>
+    alignas(4) uint8_t PresentationSecondary_Private[4];  // u8<4>
+    alignas(4) uint8_t PresentationTertiary_Private[4];   // u8<4>
     uint16_t OriginalId;
     int16_t AudioChantVariation : 8;
     uint16_t HistoricSeasons : 8;
@@ -573,32 +567,32 @@ struct STADIUMDATA {
     uint32_t CameraType : 2;  // STADIUMDATA_CAMERA_TYPE
     uint32_t AlternateFloorUniformId1 : 16;
     uint32_t AlternateFloorUniformId2 : 16;
-    uint32_t UserArenaType : 4;           // STADIUMDATA_USER_ARENA_TYPE
-    uint32_t UserSfxHtMadeSteal : 6;      // STADIUMDATA_USER_SFX_HT_MADE_STEAL
-    uint32_t UserSfxHtMadeAnd1 : 6;       // STADIUMDATA_USER_SFX_HT_MADE_AND_1
-    uint32_t UserSfxHtMade3 : 6;          // STADIUMDATA_USER_SFX_HT_MADE_3
-    uint32_t UserSfxHtMadeAlleyOop : 6;   // STADIUMDATA_USER_SFX_HT_MADE_ALLEY_OOP
-    uint32_t UserSfxHtMadeDunk : 6;       // STADIUMDATA_USER_SFX_HT_MADE_DUNK
-    uint32_t UserSfxHtMadeBasket2Pt : 6;  // STADIUMDATA_USER_SFX_HT_MADE_BASKET_2PT
-    uint32_t UserGraphicsPackage : 2;     // STADIUMDATA_USER_GRAPHICS_PACKAGE
-    uint32_t UserScorerTable : 3;         // STADIUMDATA_USER_SCORER_TABLE
-    uint32_t CrowdType : 3;               // STADIUMDATA_CROWD_TYPE
-    uint32_t UserSfxHtMadeFt : 6;         // STADIUMDATA_USER_SFX_HT_MADE_FT
-    uint32_t UserSfxHtMadeBlock : 6;      // STADIUMDATA_USER_SFX_HT_MADE_BLOCK
-    uint32_t UserSfxHtSetsHardPick : 6;   // STADIUMDATA_USER_SFX_HT_SETS_HARD_PICK
-    uint32_t UserSfxHtMadeRebound : 6;    // STADIUMDATA_USER_SFX_HT_MADE_REBOUND
-    uint32_t UserBasketType : 4;          // STADIUMDATA_USER_BASKET_TYPE
-    uint32_t UserWallPattern : 4;         // STADIUMDATA_USER_WALL_PATTERN
-    uint32_t UserSfxAtTurnover : 6;       // STADIUMDATA_USER_SFX_AT_TURNOVER
-    uint32_t UserSfxAtFoul : 6;           // STADIUMDATA_USER_SFX_AT_FOUL
-    uint32_t UserSfxAtShotAnAirball : 6;  // STADIUMDATA_USER_SFX_AT_SHOT_AN_AIRBALL
-    uint32_t UserSfxAtMissFt : 6;         // STADIUMDATA_USER_SFX_AT_MISS_FT
-    uint32_t UserJumbotron : 5;           // STADIUMDATA_USER_JUMBOTRON
-    uint32_t UserWoodGrainTexture : 3;    // GAMELOADER_ITEM_FLOOR_WOOD_PATTERN
-    uint32_t UniqueSignatureId;           // string_crc
-    uint8_t UserSeatColor[4];             // u8<4>
-    uint8_t UserBasketStanchionColor[4];  // u8<4>
-    uint8_t UserBasketRimColor[4];        // u8<4>
+    uint32_t UserArenaType : 4;                      // STADIUMDATA_USER_ARENA_TYPE
+    uint32_t UserSfxHtMadeSteal : 6;                 // STADIUMDATA_USER_SFX_HT_MADE_STEAL
+    uint32_t UserSfxHtMadeAnd1 : 6;                  // STADIUMDATA_USER_SFX_HT_MADE_AND_1
+    uint32_t UserSfxHtMade3 : 6;                     // STADIUMDATA_USER_SFX_HT_MADE_3
+    uint32_t UserSfxHtMadeAlleyOop : 6;              // STADIUMDATA_USER_SFX_HT_MADE_ALLEY_OOP
+    uint32_t UserSfxHtMadeDunk : 6;                  // STADIUMDATA_USER_SFX_HT_MADE_DUNK
+    uint32_t UserSfxHtMadeBasket2Pt : 6;             // STADIUMDATA_USER_SFX_HT_MADE_BASKET_2PT
+    uint32_t UserGraphicsPackage : 2;                // STADIUMDATA_USER_GRAPHICS_PACKAGE
+    uint32_t UserScorerTable : 3;                    // STADIUMDATA_USER_SCORER_TABLE
+    uint32_t CrowdType : 3;                          // STADIUMDATA_CROWD_TYPE
+    uint32_t UserSfxHtMadeFt : 6;                    // STADIUMDATA_USER_SFX_HT_MADE_FT
+    uint32_t UserSfxHtMadeBlock : 6;                 // STADIUMDATA_USER_SFX_HT_MADE_BLOCK
+    uint32_t UserSfxHtSetsHardPick : 6;              // STADIUMDATA_USER_SFX_HT_SETS_HARD_PICK
+    uint32_t UserSfxHtMadeRebound : 6;               // STADIUMDATA_USER_SFX_HT_MADE_REBOUND
+    uint32_t UserBasketType : 4;                     // STADIUMDATA_USER_BASKET_TYPE
+    uint32_t UserWallPattern : 4;                    // STADIUMDATA_USER_WALL_PATTERN
+    uint32_t UserSfxAtTurnover : 6;                  // STADIUMDATA_USER_SFX_AT_TURNOVER
+    uint32_t UserSfxAtFoul : 6;                      // STADIUMDATA_USER_SFX_AT_FOUL
+    uint32_t UserSfxAtShotAnAirball : 6;             // STADIUMDATA_USER_SFX_AT_SHOT_AN_AIRBALL
+    uint32_t UserSfxAtMissFt : 6;                    // STADIUMDATA_USER_SFX_AT_MISS_FT
+    uint32_t UserJumbotron : 5;                      // STADIUMDATA_USER_JUMBOTRON
+    uint32_t UserWoodGrainTexture : 3;               // GAMELOADER_ITEM_FLOOR_WOOD_PATTERN
+    uint32_t UniqueSignatureId;                      // string_crc
+    alignas(4) uint8_t UserSeatColor[4];             // u8<4>
+    alignas(4) uint8_t UserBasketStanchionColor[4];  // u8<4>
+    alignas(4) uint8_t UserBasketRimColor[4];        // u8<4>
     char UserBasketBackboardLogoHome[256];
     char UserBasketBackboardLogoAway[256];
     float UserCenterLogoScale;
@@ -606,9 +600,9 @@ struct STADIUMDATA {
     float UserSecondaryLogo2Scale;
     float UserArenaLogoScale;
     float UserArenaLogo2Scale;
-    uint8_t UserCustomLineColors[13][4];  // u8<4>; indexed by FLOOR::CUSTOM_LINE_COLOR
-    uint8_t UserCustomPaintColors[7][4];  // u8<4>; indexed by FLOOR::CUSTOM_PAINT_COLOR
-    uint8_t UserCustomTextColors[4][4];   // u8<4>; indexed by FLOOR::CUSTOM_TEXT_LOGO
+    alignas(4) uint8_t UserCustomLineColors[13][4];  // u8<4>; indexed by FLOOR::CUSTOM_LINE_COLOR
+    alignas(4) uint8_t UserCustomPaintColors[7][4];  // u8<4>; indexed by FLOOR::CUSTOM_PAINT_COLOR
+    alignas(4) uint8_t UserCustomTextColors[4][4];   // u8<4>; indexed by FLOOR::CUSTOM_TEXT_LOGO
     char16_t UserCityTeamText[30];
     char16_t UserCityTeamText2[30];
     char16_t UserDotComText[25];
@@ -633,22 +627,22 @@ struct STADIUMDATA {
     char16_t UserWallsText5[30];
     char UserWallsLogo1[256];
     char UserWallsLogo2[256];
-    uint32_t UserWallsText1Font : 6;        // STADIUMDATA_FONT
-    uint32_t UserWallsText2Font : 6;        // STADIUMDATA_FONT
-    uint32_t UserWallsText3Font : 6;        // STADIUMDATA_FONT
-    uint32_t UserWallsText4Font : 6;        // STADIUMDATA_FONT
-    uint32_t UserWallsText5Font : 6;        // STADIUMDATA_FONT
-    uint32_t UserFloorType : 1;             // STADIUMDATA_USER_FLOOR_TYPE
-    uint32_t NetType : 1;                   // STADIUMDATA_NET_TYPE
-    uint8_t UserWallsText1Color[4];         // u8<4>
-    uint8_t UserWallsText2Color[4];         // u8<4>
-    uint8_t UserWallsText3Color[4];         // u8<4>
-    uint8_t UserWallsText4Color[4];         // u8<4>
-    uint8_t UserWallsText5Color[4];         // u8<4>
-    uint8_t UserWallsPatternColorRed[4];    // u8<4>
-    uint8_t UserWallsPatternColorGreen[4];  // u8<4>
-    uint8_t UserWallsPatternColorBlue[4];   // u8<4>
-    uint32_t BRAMSELFloor : 7;              // STADIUMDATA_BRAMSEL_FLOOR
+    uint32_t UserWallsText1Font : 6;                   // STADIUMDATA_FONT
+    uint32_t UserWallsText2Font : 6;                   // STADIUMDATA_FONT
+    uint32_t UserWallsText3Font : 6;                   // STADIUMDATA_FONT
+    uint32_t UserWallsText4Font : 6;                   // STADIUMDATA_FONT
+    uint32_t UserWallsText5Font : 6;                   // STADIUMDATA_FONT
+    uint32_t UserFloorType : 1;                        // STADIUMDATA_USER_FLOOR_TYPE
+    uint32_t NetType : 1;                              // STADIUMDATA_NET_TYPE
+    alignas(4) uint8_t UserWallsText1Color[4];         // u8<4>
+    alignas(4) uint8_t UserWallsText2Color[4];         // u8<4>
+    alignas(4) uint8_t UserWallsText3Color[4];         // u8<4>
+    alignas(4) uint8_t UserWallsText4Color[4];         // u8<4>
+    alignas(4) uint8_t UserWallsText5Color[4];         // u8<4>
+    alignas(4) uint8_t UserWallsPatternColorRed[4];    // u8<4>
+    alignas(4) uint8_t UserWallsPatternColorGreen[4];  // u8<4>
+    alignas(4) uint8_t UserWallsPatternColorBlue[4];   // u8<4>
+    uint32_t BRAMSELFloor : 7;                         // STADIUMDATA_BRAMSEL_FLOOR
     uint32_t AlternateFloorUniformId3 : 16;
     uint32_t BasketType : 2;          // STADIUMDATA_BASKET_TYPE
     uint32_t UseLevelInGame : 1;      // flag
@@ -670,7 +664,7 @@ struct COURTFLOORDATA {
 };
 
 struct UNIFORMDATA {
-    CUSTOMUNIFORMDATA* CustomData;
+    void* CustomData;  // CUSTOMUNIFORMDATA
     char BaseFilename[64];
     char SponsorLogoName[8];
     uint16_t ID;
@@ -679,56 +673,56 @@ struct UNIFORMDATA {
     uint32_t LocalizedTeamName;  // string_crc
     char16_t UnlocalizedName[32];
     char16_t UnlocalizedTeamName[20];
-    uint32_t UniqueSignatureId;            // string_crc
-    uint32_t StartDateAsDefaultUniform;    // SCHEDULEDATE
-    uint32_t EndDateAsDefaultUniform;      // SCHEDULEDATE
-    uint32_t SockClothingItemName;         // string_crc
-    uint32_t SockClothingItemNameAway;     // string_crc
-    uint32_t KASHLINTheme;                 // string_crc
-    uint32_t BenchPlayerShirt;             // string_crc
-    uint32_t SockOption1;                  // string_crc
-    uint32_t SockOption2;                  // string_crc
-    uint32_t SockOption3;                  // string_crc
-    uint32_t SockOption4;                  // string_crc
-    uint32_t SockOption5;                  // string_crc
-    uint8_t PrimaryColor[4];               // u8<4>
-    uint8_t SecondaryColor[4];             // u8<4>
-    uint8_t TertiaryColor[4];              // u8<4>
-    uint8_t QuaternaryColor[4];            // u8<4>
-    uint8_t QuintaryColor[4];              // u8<4>
-    uint8_t SextaryColor[4];               // u8<4>
-    uint8_t PrimaryAccessoryColor[4];      // u8<4>
-    uint8_t SecondaryAccessoryColor[4];    // u8<4>
-    uint8_t TertiaryAccessoryColor[4];     // u8<4>
-    uint8_t QuaternaryAccessoryColor[4];   // u8<4>
-    uint8_t QuintaryAccessoryColor[4];     // u8<4>
-    uint8_t UnderShirtColorHome[4];        // u8<4>
-    uint8_t UnderShirtColorAway[4];        // u8<4>
-    uint8_t ShoePrimaryColorAway[4];       // u8<4>
-    uint8_t PrimarySockColor[4];           // u8<4>
-    uint8_t SecondarySockColor[4];         // u8<4>
-    uint8_t TertiarySockColor[4];          // u8<4>
-    uint8_t QuaternarySockColor[4];        // u8<4>
-    uint8_t QuintarySockColor[4];          // u8<4>
-    uint32_t Type : 8;                     // UNIFORMDATA_TYPE
-    uint32_t OriginalType : 8;             // UNIFORMDATA_TYPE
-    uint32_t JerseyType : 4;               // UNIFORMDATA_JERSEY_TYPE
-    uint32_t LogoType : 4;                 // UNIFORMDATA_LOGO_TYPE
-    uint32_t LogoBrand : 4;                // UNIFORMDATA_LOGO_BRAND
-    uint32_t DominantColor : 4;            // UNIFORMDATA_DOMINANT_COLOR
-    uint32_t CustomCasualShirtColor : 3;   // UNIFORMDATA_COLOR
-    uint32_t CustomJerseyColorRed : 3;     // UNIFORMDATA_COLOR
-    uint32_t CustomJerseyColorGreen : 3;   // UNIFORMDATA_COLOR
-    uint32_t CustomJerseyColorBlue : 3;    // UNIFORMDATA_COLOR
-    uint32_t CustomNameColorRed : 3;       // UNIFORMDATA_COLOR
-    uint32_t CustomNameColorGreen : 3;     // UNIFORMDATA_COLOR
-    uint32_t CustomNameColorBlue : 3;      // UNIFORMDATA_COLOR
-    uint32_t CustomShoeTrimColor1 : 3;     // UNIFORMDATA_COLOR
-    uint32_t CustomShoeTrimColor2 : 3;     // UNIFORMDATA_COLOR
-    uint32_t CustomShoeDominantColor : 3;  // UNIFORMDATA_COLOR
-    uint32_t DisablePhoto : 1;             // flag
-    uint32_t UseTeamLogoOnUniform : 1;     // flag
-    uint32_t KASHLINColor : 4;             // KASHLIN_ITEM_COLOR
+    uint32_t UniqueSignatureId;                      // string_crc
+    uint32_t StartDateAsDefaultUniform;              // SCHEDULEDATE
+    uint32_t EndDateAsDefaultUniform;                // SCHEDULEDATE
+    uint32_t SockClothingItemName;                   // string_crc
+    uint32_t SockClothingItemNameAway;               // string_crc
+    uint32_t KASHLINTheme;                           // string_crc
+    uint32_t BenchPlayerShirt;                       // string_crc
+    uint32_t SockOption1;                            // string_crc
+    uint32_t SockOption2;                            // string_crc
+    uint32_t SockOption3;                            // string_crc
+    uint32_t SockOption4;                            // string_crc
+    uint32_t SockOption5;                            // string_crc
+    alignas(4) uint8_t PrimaryColor[4];              // u8<4>
+    alignas(4) uint8_t SecondaryColor[4];            // u8<4>
+    alignas(4) uint8_t TertiaryColor[4];             // u8<4>
+    alignas(4) uint8_t QuaternaryColor[4];           // u8<4>
+    alignas(4) uint8_t QuintaryColor[4];             // u8<4>
+    alignas(4) uint8_t SextaryColor[4];              // u8<4>
+    alignas(4) uint8_t PrimaryAccessoryColor[4];     // u8<4>
+    alignas(4) uint8_t SecondaryAccessoryColor[4];   // u8<4>
+    alignas(4) uint8_t TertiaryAccessoryColor[4];    // u8<4>
+    alignas(4) uint8_t QuaternaryAccessoryColor[4];  // u8<4>
+    alignas(4) uint8_t QuintaryAccessoryColor[4];    // u8<4>
+    alignas(4) uint8_t UnderShirtColorHome[4];       // u8<4>
+    alignas(4) uint8_t UnderShirtColorAway[4];       // u8<4>
+    alignas(4) uint8_t ShoePrimaryColorAway[4];      // u8<4>
+    alignas(4) uint8_t PrimarySockColor[4];          // u8<4>
+    alignas(4) uint8_t SecondarySockColor[4];        // u8<4>
+    alignas(4) uint8_t TertiarySockColor[4];         // u8<4>
+    alignas(4) uint8_t QuaternarySockColor[4];       // u8<4>
+    alignas(4) uint8_t QuintarySockColor[4];         // u8<4>
+    uint32_t Type : 8;                               // UNIFORMDATA_TYPE
+    uint32_t OriginalType : 8;                       // UNIFORMDATA_TYPE
+    uint32_t JerseyType : 4;                         // UNIFORMDATA_JERSEY_TYPE
+    uint32_t LogoType : 4;                           // UNIFORMDATA_LOGO_TYPE
+    uint32_t LogoBrand : 4;                          // UNIFORMDATA_LOGO_BRAND
+    uint32_t DominantColor : 4;                      // UNIFORMDATA_DOMINANT_COLOR
+    uint32_t CustomCasualShirtColor : 3;             // UNIFORMDATA_COLOR
+    uint32_t CustomJerseyColorRed : 3;               // UNIFORMDATA_COLOR
+    uint32_t CustomJerseyColorGreen : 3;             // UNIFORMDATA_COLOR
+    uint32_t CustomJerseyColorBlue : 3;              // UNIFORMDATA_COLOR
+    uint32_t CustomNameColorRed : 3;                 // UNIFORMDATA_COLOR
+    uint32_t CustomNameColorGreen : 3;               // UNIFORMDATA_COLOR
+    uint32_t CustomNameColorBlue : 3;                // UNIFORMDATA_COLOR
+    uint32_t CustomShoeTrimColor1 : 3;               // UNIFORMDATA_COLOR
+    uint32_t CustomShoeTrimColor2 : 3;               // UNIFORMDATA_COLOR
+    uint32_t CustomShoeDominantColor : 3;            // UNIFORMDATA_COLOR
+    uint32_t DisablePhoto : 1;                       // flag
+    uint32_t UseTeamLogoOnUniform : 1;               // flag
+    uint32_t KASHLINColor : 4;                       // KASHLIN_ITEM_COLOR
     uint32_t HomeSelectionPriorityRank : 4;
     uint32_t AwaySelectionPriorityRank : 4;
     uint32_t TopNamePlateStyle : 2;        // UNIFORMDATA_NAME_PLATE_STYLE

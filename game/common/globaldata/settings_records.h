@@ -1,12 +1,11 @@
 #pragma once
-// Global game data and settings records: the next game's settings, controllers, saved options,
-// game-mode settings, tuning sliders and their saved profiles.
+// The global game data and settings records, with the byte layouts they are stored with.
 //
-// Every record here keeps the exact byte layout that roster files, saves and the reflection
-// registry rely on; the companion .cpp checks sizes and offsets at compile time. Members that
-// hold an enumeration are stored as unsigned integers of the enumeration's width; the name of
-// the enumeration follows in a comment. Name hashes (string_crc) and packed schedule dates are
-// 32-bit words.
+// Each record keeps the exact byte layout that saves, rosters and the reflection registry rely
+// on; the companion .cpp checks sizes and offsets at compile time. Members that hold an
+// enumeration are unsigned integers of the enumeration's width (its name in a comment); name
+// hashes (string_crc) and packed schedule dates are 32-bit words; members whose type has no
+// record here keep their bytes with the right size and alignment.
 
 #include <cstdint>
 
@@ -15,13 +14,13 @@ struct TEAMDATA;
 struct UNIFORMDATA;
 
 struct GLOBALDATA_CONTROLLER {
-    uint32_t Team;            // GLOBALDATA_CONTROLLERTEAM
-    uint32_t StartTeam;       // GLOBALDATA_CONTROLLERTEAM
-    uint32_t Configuration;   // GLOBALDATA_CONTROLLER_CONFIG
-    uint32_t DPadMovement;    // bool32
-    uint32_t* UserData;       // USERDATA
-    uint32_t* StartUserData;  // USERDATA
-    uint32_t PlayerLock;      // GLOBALDATA_PLAYERLOCKTYPE
+    uint32_t Team;           // GLOBALDATA_CONTROLLERTEAM
+    uint32_t StartTeam;      // GLOBALDATA_CONTROLLERTEAM
+    uint32_t Configuration;  // GLOBALDATA_CONTROLLER_CONFIG
+    uint32_t DPadMovement;   // bool32
+    void* UserData;          // USERDATA
+    void* StartUserData;     // USERDATA
+    uint32_t PlayerLock;     // GLOBALDATA_PLAYERLOCKTYPE
     int32_t PlayerLockUniqueId;
     int32_t AuxController;
     int32_t ControllerLink;
@@ -430,10 +429,10 @@ struct GLOBALDATA {
     TEAMDATA* DefaultAwayTeamData;
     UNIFORMDATA* HomeUniform;
     UNIFORMDATA* AwayUniform;
-    uint32_t* HomeUserDataPlayback;  // USERDATA
-    uint32_t* AwayUserDataPlayback;  // USERDATA
-    uint8_t HomePlaybookID;          // PLAYBOOK_ID
-    uint8_t AwayPlaybookID;          // PLAYBOOK_ID
+    void* HomeUserDataPlayback;  // USERDATA
+    void* AwayUserDataPlayback;  // USERDATA
+    uint8_t HomePlaybookID;      // PLAYBOOK_ID
+    uint8_t AwayPlaybookID;      // PLAYBOOK_ID
     GLOBALDATA_CONTROLLER Controller[15];
     GLOBALDATA_CONTROLLER OnlineBackupController[15];
     uint32_t UseCustomStadiumMusic;  // bool32
@@ -643,7 +642,7 @@ struct GLOBALDATA_USERSAVEDITEMS {
     uint32_t SubMethod;                // GLOBALDATA_SETTING_SUB_METHOD
     uint32_t TeamCommunication;        // GLOBALDATA_TEAMCOMMUNICATION
     uint32_t FreelanceMode;            // GLOBALDATA_FREELANCE_MODE
-    uint32_t FreelanceType;            // FREELANCE_TYPE
+    uint8_t FreelanceType;             // FREELANCE_TYPE
     uint32_t FreelanceSeriesOrder;     // GLOBALDATA_FREELANCESERIES_ORDER
     uint32_t FreelanceSeriesRepeat;    // GLOBALDATA_FREELANCESERIES_REPEAT
     uint32_t AICoachAdjustments;       // GLOBALDATA_AICOACHADJUSTMENTS

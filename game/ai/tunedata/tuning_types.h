@@ -1,7 +1,11 @@
 #pragma once
-// Tuning curves and tables of the match simulation: piecewise-linear curves given as rows of
-// control values, and small interpolation grids. They are plain float tables stored inside tuning
-// records, so their layout is part of the stored tuning data.
+// The match tuning records, with the byte layouts they are stored with.
+//
+// Each record keeps the exact byte layout that saves, rosters and the reflection registry rely
+// on; the companion .cpp checks sizes and offsets at compile time. Members that hold an
+// enumeration are unsigned integers of the enumeration's width (its name in a comment); name
+// hashes (string_crc) and packed schedule dates are 32-bit words; members whose type has no
+// record here keep their bytes with the right size and alignment.
 
 #include <cstdint>
 
@@ -73,8 +77,7 @@ struct AI_TUNE_3D_INTERPOLATION_5X4Y {
     float Value[5][9];
 };
 
-// Bonus of a badge per badge level, without and with a boost; indexed by PLAYERDATA_BADGE_LEVEL.
 struct AI_TUNE_BADGE_BONUS_TIERED {
-    float Normal[5];
-    float Boosted[5];
+    float Normal[5];   // indexed by PLAYERDATA_BADGE_LEVEL
+    float Boosted[5];  // indexed by PLAYERDATA_BADGE_LEVEL
 };

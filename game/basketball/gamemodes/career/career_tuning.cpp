@@ -1,0 +1,76 @@
+// Compile-time checks that the records keep their stored byte layout.
+
+#include "game/basketball/gamemodes/career/career_tuning.h"
+
+#include <cstddef>
+
+static_assert(sizeof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_DATA) == 12);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_DATA, Type) == 0);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_DATA, CannotBeReplaced) == 1);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_DATA, Priority) == 2);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_DATA, Expiration_GameSegments) == 3);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_DATA, Expiration_SystemTimeSeconds) == 4);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_DATA, Expiration_Type) == 8);
+static_assert(sizeof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_LIST) == 260);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_LIST, BillBoardList) == 0);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_BILLBOARD_LIST, DefaultFallBack) == 240);
+static_assert(sizeof(CAREERMODE_ENDORSEMENT_TUNING_REWARD_DATA) == 16);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_REWARD_DATA, OfflineReward) == 0);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_REWARD_DATA, XQReward) == 4);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_REWARD_DATA, FollowerBonusReward) == 8);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING_REWARD_DATA, CanBeRepeated) == 12);
+static_assert(sizeof(CAREERMODE_ENDORSEMENT_TUNING) == 6384);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING, RewardData) == 0);
+static_assert(offsetof(CAREERMODE_ENDORSEMENT_TUNING, BillBoardData) == 2224);
+static_assert(sizeof(CAREERMODE_OFFCOURT::TUNING::AGENT_TUNING) == 52);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::AGENT_TUNING, Commission) == 0);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::AGENT_TUNING, PlaygroundGameFansEarnedModifier) == 4);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::AGENT_TUNING, QLXGameFansEarnedModifier) == 8);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::AGENT_TUNING, TeammateChemistryModifier) == 12);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::AGENT_TUNING, HasGoodRelationshipWith) == 16);
+static_assert(sizeof(CAREERMODE_OFFCOURT::TUNING::ENTITY_EXCLUSIVITY) == 36);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::ENTITY_EXCLUSIVITY, IsIncompatibleWith) == 0);
+static_assert(sizeof(CAREERMODE_OFFCOURT::TUNING::ENTITY_REQUIREMENT_SET_TABLE_LIST) == 14200);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::ENTITY_REQUIREMENT_SET_TABLE_LIST, RequirementSetTable) == 0);
+static_assert(sizeof(CAREERMODE_OFFCOURT::TUNING::PAYOUT_EVENT_RULES) == 16);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::PAYOUT_EVENT_RULES, MinimumGamesOnSticks) == 0);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::PAYOUT_EVENT_RULES, TimeForMinimumGamesOnSticks) == 4);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::PAYOUT_EVENT_RULES, TimeReferenceForMinimumGamesOnSticks) == 8);
+static_assert(offsetof(CAREERMODE_OFFCOURT::TUNING::PAYOUT_EVENT_RULES, IsAllowedToBeSelected) == 12);
+static_assert(sizeof(CAREERMODE_PRELUDE_PERFORMANCE_TUNING) == 72);
+static_assert(offsetof(CAREERMODE_PRELUDE_PERFORMANCE_TUNING, ZOLTPerformanceScoreWeight) == 0);
+static_assert(offsetof(CAREERMODE_PRELUDE_PERFORMANCE_TUNING, ZOLTPerformanceScoreLIPData) == 4);
+static_assert(offsetof(CAREERMODE_PRELUDE_PERFORMANCE_TUNING, TeammateRatingWeight) == 28);
+static_assert(offsetof(CAREERMODE_PRELUDE_PERFORMANCE_TUNING, TeammateRatingLIPData) == 32);
+static_assert(sizeof(CAREERMODE_PROGRESSION::FEATURES::TUNING::UNLOCK_REQUIREMENT) == 12);
+static_assert(offsetof(CAREERMODE_PROGRESSION::FEATURES::TUNING::UNLOCK_REQUIREMENT, Feature) == 0);
+static_assert(sizeof(CAREERMODE_PROGRESSION::FEATURES::TUNING) == 2404);
+static_assert(offsetof(CAREERMODE_PROGRESSION::FEATURES::TUNING, NumOfAvailableTradeRequestsPerSeason) == 0);
+static_assert(offsetof(CAREERMODE_PROGRESSION::FEATURES::TUNING, NumOfAvailableFASuggestionsPerSeason) == 1);
+static_assert(offsetof(CAREERMODE_PROGRESSION::FEATURES::TUNING, SelfAssignedMinutes_Min) == 2);
+static_assert(offsetof(CAREERMODE_PROGRESSION::FEATURES::TUNING, SelfAssignedMinutes_Max) == 3);
+static_assert(offsetof(CAREERMODE_PROGRESSION::FEATURES::TUNING, UnlockRequirement) == 4);
+static_assert(sizeof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::BOOSTS) == 60);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::BOOSTS, BoostData) == 0);
+static_assert(sizeof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::EVENTS) == 2000);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::EVENTS, EventModifiers) == 0);
+static_assert(sizeof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::PERCENTAGE) == 202);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::PERCENTAGE, LevelUp) == 0);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::PERCENTAGE, LevelDown) == 101);
+static_assert(sizeof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::REWARDS) == 24);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::REWARDS, RewardModifiers) == 0);
+static_assert(sizeof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::REWARDS_UNLOCKED) == 4);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING::REWARDS_UNLOCKED, RewardLevel) == 0);
+static_assert(sizeof(CAREERMODE_TEAMMATECHEMISTRY::TUNING) == 2292);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING, PercentageTuning) == 0);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING, EventsTuning) == 204);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING, BoostsTuning) == 2204);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING, RewardsTuning) == 2264);
+static_assert(offsetof(CAREERMODE_TEAMMATECHEMISTRY::TUNING, RewardLevelTuning) == 2288);
+static_assert(sizeof(CAREERMODE_TEAMMOOD::TUNING) == 40);
+static_assert(offsetof(CAREERMODE_TEAMMOOD::TUNING, MinScore) == 0);
+static_assert(offsetof(CAREERMODE_TEAMMOOD::TUNING, GameImportanceLerp) == 20);
+static_assert(sizeof(CAREERMODE_TIMELINE_TUNING::EVENT) == 4);
+static_assert(sizeof(CAREERMODE_TIMELINE_TUNING) == 1892);
+static_assert(offsetof(CAREERMODE_TIMELINE_TUNING, PerEvent) == 0);
+static_assert(offsetof(CAREERMODE_TIMELINE_TUNING, GoodPerformanceScore) == 1888);

@@ -1,0 +1,71 @@
+// Compile-time checks that the records keep their stored byte layout.
+
+#include "game/basketball/gamemodes/franchise/franchise_tuning.h"
+
+#include <cstddef>
+
+static_assert(sizeof(FRANCHISE_FACILITIES_TUNING::FACILITY_DATA) == 24);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING::FACILITY_DATA, BuyCost) == 0);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING::FACILITY_DATA, AnnualMaintenanceCost) == 4);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING::FACILITY_DATA, MoneyEffect) == 8);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING::FACILITY_DATA, Adjustment) == 12);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING::FACILITY_DATA, OwnerVoteEffect) == 16);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING::FACILITY_DATA, OneTimeBuzzBoost) == 20);
+static_assert(sizeof(FRANCHISE_FACILITIES_TUNING) == 756);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING, DowntownCostBoost) == 0);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING, DowntownAttendanceBoost) == 4);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING, DowntownOwnerVoteBoost) == 8);
+static_assert(offsetof(FRANCHISE_FACILITIES_TUNING, FacilityData) == 12);
+static_assert(sizeof(FRANCHISE_GM_POWERRANKING_TUNING) == 56);
+static_assert(offsetof(FRANCHISE_GM_POWERRANKING_TUNING, AcquiredPlayersModifier) == 0);
+static_assert(offsetof(FRANCHISE_GM_POWERRANKING_TUNING, AcquiredPlayersTimeWeight) == 40);
+static_assert(offsetof(FRANCHISE_GM_POWERRANKING_TUNING, UpdateFrequency) == 52);
+static_assert(sizeof(FRANCHISE_REWARDCAMP_TUNING::REWARDCAMP_DATA) == 80);
+static_assert(offsetof(FRANCHISE_REWARDCAMP_TUNING::REWARDCAMP_DATA, NumOfAttributes) == 0);
+static_assert(offsetof(FRANCHISE_REWARDCAMP_TUNING::REWARDCAMP_DATA, Cost) == 4);
+static_assert(offsetof(FRANCHISE_REWARDCAMP_TUNING::REWARDCAMP_DATA, Attributes) == 8);
+static_assert(offsetof(FRANCHISE_REWARDCAMP_TUNING::REWARDCAMP_DATA, AttributeChange) == 32);
+static_assert(offsetof(FRANCHISE_REWARDCAMP_TUNING::REWARDCAMP_DATA, IsRecommendedForPosition) == 56);
+static_assert(sizeof(FRANCHISE_REWARDCAMP_TUNING) == 1096);
+static_assert(offsetof(FRANCHISE_REWARDCAMP_TUNING, RewardCampData) == 0);
+static_assert(offsetof(FRANCHISE_REWARDCAMP_TUNING, NumOfFreeCamps) == 1040);
+static_assert(sizeof(FRANCHISE_TICKER_TUNING::STAT_VALUE) == 32);
+static_assert(offsetof(FRANCHISE_TICKER_TUNING::STAT_VALUE, StatValue) == 0);
+static_assert(sizeof(FRANCHISE_TICKER_TUNING) == 96);
+static_assert(offsetof(FRANCHISE_TICKER_TUNING, StatFactor) == 0);
+static_assert(sizeof(FRANCHISE_TUNING_HELPER::INTERPOLATION_2) == 16);
+static_assert(offsetof(FRANCHISE_TUNING_HELPER::INTERPOLATION_2, DataPoint) == 0);
+static_assert(sizeof(FRANCHISE_TUNING_HELPER::INTERPOLATION_3) == 24);
+static_assert(offsetof(FRANCHISE_TUNING_HELPER::INTERPOLATION_3, DataPoint) == 0);
+static_assert(sizeof(FRANCHISE_TUNING_HELPER::MIN_MAX) == 8);
+static_assert(offsetof(FRANCHISE_TUNING_HELPER::MIN_MAX, Min) == 0);
+static_assert(offsetof(FRANCHISE_TUNING_HELPER::MIN_MAX, Max) == 4);
+static_assert(sizeof(DRUMAL_DYNAMIC_EVENTS::EVENT_TUNING) == 16);
+static_assert(offsetof(DRUMAL_DYNAMIC_EVENTS::EVENT_TUNING, IsPositive) == 0);
+static_assert(offsetof(DRUMAL_DYNAMIC_EVENTS::EVENT_TUNING, MinDaysUntilRepeat) == 4);
+static_assert(offsetof(DRUMAL_DYNAMIC_EVENTS::EVENT_TUNING, MinEventsUntilRepeat) == 6);
+static_assert(offsetof(DRUMAL_DYNAMIC_EVENTS::EVENT_TUNING, Probability) == 8);
+static_assert(offsetof(DRUMAL_DYNAMIC_EVENTS::EVENT_TUNING, Weight) == 12);
+static_assert(sizeof(DRUMAL_DYNAMIC_EVENTS::TUNING) == 316);
+static_assert(offsetof(DRUMAL_DYNAMIC_EVENTS::TUNING, Event) == 0);
+static_assert(offsetof(DRUMAL_DYNAMIC_EVENTS::TUNING, DaysAgoWeightModifier) == 224);
+static_assert(offsetof(DRUMAL_DYNAMIC_EVENTS::TUNING, MaxDaysAgoToConsiderForRecentScore) == 240);
+static_assert(offsetof(DRUMAL_DYNAMIC_EVENTS::TUNING, PositiveEventProbabilityFromRecentScore) == 244);
+static_assert(sizeof(DRUMAL_SCORE_EVENTS::EVENT_TUNING) == 12);
+static_assert(offsetof(DRUMAL_SCORE_EVENTS::EVENT_TUNING, Score) == 0);
+static_assert(offsetof(DRUMAL_SCORE_EVENTS::EVENT_TUNING, XP) == 2);
+static_assert(offsetof(DRUMAL_SCORE_EVENTS::EVENT_TUNING, NonAcquiredMod) == 4);
+static_assert(offsetof(DRUMAL_SCORE_EVENTS::EVENT_TUNING, GroupType) == 8);
+static_assert(sizeof(DRUMAL_SCORE_EVENTS::TUNING) == 856);
+static_assert(offsetof(DRUMAL_SCORE_EVENTS::TUNING, Event) == 0);
+static_assert(offsetof(DRUMAL_SCORE_EVENTS::TUNING, LevelThresholds) == 696);
+static_assert(sizeof(DRUMAL_UNLOCK_EVENTS::EVENT_TUNING) == 4);
+static_assert(offsetof(DRUMAL_UNLOCK_EVENTS::EVENT_TUNING, Mod) == 0);
+static_assert(sizeof(DRUMAL_UNLOCK_EVENTS::TUNING) == 264);
+static_assert(offsetof(DRUMAL_UNLOCK_EVENTS::TUNING, Event) == 0);
+static_assert(sizeof(PELLIX_ONLINE_TIMER_TUNING) == 5);
+static_assert(offsetof(PELLIX_ONLINE_TIMER_TUNING, CanBeCreated) == 0);
+static_assert(offsetof(PELLIX_ONLINE_TIMER_TUNING, CanBePaused) == 1);
+static_assert(offsetof(PELLIX_ONLINE_TIMER_TUNING, SupportsGamesDuration) == 2);
+static_assert(offsetof(PELLIX_ONLINE_TIMER_TUNING, IsHidden) == 3);
+static_assert(offsetof(PELLIX_ONLINE_TIMER_TUNING, ShouldNotifyOnExpiration) == 4);
