@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/base/boot/boot.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/reflection/reflection.h"
 #include "engine/base/reflection/reflection_hash.h"
@@ -71,15 +72,19 @@ uint64_t XQReflection_NodeBytes(const XQREFLECTIONDATA* node) {
 }
 
 XQREFLECTION_REGISTRY* XQREFLECTION_GetRegistry() {
-    // One registry per process. It is created on first use; the object directory publishes it
-    // under XQREFLECTION_REGISTRY_KEY once that directory exists.
-    if (g_Registry == nullptr) {
+    // One registry per process, shared by every module through the object directory.
+    if (g_Registry != nullptr) return g_Registry;
+    XQBOOT* boot = XQBOOT::GetGlobalModuleData();
+    void* found = boot ? boot->Find(XQREFLECTION_REGISTRY_KEY, nullptr) : nullptr;
+    if (found == nullptr) {
         void* p = XQHeap_Allocate(get_global_heap(), sizeof(XQREFLECTION_REGISTRY), 8, XQHEAP_FLAG_ZERO, kSourceHash,
                                   __LINE__, 0);
         if (p == nullptr) return nullptr;
         std::memset(p, 0, sizeof(XQREFLECTION_REGISTRY));
-        g_Registry = static_cast<XQREFLECTION_REGISTRY*>(p);
+        found = boot ? boot->Register(XQREFLECTION_REGISTRY_KEY, p) : p;
+        if (found != p) XQHeap_Free(p);  // another module registered first
     }
+    g_Registry = static_cast<XQREFLECTION_REGISTRY*>(found);
     return g_Registry;
 }
 
