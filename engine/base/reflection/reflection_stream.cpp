@@ -28,7 +28,7 @@ uint64_t XQREFLECTION_MEMORY_STREAM::Write(const void* source, uint64_t n) {
     if (end > m_Capacity) {
         uint64_t capacity = m_Capacity ? m_Capacity : 256;
         while (capacity < end) capacity *= 2;
-        void* grown = XQHeap_Reallocate(m_Heap, m_Data, capacity, 16, 0, 0, __LINE__, 0);
+        void* grown = XQHeap_Reallocate(m_Heap ? m_Heap : get_global_heap(), m_Data, capacity, 16, 0, 0, __LINE__, 0);
         if (grown == nullptr) {
             m_Flags |= 1;
             return 0;

@@ -1,0 +1,154 @@
+// The serialiser object: result words, callback, heaps and the shared member rules.
+#include "engine/base/reflection/serialize.h"
+
+#include "engine/base/reflection/reflection_hash.h"
+#include "engine/base/reflection/reflection_tables.h"
+#include "engine/base/reflection/serialize_internal.h"
+
+using MEMBER = XQREFLECTIONDATA::MEMBER;
+
+namespace xqserialize {
+
+namespace {
+uint64_t TotalBytes(MEMBER* m) {
+    uint64_t element = m->Indirections ? 8 : m->ElementSize;
+    if (element == 0 && m->IsNamedKind()) {
+        m->ResolveType();
+        element = m->ElementSize;
+    }
+    if (element == 0) return 0;
+    uint64_t n = element;
+    for (int d = 0; d < m->Dimensions && m->Array != nullptr; ++d) {
+        uint32_t count = m->Array[d].Count;
+        if (count == 0) {
+            if (d == 0 && m->ArrayCountMarker) continue;  // an open array counted at run time
+            return 0;
+        }
+        n *= count;
+    }
+    return n;
+}
+}  // namespace
+
+bool Skipped(MEMBER* m) {
+    if (m->IsEmpty()) return true;
+    if (m->Dimensions > 0 && m->Array == nullptr) return true;
+    if (TotalBytes(m) == 0) return true;
+    if (IsEmbedded(m)) {
+        XQREFLECTIONDATA* t = m->ResolveType();
+        if (t != nullptr && !HasWritableMember(t)) return true;
+    }
+    return false;
+}
+
+bool HasWritableMember(XQREFLECTIONDATA* type) { return LastWritableMember(type) >= 0; }
+
+int LastWritableMember(XQREFLECTIONDATA* type) {
+    if (type == nullptr || type->IsEnum()) return -1;
+    for (int i = type->MemberCount - 1; i >= 0; --i)
+        if (!Skipped(&type->Members[i])) return i;
+    return -1;
+}
+
+XQREFLECTIONDATA* Descriptor(const char* name) {
+    uint32_t hash = xqreflection_hash::NameHash(name);
+    XQREFLECTIONDATA* node = XQREFLECTION_Find(hash);
+    if (node == nullptr) {
+        XQReflection_RunRegistrations();
+        node = XQREFLECTION_Find(hash);
+    }
+    return node;
+}
+
+uint32_t FileFormatHash() {
+    const char* names[] = {"XQSERIALIZE::FILEHEADER", "XQREFLECTIONDATA::HEADER", "XQREFLECTIONDATA::MEMBER",
+                           "XQREFLECTIONDATA::ARRAY", "XQREFLECTIONDATA::ENUMVALUE"};
+    uint8_t bytes[20] = {};
+    for (int i = 0; i < 5; ++i) {
+        XQREFLECTIONDATA* node = Descriptor(names[i]);
+        uint32_t h = node ? node->Header->TypeHash32 : 0;
+        for (int k = 0; k < 4; ++k) bytes[i * 4 + k] = static_cast<uint8_t>(h >> (8 * k));
+    }
+    return xqreflection_hash::Crc32(bytes, sizeof(bytes));
+}
+
+}  // namespace xqserialize
+
+XQSERIALIZE::XQSERIALIZE() = default;
+
+XQSERIALIZE::~XQSERIALIZE() { Reset(); }
+
+void XQSERIALIZE::Error(uint32_t code) {
+    if (code == SUCCESS) return;
+    if (m_FirstError == SUCCESS) m_FirstError = code;
+    m_LastError = code;
+}
+void XQSERIALIZE::Warning(uint32_t code) {
+    if (code == SUCCESS) return;
+    if (m_FirstWarning == SUCCESS) m_FirstWarning = code;
+    m_LastWarning = code;
+}
+uint32_t XQSERIALIZE::Outcome() const {
+    if (m_FirstError != SUCCESS) return m_FirstError;
+    return m_FirstWarning;
+}
+
+uint32_t XQSERIALIZE::Ask(uint32_t event, void* information, void* destination, MEMBER* destinationMember, void* source,
+                          MEMBER* sourceMember, int level) {
+    if (Callback == nullptr) return event;
+    uint32_t answer =
+        Callback(event, information, destination, destinationMember, source, sourceMember, level, CallbackUserData);
+    return answer == 0 ? CALLBACK_ANSWERED_ZERO : answer;
+}
+
+void* XQSERIALIZE::AllocWorking(uint64_t bytes) {
+    XQHEAPINTERFACE* heap = WorkingHeap ? WorkingHeap : get_global_heap();
+    void* p = XQHeap_Allocate(heap, bytes ? bytes : 1, 16, XQHEAP_FLAG_ZERO, 0, __LINE__, 0);
+    if (p == nullptr) return nullptr;
+    std::memset(p, 0, bytes);
+    if (m_WorkingBlockCount == m_WorkingBlockCapacity) {
+        uint64_t capacity = m_WorkingBlockCapacity ? m_WorkingBlockCapacity * 2 : 32;
+        void* grown = XQHeap_Reallocate(heap, m_WorkingBlocks, capacity * sizeof(void*), 16, 0, 0, __LINE__, 0);
+        if (grown == nullptr) {
+            XQHeap_Free(p);
+            return nullptr;
+        }
+        m_WorkingBlocks = static_cast<void**>(grown);
+        m_WorkingBlockCapacity = capacity;
+    }
+    m_WorkingBlocks[m_WorkingBlockCount++] = p;
+    return p;
+}
+
+void XQSERIALIZE::FreeRegions(bool keepRoot) {
+    for (uint64_t i = 0; i < m_RegionCount; ++i) {
+        XQSERIALIZE_REGION& r = m_Regions[i];
+        if (!r.Owned || r.Start == nullptr) continue;
+        if (keepRoot && i == 0) continue;
+        XQHeap_Free(r.Start);
+        r.Start = nullptr;
+    }
+}
+
+void XQSERIALIZE::Reset() {
+    FreeRegions(false);
+    if (m_Regions) XQHeap_Free(m_Regions);
+    m_Regions = nullptr;
+    m_RegionCount = 0;
+    for (uint64_t i = 0; i < m_WorkingBlockCount; ++i) XQHeap_Free(m_WorkingBlocks[i]);
+    if (m_WorkingBlocks) XQHeap_Free(m_WorkingBlocks);
+    m_WorkingBlocks = nullptr;
+    m_WorkingBlockCount = m_WorkingBlockCapacity = 0;
+    m_Root = nullptr;
+    m_RootType = nullptr;
+    m_Flags = 0;
+}
+
+void* XQSERIALIZE::TakeRoot() {
+    if (m_Root == nullptr || m_RootType == nullptr || (m_Flags & FLAG_BORROWED)) return nullptr;
+    void* root = m_Root;
+    // The whole graph goes with the root: the serialiser forgets every region it loaded.
+    for (uint64_t i = 0; i < m_RegionCount; ++i) m_Regions[i].Owned = 0;
+    Reset();
+    return root;
+}

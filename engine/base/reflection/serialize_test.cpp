@@ -1,0 +1,399 @@
+#include "engine/base/reflection/serialize.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "engine/base/reflection/reflection_stream.h"
+#include "engine/base/reflection/reflection_tables.h"
+
+using namespace XQReflect;
+using R = XQREFLECTIONDATA;
+using S = XQSERIALIZE;
+using xqreflection_hash::NameHash;
+
+namespace {
+
+enum class SER_COLOR : uint32_t { RED, GREEN, BLUE };
+
+struct SER_ITEM {
+    int32_t id;
+    float weight;
+    int16_t pair[2];
+};
+
+struct SER_ROOT {
+    int32_t a;
+    float b;
+    uint16_t flags;  // low:3, high:9 at bit 3
+    SER_COLOR color;
+    uint32_t valueCount;
+    int32_t* values;
+    const char* name;
+    const char* alias;
+    uint32_t itemCount;
+    SER_ITEM* items;
+    SER_ITEM* second;   // the second element of items
+    int16_t* interior;  // a member inside items[2]
+    double wide[2];
+    const char* StringTableChar8;
+};
+
+R::ENUMVALUE kColorValues[] = {Value("RED", 0), Value("GREEN", 1), Value("BLUE", 2)};
+XQREFLECTION_TYPE_REGISTRATION kColor = Enum("TEST_SER_COLOR\0RED\0GREEN\0BLUE\0", 4, kColorValues);
+
+R::ARRAY kPairDims[] = {Dim(2)};
+R::MEMBER kItemMembers[] = {
+    XQR_FIELD(SER_ITEM, id),
+    XQR_FIELD(SER_ITEM, weight),
+    XQR_FIELD(SER_ITEM, pair, 0, nullptr, kPairDims),
+};
+XQREFLECTION_TYPE_REGISTRATION kItem =
+    Type("TEST_SER_ITEM\0id\0weight\0pair\0", sizeof(SER_ITEM), alignof(SER_ITEM), C, kItemMembers);
+
+R::ARRAY kWideDims[] = {Dim(2)};
+R::MEMBER kRootMembers[] = {
+    XQR_FIELD(SER_ROOT, a),
+    XQR_FIELD(SER_ROOT, b),
+    Member("low", "u16", offsetof(SER_ROOT, flags), 2, R::INT, UNSIGNED | BITS(3, 0)),
+    Member("high", "u16", offsetof(SER_ROOT, flags), 2, R::INT, UNSIGNED | BITS(9, 3)),
+    XQR_FIELD(SER_ROOT, color, 0, "TEST_SER_COLOR"),
+    XQR_FIELD(SER_ROOT, valueCount, COUNTED),
+    XQR_FIELD(SER_ROOT, values, COUNTED),
+    XQR_FIELD(SER_ROOT, name),
+    XQR_FIELD(SER_ROOT, alias),
+    XQR_FIELD(SER_ROOT, itemCount, COUNTED),
+    XQR_FIELD(SER_ROOT, items, COUNTED, "TEST_SER_ITEM"),
+    XQR_FIELD(SER_ROOT, second, 0, "TEST_SER_ITEM"),
+    XQR_FIELD(SER_ROOT, interior),
+    XQR_FIELD(SER_ROOT, wide, 0, nullptr, kWideDims),
+    XQR_FIELD(SER_ROOT, StringTableChar8),
+};
+XQREFLECTION_TYPE_REGISTRATION kRoot = Type(
+    "TEST_SER_ROOT\0a\0b\0low\0high\0color\0valueCount\0values\0name\0alias\0itemCount\0TEST_SER_ITEM\0items\0"
+    "TEST_SER_ITEM\0second\0interior\0wide\0StringTableChar8\0",
+    sizeof(SER_ROOT), alignof(SER_ROOT), C | H, kRootMembers);
+
+// Two layouts of one type, for conversion: V2 widened `a`, narrowed `big` and `f`, grew `arr`
+// from 4 to 6 elements, dropped `dropped` and added `added`.
+struct SER_V1 {
+    int32_t a;
+    uint16_t big;
+    float f;
+    SER_COLOR c;
+    int32_t arr[4];
+    int32_t dropped;
+};
+struct SER_V2 {
+    int64_t a;
+    uint8_t big;
+    int8_t f;
+    SER_COLOR c;
+    int32_t arr[6];
+    int32_t added;
+};
+R::ARRAY kV1Dims[] = {Dim(4)};
+R::MEMBER kV1Members[] = {
+    XQR_FIELD(SER_V1, a),
+    XQR_FIELD(SER_V1, big),
+    XQR_FIELD(SER_V1, f),
+    XQR_FIELD(SER_V1, c, 0, "TEST_SER_COLOR"),
+    XQR_FIELD(SER_V1, arr, 0, nullptr, kV1Dims),
+    XQR_FIELD(SER_V1, dropped),
+};
+XQREFLECTION_TYPE_REGISTRATION kV1 =
+    Type("TEST_SER_CONV\0a\0big\0f\0c\0arr\0dropped\0", sizeof(SER_V1), alignof(SER_V1), C, kV1Members);
+R::ARRAY kV2Dims[] = {Dim(6)};
+R::MEMBER kV2Members[] = {
+    XQR_FIELD(SER_V2, a),
+    XQR_FIELD(SER_V2, big),
+    XQR_FIELD(SER_V2, f),
+    XQR_FIELD(SER_V2, c, 0, "TEST_SER_COLOR"),
+    XQR_FIELD(SER_V2, arr, 0, nullptr, kV2Dims),
+    XQR_FIELD(SER_V2, added),
+};
+// Not registered: its tables stand in for the registered V1 tables to simulate a newer build.
+XQREFLECTION_TYPE_REGISTRATION kV2 =
+    Type("TEST_SER_CONV\0a\0big\0f\0c\0arr\0added\0", sizeof(SER_V2), alignof(SER_V2), C, kV2Members);
+
+void Register() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    XQReflection_RunRegistrations();
+    for (XQREFLECTION_TYPE_REGISTRATION* r : {&kColor, &kItem, &kRoot, &kV1}) r->Register();
+}
+
+R* Find(const char* name) { return XQREFLECTION_Find(NameHash(name)); }
+
+std::vector<uint8_t> Save(void* root, R* type, uint32_t flags, uint32_t* result, S* serializer = nullptr) {
+    S local;
+    S& s = serializer ? *serializer : local;
+    XQREFLECTION_MEMORY_STREAM out;
+    *result = s.Save(&out, root, type, 0, flags);
+    return std::vector<uint8_t>(out.Data(), out.Data() + out.Size());
+}
+
+uint32_t Load(S& s, const std::vector<uint8_t>& bytes) {
+    XQREFLECTION_MEMORY_STREAM in(bytes.data(), bytes.size());
+    return s.Load(&in, false, 0, 0);
+}
+
+void FixHash(std::vector<uint8_t>& bytes) {
+    uint32_t hash = xqreflection_hash::Crc32(bytes.data() + 12, bytes.size() - 12);
+    std::memcpy(bytes.data() + 8, &hash, 4);
+}
+
+struct ROOT_FIXTURE {
+    int32_t values[3] = {7, -8, 9};
+    SER_ITEM items[3] = {{1, 0.5f, {1, 2}}, {2, 1.5f, {3, 4}}, {3, 2.5f, {5, 6}}};
+    char alias[8] = "hello";
+    SER_ROOT root{};
+    ROOT_FIXTURE() {
+        root.a = -42;
+        root.b = 3.25f;
+        root.flags = static_cast<uint16_t>(5 | (300 << 3));
+        root.color = SER_COLOR::BLUE;
+        root.valueCount = 3;
+        root.values = values;
+        root.name = "hello";
+        root.alias = alias;  // an equal text elsewhere in memory
+        root.itemCount = 3;
+        root.items = items;
+        root.second = &items[1];
+        root.interior = &items[2].pair[1];
+        root.wide[0] = 1e300;
+        root.wide[1] = -0.0;
+    }
+};
+
+}  // namespace
+
+TEST(Serialize, GraphRoundTripsWithSharedTargetsTextsAndInteriorPointers) {
+    Register();
+    ROOT_FIXTURE f;
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&f.root, Find("TEST_SER_ROOT"), S::FLAG_BORROWED, &result);
+    ASSERT_EQ(result, S::SUCCESS);
+    uint32_t signature, size;
+    std::memcpy(&signature, bytes.data(), 4);
+    std::memcpy(&size, bytes.data() + 4, 4);
+    EXPECT_EQ(signature, S::SIGNATURE);
+    EXPECT_EQ(size, bytes.size());
+
+    S s;
+    ASSERT_EQ(Load(s, bytes), S::SUCCESS);
+    auto* root = static_cast<SER_ROOT*>(s.Root());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(s.RootType(), Find("TEST_SER_ROOT"));
+    EXPECT_EQ(root->a, -42);
+    EXPECT_EQ(root->b, 3.25f);
+    EXPECT_EQ(root->flags, f.root.flags);
+    EXPECT_EQ(root->color, SER_COLOR::BLUE);
+    ASSERT_EQ(root->valueCount, 3u);
+    EXPECT_EQ(root->values[1], -8);
+    ASSERT_NE(root->name, nullptr);
+    EXPECT_STREQ(root->name, "hello");
+    EXPECT_EQ(root->name, root->alias);  // equal texts share one table entry
+    EXPECT_EQ(root->StringTableChar8 != nullptr, true);
+    ASSERT_EQ(root->itemCount, 3u);
+    EXPECT_EQ(root->items[2].weight, 2.5f);
+    EXPECT_EQ(root->second, &root->items[1]);
+    EXPECT_EQ(root->interior, &root->items[2].pair[1]);
+    EXPECT_EQ(root->wide[0], 1e300);
+    EXPECT_TRUE(std::signbit(root->wide[1]));
+    // The saved graph is unchanged by saving.
+    EXPECT_EQ(f.root.values, f.values);
+    EXPECT_EQ(f.root.second, &f.items[1]);
+}
+
+TEST(Serialize, RefusesDamagedStreamsWithoutCrashing) {
+    Register();
+    ROOT_FIXTURE f;
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&f.root, Find("TEST_SER_ROOT"), S::FLAG_BORROWED, &result);
+    ASSERT_EQ(result, S::SUCCESS);
+    {
+        std::vector<uint8_t> damaged = bytes;
+        damaged[20] ^= 0x10;
+        S s;
+        EXPECT_EQ(Load(s, damaged), S::INVALID_FILE_HASH);
+        EXPECT_EQ(s.Root(), nullptr);
+    }
+    {
+        std::vector<uint8_t> longer = bytes;
+        uint32_t size = static_cast<uint32_t>(bytes.size() + 100);
+        std::memcpy(longer.data() + 4, &size, 4);
+        S s;
+        EXPECT_EQ(Load(s, longer), S::TRUNCATED_FILE);
+        std::vector<uint8_t> tiny(bytes.begin(), bytes.begin() + 8);
+        EXPECT_EQ(Load(s, tiny), S::TRUNCATED_FILE);
+    }
+    // Any single damaged bit, even behind a valid checksum, gives a result and never a crash.
+    for (size_t i = 12; i < bytes.size(); ++i) {
+        for (int bit : {0, 5}) {
+            std::vector<uint8_t> damaged = bytes;
+            damaged[i] ^= static_cast<uint8_t>(1u << bit);
+            FixHash(damaged);
+            S s;
+            Load(s, damaged);
+            s.Reset();
+        }
+    }
+}
+
+TEST(Serialize, SaveErrors) {
+    Register();
+    ROOT_FIXTURE f;
+    uint32_t result = 0;
+    Save(&f.root, Find("TEST_SER_ROOT"), 0, &result);
+    EXPECT_EQ(result, S::ROOT_NOT_BASECLASS);  // owned data must start at a root class
+    Save(nullptr, Find("TEST_SER_ROOT"), S::FLAG_BORROWED, &result);
+    EXPECT_EQ(result, S::MISSING_ROOT_OBJECT);
+    Save(&f.root, nullptr, S::FLAG_BORROWED, &result);
+    EXPECT_EQ(result, S::NO_ROOT_TYPE);
+    S s;
+    EXPECT_EQ(s.Save(nullptr, &f.root, Find("TEST_SER_ROOT"), 0, S::FLAG_BORROWED), S::NO_OUTPUT);
+}
+
+namespace {
+
+struct CONST_REF {
+    const int32_t* outside;
+};
+R::MEMBER kConstRefMembers[] = {XQR_FIELD(CONST_REF, outside)};
+XQREFLECTION_TYPE_REGISTRATION kConstRef = Type("TEST_SER_CONSTREF\0outside\0", 8, 8, C | H, kConstRefMembers);
+
+const int32_t kOutsideValue = 99;
+
+uint32_t ExternalCallback(uint32_t event, void* information, void* destination, R::MEMBER*, void*, R::MEMBER*, int,
+                          void*) {
+    if (event == S::UNRESOLVED_POINTER) {
+        *static_cast<uint64_t*>(information) = 5;
+        return S::SUCCESS;
+    }
+    if (event == S::MISSING_POINTER) {
+        EXPECT_EQ(*static_cast<uint64_t*>(information), 5u);
+        const void* p = &kOutsideValue;
+        std::memcpy(destination, &p, 8);
+        return S::SUCCESS;
+    }
+    return event;
+}
+
+}  // namespace
+
+TEST(Serialize, PointersOutsideTheGraphGoThroughTheCallback) {
+    Register();
+    kConstRef.Register();
+    CONST_REF ref{&kOutsideValue};
+    uint32_t result = 0;
+    Save(&ref, Find("TEST_SER_CONSTREF"), S::FLAG_BORROWED, &result);
+    EXPECT_EQ(result, S::UNRESOLVED_POINTER);
+
+    S writer;
+    writer.Callback = ExternalCallback;
+    std::vector<uint8_t> bytes = Save(&ref, Find("TEST_SER_CONSTREF"), S::FLAG_BORROWED | 3, &result, &writer);
+    ASSERT_EQ(result, S::SUCCESS);
+    S reader;
+    EXPECT_EQ(Load(reader, bytes), S::MISSING_POINTER);
+    reader.Callback = ExternalCallback;
+    ASSERT_EQ(Load(reader, bytes), S::SUCCESS);
+    EXPECT_EQ(static_cast<CONST_REF*>(reader.Root())->outside, &kOutsideValue);
+}
+
+namespace {
+
+uint32_t AcceptAll(uint32_t event, void*, void*, R::MEMBER*, void*, R::MEMBER*, int, void* user) {
+    ++*static_cast<int*>(user);
+    (void)event;
+    return S::SUCCESS;
+}
+
+// Writes a V1 object, then swaps the registered tables for V2's, as a newer build would have them.
+std::vector<uint8_t> WriteV1() {
+    SER_V1 v1{};
+    v1.a = -70000;
+    v1.big = 300;
+    v1.f = 1.5f;
+    v1.c = SER_COLOR::GREEN;
+    for (int i = 0; i < 4; ++i) v1.arr[i] = 10 + i;
+    v1.dropped = 5;
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&v1, Find("TEST_SER_CONV"), S::FLAG_BORROWED, &result);
+    EXPECT_EQ(result, S::SUCCESS);
+    return bytes;
+}
+
+struct SWAP_TO_V2 {
+    R* node;
+    R saved;
+    R::HEADER savedHeader;
+    SWAP_TO_V2() : node(Find("TEST_SER_CONV")), saved(*node), savedHeader(*node->Header) {
+        static R::HEADER v2Header = kV2.Header;
+        v2Header.TypeHash32 = savedHeader.TypeHash32 ^ 0x5A5A5A5Au;
+        v2Header.MemberBits = 3;
+        node->Header = &v2Header;
+        node->Members = kV2Members;
+        node->MemberCount = 6;
+        for (auto& m : kV2Members)
+            if (m.Dimensions) m.FixStrides();
+    }
+    ~SWAP_TO_V2() {
+        *node = saved;
+        *node->Header = savedHeader;
+    }
+};
+
+}  // namespace
+
+TEST(Serialize, OlderLayoutConvertsMemberByMember) {
+    Register();
+    std::vector<uint8_t> bytes = WriteV1();
+    SWAP_TO_V2 swap;
+    {
+        S s;  // without a callback: the added member and the missing elements are errors
+        uint32_t result = Load(s, bytes);
+        EXPECT_EQ(result, S::MISSING_ARRAY_ELEMENT);  // arr comes before added
+        EXPECT_EQ(s.LastError(), S::MISSING_MEMBER);
+        EXPECT_EQ(s.Root(), nullptr);
+    }
+    S s;
+    int asked = 0;
+    s.Callback = AcceptAll;
+    s.CallbackUserData = &asked;
+    ASSERT_EQ(Load(s, bytes), S::SUCCESS);
+    auto* v2 = static_cast<SER_V2*>(s.Root());
+    ASSERT_NE(v2, nullptr);
+    EXPECT_EQ(v2->a, -70000);
+    EXPECT_EQ(v2->big, 44);  // 300 in 8 bits
+    EXPECT_EQ(v2->f, 2);     // 1.5 rounded to even
+    EXPECT_EQ(v2->c, SER_COLOR::GREEN);
+    EXPECT_EQ(v2->arr[3], 13);
+    EXPECT_EQ(v2->arr[4], 0);  // as constructed
+    EXPECT_EQ(v2->added, 0);
+    // added, two missing elements, dropped, and two values that changed on the way
+    EXPECT_EQ(asked, 6);
+}
+
+TEST(Serialize, DroppedMemberWithoutCallbackIsAWarning) {
+    Register();
+    SER_V1 v1{};
+    v1.dropped = 5;
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&v1, Find("TEST_SER_CONV"), S::FLAG_BORROWED, &result);
+    ASSERT_EQ(result, S::SUCCESS);
+    // Drop the member by marking it never written in the newer build.
+    R* node = Find("TEST_SER_CONV");
+    R::MEMBER saved = node->Members[5];
+    uint32_t savedHash = node->Header->TypeHash32;
+    node->Members[5].NonSerializable = 1;
+    node->Header->TypeHash32 ^= 1;
+    S s;
+    EXPECT_EQ(Load(s, bytes), S::MEMBER_DROPPED);
+    EXPECT_NE(s.Root(), nullptr);
+    node->Members[5] = saved;
+    node->Header->TypeHash32 = savedHash;
+}
