@@ -117,6 +117,84 @@ TEST(SortPartition, RandomRangesHoldThePartitionProperty) {
     }
 }
 
+// Element-by-element pairing: scan both halves in step, exchange each mismatched pair, then
+// settle the leftovers of whichever half remains. The library's partition classifies blocks
+// first; both must leave the same arrangement.
+template <class K>
+int32_t StepwisePartition(const K& k, typename K::Ptr a, int32_t lo, int32_t hi, int32_t pivot) {
+    if (lo >= hi) return lo;
+    const int32_t last = hi - 1;
+    if (pivot != last) k.Swap(k.At(a, pivot), k.At(a, last));
+    typename K::Ptr p = k.At(a, last);
+    int32_t m = lo + ((hi - lo) >> 1);
+    int32_t i = lo;
+    int32_t j = m;
+    bool leftSettled = false;
+    while (i < m) {
+        if (j >= last) break;
+        while (i < m && k.NotAfter(k.At(a, i), p)) ++i;
+        while (j < last && k.After(k.At(a, j), p)) ++j;
+        if (i >= m) {
+            leftSettled = true;
+            break;
+        }
+        if (j < last) k.Swap(k.At(a, i++), k.At(a, j++));
+    }
+    if (!leftSettled) {
+        while (i < m) {
+            if (k.NotAfter(k.At(a, i), p)) {
+                ++i;
+            } else {
+                if (i == --m) break;
+                k.Swap(k.At(a, i), k.At(a, m));
+            }
+        }
+    }
+    for (; j < last; ++j) {
+        if (k.NotAfter(k.At(a, j), p)) {
+            if (j != m) k.Swap(k.At(a, j), k.At(a, m));
+            ++m;
+        }
+    }
+    if (m != last) k.Swap(k.At(a, last), k.At(a, m));
+    return m;
+}
+
+int LessEqualInts(const void* a, const void* b, void*) { return I(a) <= I(b); }
+int LessInts(const void* a, const void* b, void*) { return I(a) < I(b); }
+
+TEST(SortPartition, BlockPairingMatchesStepwisePairing) {
+    std::mt19937 rng(17);
+    const XQSORT_KIND_8 lessEqual{{}, LessEqualInts, nullptr};
+    const XQSORT_KIND_9 strictDescending{{}, LessInts, nullptr};
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t n = 1 + static_cast<int32_t>(round < 2000 ? rng() % 300 : rng() % 5000);
+        const uint32_t distinct = 1 + rng() % (round % 2 ? 4 : 100000);
+        Values v;
+        for (int32_t i = 0; i < n; ++i) v.push_back(V(static_cast<intptr_t>(rng() % distinct)));
+        if (round % 7 == 0) std::sort(v.begin(), v.end());
+        if (round % 11 == 0) std::reverse(v.begin(), v.end());
+        const int32_t lo = static_cast<int32_t>(rng() % n);
+        const int32_t hi = lo + 1 + static_cast<int32_t>(rng() % (n - lo));
+        const int32_t pivot = lo + static_cast<int32_t>(rng() % (hi - lo));
+        Values a = v;
+        Values b = v;
+        ASSERT_EQ(XQSort_Partition(kAscending, a.data(), lo, hi, pivot),
+                  StepwisePartition(kAscending, b.data(), lo, hi, pivot));
+        ASSERT_EQ(a, b) << n << " " << lo << " " << hi << " " << pivot;
+        a = v;
+        b = v;
+        ASSERT_EQ(XQSort_Partition(lessEqual, a.data(), lo, hi, pivot),
+                  StepwisePartition(lessEqual, b.data(), lo, hi, pivot));
+        ASSERT_EQ(a, b);
+        a = v;
+        b = v;
+        ASSERT_EQ(XQSort_Partition(strictDescending, a.data(), lo, hi, pivot),
+                  StepwisePartition(strictDescending, b.data(), lo, hi, pivot));
+        ASSERT_EQ(a, b);
+    }
+}
+
 TEST(SortChoosePivot, SamplesSpreadOverTheRange) {
     struct Case {
         int32_t n;

@@ -51,49 +51,112 @@ int32_t XQSort_MedianOfThree(const K& k, typename K::Ptr a, int32_t i, int32_t j
 
 // Partitions [lo, hi) around the element at `pivot` and returns the pivot's final position m:
 // [lo, m) holds elements not after it, (m, hi) elements after it. The pivot waits in the last
-// position and is never compared with itself; the two halves of the range are scanned from
-// their starts and mismatched pairs exchanged, then the leftovers of either half are settled.
+// position and is never compared with itself.
+//
+// The range is split into halves at mid = lo + (hi - lo) / 2. In order, the k-th element of the
+// left half that is after the pivot is exchanged with the k-th element of the right half that is
+// not after it. When the right half runs out of such elements first, the rest of the left half
+// is compacted from both ends; when the left half runs out first, the rest of the right half is
+// gathered Lomuto-style behind the left part. Pairing classifies blocks of elements first and
+// exchanges afterwards, so the comparator's answers drive no branches in the hot loop; the
+// arrangement is the same as pairing element by element.
 template <class K>
 int32_t XQSort_Partition(const K& k, typename K::Ptr a, int32_t lo, int32_t hi, int32_t pivot) {
     if (lo >= hi) return lo;
     const int32_t last = hi - 1;
     if (pivot != last) k.Swap(k.At(a, pivot), k.At(a, last));
     typename K::Ptr p = k.At(a, last);
-    int32_t m = lo + ((hi - lo) >> 1);
-    int32_t i = lo;
-    int32_t j = m;
-    bool leftSettled = false;
-    while (i < m) {
-        if (j >= last) break;
-        while (i < m && k.NotAfter(k.At(a, i), p)) ++i;
-        while (j < last && k.After(k.At(a, j), p)) ++j;
-        if (i >= m) {
-            leftSettled = true;
-            break;
+    const int32_t half = lo + ((hi - lo) >> 1);
+    int32_t m = half;
+
+    constexpr int32_t kBlock = 128;
+    uint8_t leftOffsets[kBlock];
+    uint8_t rightOffsets[kBlock];
+    int32_t leftCount = 0, leftTaken = 0, leftBase = lo, leftScan = lo;
+    int32_t rightCount = 0, rightTaken = 0, rightBase = half, rightScan = half;
+    bool leftUsedUp;
+    for (;;) {
+        if (leftTaken == leftCount) {
+            if (leftScan >= half) {
+                leftUsedUp = true;
+                break;
+            }
+            // Offsets of the next left block's elements that are after the pivot.
+            leftBase = leftScan;
+            const int32_t end = half - leftScan < kBlock ? half : leftScan + kBlock;
+            leftCount = 0;
+            leftTaken = 0;
+            for (int32_t t = leftScan; t < end; ++t) {
+                leftOffsets[leftCount] = static_cast<uint8_t>(t - leftBase);
+                leftCount += k.After(k.At(a, t), p) ? 1 : 0;
+            }
+            leftScan = end;
+            continue;
         }
-        if (j < last) {
-            k.Swap(k.At(a, i), k.At(a, j));
-            ++i;
-            ++j;
+        if (rightTaken == rightCount) {
+            if (rightScan >= last) {
+                leftUsedUp = false;
+                break;
+            }
+            // Offsets of the next right block's elements that are not after the pivot.
+            rightBase = rightScan;
+            const int32_t end = last - rightScan < kBlock ? last : rightScan + kBlock;
+            rightCount = 0;
+            rightTaken = 0;
+            for (int32_t t = rightScan; t < end; ++t) {
+                rightOffsets[rightCount] = static_cast<uint8_t>(t - rightBase);
+                rightCount += k.NotAfter(k.At(a, t), p) ? 1 : 0;
+            }
+            rightScan = end;
+            continue;
         }
+        const int32_t pairs =
+            leftCount - leftTaken < rightCount - rightTaken ? leftCount - leftTaken : rightCount - rightTaken;
+        for (int32_t c = 0; c < pairs; ++c) {
+            k.Swap(k.At(a, leftBase + leftOffsets[leftTaken + c]), k.At(a, rightBase + rightOffsets[rightTaken + c]));
+        }
+        leftTaken += pairs;
+        rightTaken += pairs;
     }
-    if (!leftSettled) {
-        // The right half is used up: everything in [m, last) is after the pivot.
+    if (leftUsedUp) {
+        // Everything in [half, first unpaired right element) is after the pivot: gather the
+        // remaining not-after elements of the right half at m, in order.
+        for (; rightTaken < rightCount; ++rightTaken) {
+            const int32_t j = rightBase + rightOffsets[rightTaken];
+            if (j != m) k.Swap(k.At(a, j), k.At(a, m));
+            ++m;
+        }
+        for (int32_t j = rightScan; j < last; ++j) {
+            if (k.NotAfter(k.At(a, j), p)) {
+                if (j != m) k.Swap(k.At(a, j), k.At(a, m));
+                ++m;
+            }
+        }
+    } else {
+        // The right half is used up, so all of [half, last) is after the pivot: compact the rest
+        // of the left half from both ends. Elements of the block classified last are not
+        // compared again; `source` is the position an element held before this phase moved it.
+        uint64_t afterBits[kBlock / 64] = {};
+        for (int32_t c = leftTaken; c < leftCount; ++c)
+            afterBits[leftOffsets[c] >> 6] |= uint64_t{1} << (leftOffsets[c] & 63);
+        int32_t i = leftTaken < leftCount ? leftBase + leftOffsets[leftTaken] : leftScan;
+        int32_t source = i;
         while (i < m) {
-            if (k.NotAfter(k.At(a, i), p)) {
-                ++i;
+            bool after;
+            if (source < leftScan) {
+                const int32_t offset = source - leftBase;
+                after = ((afterBits[offset >> 6] >> (offset & 63)) & 1) != 0;
+            } else {
+                after = k.After(k.At(a, i), p);
+            }
+            if (!after) {
+                source = ++i;
             } else {
                 --m;
                 if (i == m) break;
                 k.Swap(k.At(a, i), k.At(a, m));
+                source = m;
             }
-        }
-    }
-    // The left part is settled; [m, j) is after the pivot, [j, last) not yet examined.
-    for (; j < last; ++j) {
-        if (k.NotAfter(k.At(a, j), p)) {
-            if (j != m) k.Swap(k.At(a, j), k.At(a, m));
-            ++m;
         }
     }
     if (m != last) k.Swap(k.At(a, last), k.At(a, m));
