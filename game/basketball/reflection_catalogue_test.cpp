@@ -98,6 +98,13 @@ TEST(ReflectionCatalogue, StoredRecordsRegisterTheirSizesAndOffsets) {
     XQREFLECTIONDATA* player = Find("PLAYERDATA");
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->MemberCount, 936);
+    // The largest registered type: one complete set of game-data override settings, 201 of them in the root.
+    XQREFLECTIONDATA* overrides = Find("PACKED_GAMEDATA_OVERRIDE_SETTING");
+    ASSERT_NE(overrides, nullptr);
+    EXPECT_EQ(overrides->MemberCount, 3535);
+    XQREFLECTIONDATA* root = Find("PACKED_GAMEDATA_OVERRIDE_SETTING_ROOT");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->Size(), 8u + 201u * overrides->Size() + 4u);
     XQREFLECTIONDATA::MEMBER* wearAndTear = FindMember(player, "WearAndTear");
     ASSERT_NE(wearAndTear, nullptr);
     ASSERT_EQ(wearAndTear->Dimensions, 1);
