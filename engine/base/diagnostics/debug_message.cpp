@@ -1,33 +1,52 @@
-// Minimal dispatcher: writes each report as one line on standard error. Formatting of the
-// message's placeholders and the handler lists come with the text and diagnostics modules.
+// The assert and warning entry points: each hands its message to the process-wide dispatcher.
 #include "engine/base/diagnostics/debug_message.h"
 
-#include <cstdio>
+#include <cstdarg>
+
+#include "engine/base/atomic/string/format_argument.h"
+#include "engine/base/diagnostics/assert_dispatcher.h"
 
 namespace {
 
-void Report(const char* kind, const char* condition, const char* channel, const char* subchannel,
-            const char* function, const char* path, int line, const char16_t* message) {
-    char text[512];
-    size_t n = 0;
-    if (message != nullptr) {
-        for (; message[n] != 0 && n < sizeof(text) - 1; ++n) text[n] = message[n] < 0x80 ? static_cast<char>(message[n]) : '?';
-    }
-    text[n] = 0;
-    std::fprintf(stderr, "%s [%s/%s] %s(%d) %s: %s %s\n", kind, channel ? channel : "", subchannel ? subchannel : "",
-                 path ? path : "", line, function ? function : "", condition ? condition : "", text);
+XQFORMAT_ARGUMENT_LIST* TakeArguments(va_list va) {
+    XQFORMAT_ARGUMENT_LIST* list = va_arg(va, XQFORMAT_ARGUMENT_LIST*);
+    if (list != nullptr) list->cursor = 0;
+    return list;
 }
 
 }  // namespace
 
 int XQDebugMessage_Assert(const char* condition, const char* channel, const char* subchannel, const char* function,
                           const char* path, int line, const char16_t* message, ...) {
-    Report("ASSERT", condition, channel, subchannel, function, path, line, message);
-    return 0;
+    va_list va;
+    va_start(va, message);
+    XQFORMAT_ARGUMENT_LIST* list = TakeArguments(va);
+    va_end(va);
+    return XQASSERT_DISPATCHER::Get()->Process(0, condition, channel, subchannel, function, path, line, message, list);
+}
+
+int XQDebugMessage_AssertNoChannel(const char* condition, const char* function, const char* path, int line,
+                                   const char16_t* message, ...) {
+    va_list va;
+    va_start(va, message);
+    XQFORMAT_ARGUMENT_LIST* list = TakeArguments(va);
+    va_end(va);
+    return XQASSERT_DISPATCHER::Get()->Process(0, condition, "ASSERT", "ASSERT", function, path, line, message, list);
 }
 
 int XQDebugMessage_Warning(const char* condition, const char* channel, const char* subchannel, const char* function,
                            const char* path, int line, const char16_t* message, ...) {
-    Report("WARNING", condition, channel, subchannel, function, path, line, message);
-    return 0;
+    va_list va;
+    va_start(va, message);
+    XQFORMAT_ARGUMENT_LIST* list = TakeArguments(va);
+    va_end(va);
+    return XQASSERT_DISPATCHER::Get()->Process(1, condition, channel, subchannel, function, path, line, message, list);
+}
+
+int XQDebugMessage_WarningNoChannel(const char* function, const char* path, int line, const char16_t* message, ...) {
+    va_list va;
+    va_start(va, message);
+    XQFORMAT_ARGUMENT_LIST* list = TakeArguments(va);
+    va_end(va);
+    return XQASSERT_DISPATCHER::Get()->Process(1, "false", "WARNING", "WARNING", function, path, line, message, list);
 }
