@@ -605,7 +605,7 @@ void XQHEAP::FreeInternal(void* block, uint32_t fileHash, int line) {
     if (!IsRegionRecord(&record->node) || record->endSentinel != NextNode(merged) || (record->regionFlags & 2) == 0)
         return;
     if (RegionOf(record) != record) return;
-    RemoveRegion(record);
+    RemoveRegionRecord(record);
 }
 
 void* XQHEAP::_Reallocate(void* block, uint64_t size, uint32_t alignment, uint32_t flags, uint32_t fileHash, int line) {
@@ -779,7 +779,7 @@ int XQHEAP::_AddRegion(void* start, uint64_t size, uint32_t fileHash, int line, 
     return 1;
 }
 
-int XQHEAP::RemoveRegion(REGION* region) {
+int XQHEAP::RemoveRegionRecord(REGION* region) {
     const uint64_t space = Addr(region->endSentinel) - (Addr(region) + 64);
     managedSize_.Sub(space);
     bool inUse = false;
@@ -820,7 +820,7 @@ int XQHEAP::RemoveRegion(REGION* region) {
 }
 
 void XQHEAP::RemoveAllRegions() {
-    while (regions != nullptr) RemoveRegion(regions);
+    while (regions != nullptr) RemoveRegionRecord(regions);
     peakAllocatedSize_.Set(0);
     rangeLow = rangeHigh = 0;
     UnregisterIndex();
@@ -833,7 +833,7 @@ int XQHEAP::_RemoveRegion(void* start) {
     REGION* r = regions;
     if (r == nullptr) return 0;
     do {
-        if (Addr(r) == s) return RemoveRegion(r);
+        if (Addr(r) == s) return RemoveRegionRecord(r);
         r = r->next;
     } while (r != regions);
     return 0;

@@ -162,7 +162,7 @@ private:
                         int copy, uint32_t flags);
     void* AllocateInternal(uint64_t size, uint32_t alignment, uint32_t flags, uint32_t fileHash, int line);
     void FreeInternal(void* block, uint32_t fileHash, int line);
-    int RemoveRegion(REGION* region);
+    int RemoveRegionRecord(REGION* region);
     void RemoveAllRegions();
     bool CheckSafeAreaAfterData(const NODE* node);
     void WriteTrailer(NODE* node, uint64_t requested);
