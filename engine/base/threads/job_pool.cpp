@@ -72,6 +72,35 @@ XQCRITICAL_SECTION* SystemLock() {
 
 XQJOB_SYSTEM* g_system = nullptr;
 
+// Takes the pool's lock, spinning a little first: the lock is held only for a few list
+// operations, so a short spin avoids putting the thread to sleep and waking it again.
+void EnterPoolLock(XQJOBPOOL* pool) {
+    for (int i = 0; i < 256; ++i) {
+        if (pool->Lock.owner.load(std::memory_order_relaxed) == XQCRITICAL_SECTION_NO_OWNER &&
+            XQCriticalSection_TryEnter(&pool->Lock))
+            return;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    XQCriticalSection_Enter(&pool->Lock);
+}
+
+// Puts the successors whose last prerequisite this was at the front of the ready queue (under
+// the pool's lock); returns how many.
+int ReleaseSuccessors(XQJOBPOOL* pool, XQJOB* job) {
+    int released = 0;
+    for (uint32_t i = 0; i < job->SuccessorCount; ++i) {
+        XQJOB* successor = job->Successors[i];
+        if (--successor->WaitCount == 0) {
+            Unlink(successor);
+            Prepend(&pool->ReadyQueue, successor);
+            ++released;
+        }
+    }
+    return released;
+}
+
 }  // namespace
 
 // ---- jobs and lists ---------------------------------------------------------------------------
@@ -141,23 +170,16 @@ int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail) {
     if (pool == nullptr || list == nullptr) return 0;
     // Waiting jobs are reached from now on only through their prerequisites' successor arrays.
     if (!IsEmpty(&list->Waiting)) Unlink(&list->Waiting);
-    XQCRITICAL_SECTION_SCOPE scope(&pool->Lock);
+    EnterPoolLock(pool);
     Splice(&pool->ReadyQueue, &list->Ready, atTail != 0);
     if (pool->ActiveWorkers != pool->WorkerCount && !(atTail && pool->ExclusiveRunning))
         XQEvent_Set(&pool->WorkEvent, 0);
+    XQCriticalSection_Leave(&pool->Lock);
     return 1;
 }
 
 int XQJobPool_CompleteJob(XQJOBPOOL* pool, XQJOB* job) {
-    int released = 0;
-    for (uint32_t i = 0; i < job->SuccessorCount; ++i) {
-        XQJOB* successor = job->Successors[i];
-        if (--successor->WaitCount == 0) {
-            Unlink(successor);
-            Prepend(&pool->ReadyQueue, successor);
-            ++released;
-        }
-    }
+    int released = ReleaseSuccessors(pool, job);
     FinishJob(job);
     return released;
 }
@@ -166,12 +188,13 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
     XQJOBPOOL* pool = static_cast<XQJOBPOOL*>(data);
     XQJOB* job = nullptr;
     for (;;) {
+        XQJOB* finished = nullptr;
         if (job == nullptr) {
             int64_t waitStart = XQTime_GetTicks();
             XQEvent_Wait(&pool->WorkEvent, XQEVENT_WAIT_FOREVER);
             XQEvent_Reset(&pool->WorkEvent);
             WaitTime.fetch_add(XQTime_GetTicks() - waitStart, std::memory_order_relaxed);
-            XQCriticalSection_Enter(&pool->Lock);
+            EnterPoolLock(pool);
             ++pool->ActiveWorkers;
         } else {
             int64_t start = XQTime_GetTicks();
@@ -181,8 +204,11 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
             BusyTime.fetch_add(XQTime_GetTicks() - start, std::memory_order_relaxed);
             JobStart.store(0, std::memory_order_relaxed);
             CurrentJob.store(nullptr, std::memory_order_relaxed);
-            XQCriticalSection_Enter(&pool->Lock);
-            XQJobPool_CompleteJob(pool, job);
+            EnterPoolLock(pool);
+            // The successors are released under the lock; the record itself is destroyed and its
+            // done event set once the lock is left, which keeps the lock's hold time short.
+            ReleaseSuccessors(pool, job);
+            finished = job;
             if (IdleCallback != nullptr) {
                 XQCriticalSection_Leave(&pool->Lock);
                 IdleCallback();
@@ -195,6 +221,7 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
         if (Stop.load(std::memory_order_acquire)) {
             --pool->ActiveWorkers;
             XQCriticalSection_Leave(&pool->Lock);
+            if (finished != nullptr) FinishJob(finished);
             Stop.store(0, std::memory_order_release);
             return 0;
         }
@@ -214,6 +241,7 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
                 XQEvent_Set(&pool->WorkEvent, 0);
         }
         XQCriticalSection_Leave(&pool->Lock);
+        if (finished != nullptr) FinishJob(finished);
     }
 }
 
