@@ -1,10 +1,14 @@
 // Fullcourt: the game executable. Brings up the engine, runs the main loop for the requested
 // number of frames (or until asked to quit) and shuts down.
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/base/system/system.h"
+#include "engine/base/threads/async_thread.h"
+#include "engine/base/threads/job_pool.h"
+#include "engine/base/threads/thread.h"
 #include "engine/base/threads/update_list.h"
 
 namespace {
@@ -57,11 +61,22 @@ int main(int argc, char** argv) {
     XQSystem();
     XQUPDATE_LIST_HANDLE* updateList = XQUpdateList_GetHandle();
     XQUpdateList_Start(updateList);
+    // The background job pool: one worker per processor the process may use, at most 10, each
+    // with a 128 KiB stack; and the global asynchronous thread, whose completions the update
+    // list runs.
+    int workers = std::popcount(XQThread_GetProcessAffinityMask());
+    XQJob_SetWorkerCount(workers < 1 ? 1 : (workers > 10 ? 10 : workers));
+    XQJob_SetStackSize(0x20000);
+    XQJob_AcquirePool();
+    XQAsync_GetGlobalThread();
 
     // The main loop: one pass over the update list per frame.
     for (long long frame = 0; frames < 0 ? false : frame < frames; ++frame) {
         XQUpdateList_UpdateAll(updateList);
     }
+
+    XQAsync_DestroyGlobalThread();
+    XQJob_ReleasePool();
     std::printf("fullcourt: ran %lld frames\n", frames < 0 ? 0 : frames);
     return 0;
 }
