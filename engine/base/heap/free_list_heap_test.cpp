@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "engine/base/heap/heap.h"
@@ -296,17 +299,18 @@ TEST_F(FreeListHeap, WalkFindAndQueries) {
     XQHeap_Free(c);
 }
 
-TEST_F(FreeListHeap, RandomWorkKeepsEveryHeaderSoundAndCountersExact) {
-    AddBuffer();
-    std::mt19937 rng(12345);
+// Random allocations (sizes, alignments, placements), reallocations and releases; checks every
+// block's contents, the heap's headers and its counters.
+void RandomWork(XQHEAP& heap, uint32_t seed) {
+    std::mt19937 rng(seed);
     std::map<uint8_t*, std::pair<uint64_t, uint8_t>> live;
     for (int step = 0; step < 4000; ++step) {
         bool allocate = live.empty() || rng() % 100 < 55;
         if (allocate) {
             uint64_t size = rng() % 700;
             uint32_t alignment = 1u << (rng() % 8);
-            uint32_t flags = (rng() % 4 == 0) ? XQHEAP_FLAG_PLACE_HIGH : 0;
-            auto* p = static_cast<uint8_t*>(Alloc(size, alignment, flags));
+            uint32_t flags = (rng() % 4 == 0) ? XQHEAP_FLAG_PLACE_HIGH : (rng() % 4 == 0 ? XQHEAP_FLAG_PLACE_LOW : 0);
+            auto* p = static_cast<uint8_t*>(XQHeap_Allocate(&heap, size, alignment, flags, 0x1234, __LINE__, 0));
             if (p == nullptr) continue;
             ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % (alignment < 16 ? 16 : alignment), 0u);
             uint8_t fill = static_cast<uint8_t>(rng());
@@ -318,7 +322,7 @@ TEST_F(FreeListHeap, RandomWorkKeepsEveryHeaderSoundAndCountersExact) {
             for (uint64_t i = 0; i < it->second.first; ++i) ASSERT_EQ(it->first[i], it->second.second);
             if (rng() % 3 == 0) {
                 uint64_t size = rng() % 900;
-                auto* p = static_cast<uint8_t*>(XQHeap_Reallocate(&heap_, it->first, size, 0, 0, 1, __LINE__, 0));
+                auto* p = static_cast<uint8_t*>(XQHeap_Reallocate(&heap, it->first, size, 0, 0, 1, __LINE__, 0));
                 if (size == 0 || p != nullptr) {
                     uint64_t kept = std::min(size, it->second.first);
                     if (size != 0) {
@@ -337,18 +341,80 @@ TEST_F(FreeListHeap, RandomWorkKeepsEveryHeaderSoundAndCountersExact) {
             }
         }
         if (step % 97 == 0) {
-            ASSERT_EQ(heap_.CheckIntegrity(1), 1) << step;
+            ASSERT_EQ(heap.CheckIntegrity(1), 1) << step;
         }
     }
     uint64_t bytes = 0;
     for (auto& [p, info] : live) bytes += info.first + 16;
-    EXPECT_EQ(heap_.GetAllocatedBlockCount(), live.size());
-    EXPECT_EQ(heap_.GetAllocatedBytes(), bytes);
+    EXPECT_EQ(heap.GetAllocatedBlockCount(), live.size());
+    EXPECT_EQ(heap.GetAllocatedBytes(), bytes);
     for (auto& [p, info] : live) XQHeap_Free(p);
-    EXPECT_EQ(heap_.GetAllocatedBlockCount(), 0u);
-    EXPECT_EQ(heap_.GetFreeBlockCount(), 1u);
-    EXPECT_EQ(heap_.GetFreeBytes(), heap_.GetManagedBytes());
-    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+    EXPECT_EQ(heap.GetAllocatedBlockCount(), 0u);
+    EXPECT_EQ(heap.GetFreeBlockCount(), 1u);
+    EXPECT_EQ(heap.GetFreeBytes(), heap.GetManagedBytes());
+    EXPECT_EQ(heap.CheckIntegrity(1), 1);
+}
+
+TEST_F(FreeListHeap, RandomWorkKeepsEveryHeaderSoundAndCountersExact) {
+    AddBuffer();
+    RandomWork(heap_, 12345);
+}
+
+TEST_F(FreeListHeap, RandomWorkWithDebugFillTrailersAndOrderedLists) {
+    heap_.fillLevel = 3;
+    heap_.Configure(48, nullptr, "debug");
+    heap_.heapFlags |= XQHEAP_ADDRESS_ORDERED | XQHEAP_LIST_BOTH_REMAINDERS;
+    AddBuffer();
+    RandomWork(heap_, 777);
+}
+
+TEST(FreeListHeapThreads, ConcurrentWorkOnTheGlobalHeap) {
+    std::vector<std::thread> threads;
+    std::atomic<int> failures{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t, &failures] {
+            std::mt19937 rng(static_cast<uint32_t>(t));
+            std::vector<std::pair<uint8_t*, uint8_t>> mine;
+            for (int i = 0; i < 3000; ++i) {
+                if (mine.size() < 50 && rng() % 2 == 0) {
+                    auto* p = static_cast<uint8_t*>(XQHeap_AllocateDefault(64, 1, __LINE__, 0, 0));
+                    if (p == nullptr) {
+                        ++failures;
+                        continue;
+                    }
+                    uint8_t fill = static_cast<uint8_t>(t * 16 + i);
+                    std::memset(p, fill, 64);
+                    mine.emplace_back(p, fill);
+                } else if (!mine.empty()) {
+                    auto [p, fill] = mine.back();
+                    mine.pop_back();
+                    for (int k = 0; k < 64; ++k)
+                        if (p[k] != fill) ++failures;
+                    XQHeap_Free(p);
+                }
+            }
+            for (auto [p, fill] : mine) XQHeap_Free(p);
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(get_global_heap()->CheckIntegrity(1), 1);
+}
+
+TEST(FreeListHeapIndex, WithoutAFreeHeapIndexARegionIsRefused) {
+    std::vector<std::unique_ptr<XQHEAP>> heaps;
+    alignas(16) static uint8_t memory[300][256];
+    int refused = -1;
+    for (int i = 0; i < 300; ++i) {
+        heaps.push_back(std::make_unique<XQHEAP>(1));
+        if (heaps.back()->AddRegion(memory[i], sizeof(memory[i]), 1, __LINE__, 0, nullptr) == 0) {
+            refused = i;
+            break;
+        }
+    }
+    ASSERT_GE(refused, 0);
+    EXPECT_EQ(heaps.back()->index, 0);
+    EXPECT_EQ(XQHeap_Allocate(heaps.back().get(), 16, 0, 0, 1, __LINE__, 0), nullptr);
+    for (auto& heap : heaps) heap->heapFlags |= XQHEAP_QUIET_LEAKS;
 }
 
 TEST(FreeListHeapGrowth, GrowsFromItsParentAndGivesFreeRegionsBack) {

@@ -51,7 +51,11 @@ inline uint32_t AlignmentFromFlags(uint32_t flags) {
 
 // Fills the fields the request left empty from the heap's defaults on this thread.
 inline uint32_t MergeDefaults(XQHEAPINTERFACE* heap, uint32_t flags) {
-    uint32_t defaults = heap->GetEffectiveDefaults();
+    // Heaps without per-thread settings (the usual case) need no fiber-local look-up.
+    const uint32_t slot = heap->threadSettingsSlot.load(std::memory_order_relaxed);
+    uint32_t defaults = slot == XQHEAP_SETTINGS_SLOT_NONE || slot == XQHEAP_SETTINGS_SLOT_NEVER
+                            ? heap->defaultSettings.setMask
+                            : heap->GetEffectiveDefaults();
     uint32_t add = defaults & ~(XQHEAP_FLAG_MODE_MASK | kPlacementBits | XQHEAP_FLAG_ALIGN_MASK);
     if ((flags & XQHEAP_FLAG_MODE_MASK) == 0) add |= defaults & XQHEAP_FLAG_MODE_MASK;
     if ((flags & kPlacementBits) == 0) add |= defaults & kPlacementBits;
@@ -151,11 +155,10 @@ void* XQHeap_AllocateDefaultFlags(uint64_t size, uint32_t flags, uint32_t fileHa
     return XQHeap_Allocate(heap, size, alignment, flags | (object != 0 ? XQHEAP_FLAG_OBJECT : 0), fileHash, line, 0);
 }
 
-void XQHeap_FreeIn(XQHEAPINTERFACE* heap, void* block, uint32_t fileHash, int line) {
-    if (block == nullptr) return;
-    heap = OrGlobal(heap);
-    if (heap == nullptr) return;
-    XQHEAPINTERFACE* owner = OwnerOf(heap, block);
+namespace {
+
+// Release by the heap that owns the block.
+void FreeByOwner(XQHEAPINTERFACE* owner, void* block, uint32_t fileHash, int line) {
     if (owner->hook != nullptr) {
         uint64_t size = owner->GetBlockSize(block);
         uint32_t mode = owner->GetBlockMode(block);
@@ -170,9 +173,19 @@ void XQHeap_FreeIn(XQHEAPINTERFACE* heap, void* block, uint32_t fileHash, int li
     owner->_Free(block, fileHash, line);
 }
 
+}  // namespace
+
+void XQHeap_FreeIn(XQHEAPINTERFACE* heap, void* block, uint32_t fileHash, int line) {
+    if (block == nullptr) return;
+    heap = OrGlobal(heap);
+    if (heap == nullptr) return;
+    FreeByOwner(OwnerOf(heap, block), block, fileHash, line);
+}
+
 void XQHeap_FreeEx(void* block, uint32_t fileHash, int line) {
     if (!IsBlockPointer(block)) return;
-    if (XQHEAPINTERFACE* owner = XQHeap_GetHeapByIndex(IndexByteOf(block))) XQHeap_FreeIn(owner, block, fileHash, line);
+    XQHEAPINTERFACE* owner = XQHeap_GetHeapByIndex(IndexByteOf(block));
+    if (owner != nullptr) FreeByOwner(owner, block, fileHash, line);
 }
 
 void XQHeap_Free(void* block) { XQHeap_FreeEx(block, 0, 0); }
