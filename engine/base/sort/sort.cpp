@@ -2,6 +2,8 @@
 // comparator form and direction mode, and runs the algorithm that the code selects.
 #include "engine/base/sort/sort.h"
 
+#include <type_traits>
+
 #include "engine/base/diagnostics/debug_message.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/sort/block_merge_sort.h"
@@ -41,10 +43,49 @@ bool Usable(const K& k, const void* array) {
 }
 
 template <class K>
+struct FixedRecordKind;
+template <class Elements, bool kPredicate, bool kContext, bool kDescending>
+struct FixedRecordKind<XQSORT_KIND<Elements, kPredicate, kContext, kDescending>> {
+    template <uint32_t N>
+    using Kind = XQSORT_KIND<XQSORT_FIXED_RECORDS<N>, kPredicate, kContext, kDescending>;
+};
+
+// The default introsort on records of a common size runs on the fixed-size kind of the same
+// comparator form: the same comparisons and moves, with cheaper addressing. Returns false for
+// other sizes.
+template <class K>
+bool IntroSortFixedSize(const K& k, typename K::Ptr array, int32_t count, int32_t depthLimit) {
+    if constexpr (std::is_same_v<typename K::Ptr, unsigned char*>) {
+        using Fixed = FixedRecordKind<K>;
+        switch (k.size) {
+            case 4: {
+                const typename Fixed::template Kind<4> fixed{{}, k.function, k.context};
+                XQSort_IntroSort<1>(fixed, array, 0, count, 0, depthLimit);
+                return true;
+            }
+            case 8: {
+                const typename Fixed::template Kind<8> fixed{{}, k.function, k.context};
+                XQSort_IntroSort<1>(fixed, array, 0, count, 0, depthLimit);
+                return true;
+            }
+            case 16: {
+                const typename Fixed::template Kind<16> fixed{{}, k.function, k.context};
+                XQSort_IntroSort<1>(fixed, array, 0, count, 0, depthLimit);
+                return true;
+            }
+            default:
+                return false;
+        }
+    }
+    return false;
+}
+
+template <class K>
 void XQSort_SortWithAlgorithm(const K& k, typename K::Ptr array, int32_t count, int32_t algorithm) {
     if (count < 2 || algorithm < 0 || algorithm > 10) return;
     if (!Usable(k, array)) return;
     const int32_t depthLimit = XQSort_Log2(count);
+    if ((algorithm == 1 || algorithm == 10) && IntroSortFixedSize(k, array, count, depthLimit)) return;
     switch (algorithm) {
         case 0:
             XQSort_MergeSort(k, array, 0, count - 1);

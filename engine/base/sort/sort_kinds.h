@@ -116,6 +116,41 @@ private:
     }
 };
 
+// Records of a size fixed at compile time: the same elements and moves as XQSORT_RECORDS of that
+// size, with addressing and exchanges the compiler can see through. The library runs its default
+// sort on these for the most common record sizes.
+template <uint32_t N>
+struct XQSORT_FIXED_RECORDS {
+    using Ptr = unsigned char*;
+
+    static Ptr At(Ptr base, int64_t index) { return base + static_cast<int64_t>(N) * index; }
+    static uint64_t ElementSize() { return N; }
+    static const void* Argument(Ptr element) { return element; }
+
+    static void Swap(Ptr a, Ptr b) {
+        unsigned char x[N];
+        unsigned char y[N];
+        std::memcpy(x, a, N);
+        std::memcpy(y, b, N);
+        std::memcpy(a, y, N);
+        std::memcpy(b, x, N);
+    }
+    static void Copy(Ptr destination, const unsigned char* source) { std::memcpy(destination, source, N); }
+    static void CopyRange(Ptr destination, const unsigned char* source, int64_t count) {
+        if (count > 0) std::memcpy(destination, source, static_cast<uint64_t>(count) * N);
+    }
+
+    class Holder {
+    public:
+        explicit Holder(const XQSORT_FIXED_RECORDS&) {}
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
+
+        alignas(16) unsigned char local[N];
+        Ptr element = local;
+    };
+};
+
 // 8-byte pointer values, addressed by slot; the comparator receives the values.
 struct XQSORT_POINTERS {
     using Ptr = void**;
