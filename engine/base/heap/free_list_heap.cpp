@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/diagnostics/debug_message.h"
 #include "engine/base/heap/heap.h"
@@ -103,9 +104,22 @@ void XQHEAP::Configure(uint32_t trailer, XQHEAPINTERFACE* parentHeap, const char
     trailerSize = static_cast<uint8_t>(rounded > 240 ? 240 : rounded);
 }
 
-void XQHEAP::Report(const char* condition, const char* function, int line, const char16_t* message) {
-    if (XQDebugMessage_Assert(condition, "XQLIBRARY", "XQHEAP", function, kSourcePath, line, message, nullptr))
+void XQHEAP::Report(const char* condition, const char* function, int line, const char16_t* message,
+                    XQFORMAT_ARGUMENT_LIST* arguments) {
+    if (XQDebugMessage_Assert(condition, "XQLIBRARY", "XQHEAP", function, kSourcePath, line, message, arguments))
         host::BreakIfDebuggerAttached();
+}
+
+void XQHEAP::ReportNode(const char* function, int line, const char16_t* message, const NODE* node, uint32_t code) {
+    // {0} the check's result code, {1:X16} (or {0:X16} without a code) the block's address.
+    const uint64_t address = Addr(node + 1);
+    if (code != 0) {
+        XQFORMAT_ARGUMENTS<2> arguments{XQFORMAT_ARGUMENT{&code, XQFormat_NameHash}, XQFormatArg(address)};
+        Report("false", function, line, message, arguments.List());
+    } else {
+        XQFORMAT_ARGUMENTS<1> arguments{XQFormatArg(address)};
+        Report("false", function, line, message, arguments.List());
+    }
 }
 
 bool XQHEAP::Inside(const void* address) const {
@@ -247,8 +261,9 @@ XQHEAP::NODE* XQHEAP::AddFreeNode(NODE* n, uint32_t file, int line, uint8_t mode
         if (state == STATE_FREE) {
             if (!RemoveFreeNode(next)) break;
         } else if (state == STATE_POST_PADDING) {
-            if (CheckNode(next) != XQHEAP_NODE_OK) {
-                Report("false", "XQHEAP::AddFreeNode", 1193, u"attempt to merge with corrupt free block: {0} {1:X16}");
+            if (uint32_t code = CheckNode(next); code != XQHEAP_NODE_OK) {
+                ReportNode("XQHEAP::AddFreeNode", 1193, u"attempt to merge with corrupt free block: {0} {1:X16}", next,
+                           code);
                 if (_CheckIntegrity(1, 0, 0) == 0) break;
             }
         } else {
@@ -270,7 +285,8 @@ XQHEAP::NODE* XQHEAP::AddFreeNode(NODE* n, uint32_t file, int line, uint8_t mode
                 if (!RemoveFreeNode(prev)) break;
             } else if (state == STATE_PRE_PADDING) {
                 if (CheckNode(prev) != XQHEAP_NODE_OK) {
-                    Report("false", "XQHEAP::AddFreeNode", 1228, u"attempt to merge with corrupt free block: {0:X16}");
+                    ReportNode("XQHEAP::AddFreeNode", 1228, u"attempt to merge with corrupt free block: {0:X16}", prev,
+                               0);
                     if (_CheckIntegrity(1, 0, 0) == 0) break;
                 }
             } else {
@@ -302,14 +318,14 @@ XQHEAP::NODE* XQHEAP::AddFreeNode(NODE* n, uint32_t file, int line, uint8_t mode
 }
 
 int XQHEAP::RemoveFreeNode(NODE* n) {
-    if (CheckNode(n) != XQHEAP_NODE_OK) {
-        Report("false", "XQHEAP::RemoveFreeNode", 1114,
-               u"attempt to allocate memory from a free block that is corrupt: {0} {1:X16}");
+    if (uint32_t code = CheckNode(n); code != XQHEAP_NODE_OK) {
+        ReportNode("XQHEAP::RemoveFreeNode", 1114,
+                   u"attempt to allocate memory from a free block that is corrupt: {0} {1:X16}", n, code);
         if (_CheckIntegrity(1, 0, 0) == 0) return 0;
     }
     if (State(n) != STATE_FREE) {
-        Report("false", "XQHEAP::RemoveFreeNode", 1121,
-               u"attempt to allocate memory from a block that is not free: {0:X16}");
+        ReportNode("XQHEAP::RemoveFreeNode", 1121, u"attempt to allocate memory from a block that is not free: {0:X16}",
+                   n, 0);
         return 0;
     }
     if (n->nodeSize >= 2) {
@@ -333,25 +349,25 @@ bool XQHEAP::CheckSafeAreaAfterData(const NODE* n) {
 
 int XQHEAP::RemoveAllocatedNode(NODE* n) {
     if (!Inside(n) || (Addr(n) & 15) != 0) {
-        Report("false", "XQHEAP::RemoveAllocatedNode", 653,
-               u"attempt to free memory that is not in this heap: {0:X16}");
+        ReportNode("XQHEAP::RemoveAllocatedNode", 653, u"attempt to free memory that is not in this heap: {0:X16}", n,
+                   0);
         return 0;
     }
-    if (CheckNode(n) != XQHEAP_NODE_OK) {
-        Report("false", "XQHEAP::RemoveAllocatedNode", 660, u"attempt to free corrupt memory block: {0} {1:X16}");
+    if (uint32_t code = CheckNode(n); code != XQHEAP_NODE_OK) {
+        ReportNode("XQHEAP::RemoveAllocatedNode", 660, u"attempt to free corrupt memory block: {0} {1:X16}", n, code);
         if (_CheckIntegrity(1, 0, 0) == 0) return 0;
-        if (CheckNode(n) != XQHEAP_NODE_OK) {
-            Report("false", "XQHEAP::RemoveAllocatedNode", 668,
-                   u"attempt to free memory that is not in this heap: {0} {1:X16}");
+        if (uint32_t again = CheckNode(n); again != XQHEAP_NODE_OK) {
+            ReportNode("XQHEAP::RemoveAllocatedNode", 668,
+                       u"attempt to free memory that is not in this heap: {0} {1:X16}", n, again);
             return 0;
         }
     }
     if (State(n) != STATE_ALLOCATED) {
-        Report("false", "XQHEAP::RemoveAllocatedNode", 676, u"attempt to free memory that was not allocated: {0:X16}");
+        ReportNode("XQHEAP::RemoveAllocatedNode", 676, u"attempt to free memory that was not allocated: {0:X16}", n, 0);
         return 0;
     }
     if (fillLevel >= 3 && trailerSize != 0 && !CheckSafeAreaAfterData(n))
-        Report("CheckSafeAreaAfterData( Node )", "XQHEAP::RemoveAllocatedNode", 682, u"corrupt safe area");
+        Report("CheckSafeAreaAfterData( Node )", "XQHEAP::RemoveAllocatedNode", 682, u"corrupt safe area", nullptr);
     allocatedNodes_.Sub(1);
     allocatedSize_.Sub(Requested(n) + 16);
     return 1;
@@ -637,7 +653,8 @@ void* XQHEAP::ResizeInPlace(void* block, void* newStart, uint64_t size, uint32_t
     const uint64_t a = alignment < 16 ? 16 : alignment;
     NODE* n = HeaderOf(block);
     if (!Inside(n) || (Addr(n) & 15) != 0 || State(n) != STATE_ALLOCATED) {
-        Report("false", "XQHEAP::ResizeInPlace", __LINE__, u"attempt to resize memory that was not allocated: {0:X16}");
+        ReportNode("XQHEAP::ResizeInPlace", __LINE__, u"attempt to resize memory that was not allocated: {0:X16}", n,
+                   0);
         return nullptr;
     }
     const uintptr_t blockAddr = Addr(block);
@@ -719,7 +736,7 @@ int XQHEAP::_AddRegion(void* start, uint64_t size, uint32_t fileHash, int line, 
     const uintptr_t e = AlignDown(original + size, 16);
     if (e < 16 || s + 96 >= e - 16) return 0;
     if (RegisterIndex() == 0) {
-        Report("false", "XQHEAP::AddRegion", __LINE__, u"no heap index left: the region is refused");
+        Report("false", "XQHEAP::AddRegion", __LINE__, u"no heap index left: the region is refused", nullptr);
         return 0;
     }
     if (fillLevel >= 1) std::memset(reinterpret_cast<void*>(s), kFillRegion, e - s);
@@ -791,8 +808,15 @@ int XQHEAP::RemoveRegionRecord(REGION* region) {
             RemoveFreeNode(n);
         } else if (state == STATE_ALLOCATED) {
             inUse = true;
-            if ((heapFlags & XQHEAP_QUIET_LEAKS) == 0)
-                Report("false", "XQHEAP::RemoveRegion", 2026, u"removing memory that's still in use (L:{0}:{1} B:{2})");
+            if ((heapFlags & XQHEAP_QUIET_LEAKS) == 0) {
+                uint32_t file = n->file;
+                int32_t blockLine = n->lineType & kLineMask;
+                uint32_t mode = n->mode & 0x7Fu;
+                XQFORMAT_ARGUMENTS<3> arguments{XQFORMAT_ARGUMENT{&file, XQFormat_NameHash}, XQFormatArg(blockLine),
+                                                XQFormatArg(mode)};
+                Report("false", "XQHEAP::RemoveRegion", 2026, u"removing memory that's still in use (L:{0}:{1} B:{2})",
+                       arguments.List());
+            }
             RemoveAllocatedNode(n);
         }
         if (n->nodeSize == 0) break;

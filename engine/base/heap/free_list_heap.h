@@ -33,6 +33,8 @@ inline constexpr uint32_t XQHEAP_NODE_SLACK_TOO_LARGE = 0xD265C15Du;
 inline constexpr uint32_t XQHEAP_NODE_SLACK_ZERO = 0x960D41C3u;
 inline constexpr uint32_t XQHEAP_NODE_BAD_FREE_LINKS = 0x45D8DF52u;
 
+struct XQFORMAT_ARGUMENT_LIST;
+
 class XQHEAP : public XQHEAPINTERFACE {
 public:
     static constexpr uint32_t TYPE_ID = 0xDEBE7899u;
@@ -168,7 +170,9 @@ private:
     void WriteTrailer(NODE* node, uint64_t requested);
     void LinkFree(NODE* node);
     void UnlinkFree(NODE* node);
-    void Report(const char* condition, const char* function, int line, const char16_t* message);
+    void Report(const char* condition, const char* function, int line, const char16_t* message,
+                XQFORMAT_ARGUMENT_LIST* arguments);
+    void ReportNode(const char* function, int line, const char16_t* message, const NODE* node, uint32_t code);
     bool Inside(const void* address) const;
     REGION* RegionOf(const void* address) const;
     void RecomputeRange();
