@@ -316,9 +316,14 @@ int32_t XQString_FormatAllArguments(XQSTRING* destination, XQFORMAT_ARGUMENT_LIS
 
 const char16_t* XQString_FormatToScratch(const char16_t* message, XQFORMAT_ARGUMENT_LIST* arguments) {
     if (message == nullptr) return nullptr;
-    thread_local char16_t scratch[512];
+    char16_t* scratch = XQString_GetScratchBuffer();
     if (arguments != nullptr) arguments->cursor = 0;
-    XQSTRING builder(scratch, sizeof scratch, 2);
+    XQSTRING builder(scratch, 512 * sizeof(char16_t), 2);
     XQString_FormatVar(&builder, message, &arguments, 0, nullptr);
+    return scratch;
+}
+
+char16_t* XQString_GetScratchBuffer() {
+    thread_local char16_t scratch[512];
     return scratch;
 }

@@ -42,6 +42,8 @@ void XQString_FormatPadded(XQSTRING* destination, XQFORMAT_TOSTRING_HANDLER* han
 int32_t XQString_FormatAllArguments(XQSTRING* destination, XQFORMAT_ARGUMENT_LIST* const* slot);
 // Formats into the calling thread's 512-character scratch buffer and returns it; the next call on
 // the same thread overwrites it. Null message: null.
+// The calling thread's scratch buffer of 512 16-bit characters.
+char16_t* XQString_GetScratchBuffer();
 const char16_t* XQString_FormatToScratch(const char16_t* message, XQFORMAT_ARGUMENT_LIST* arguments);
 
 // To-text handlers, chosen by the argument's type.

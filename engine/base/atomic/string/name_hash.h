@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+struct XQFORMAT_ARGUMENT_LIST;
+
 // Count to pass for "the whole text".
 inline constexpr int32_t XQHASH_WHOLE_TEXT = 2147483646;
 // The most units of text one name-hash call reads.
@@ -67,6 +69,19 @@ uint64_t XQHash64_String16(const char16_t* text, int32_t count = XQHASH_WHOLE_TE
 uint64_t XQHash64_StringNoCase8(const char* text, int32_t count = XQHASH_WHOLE_TEXT);
 uint64_t XQHash64_Combine8(uint64_t previous, const char* text, int32_t count = XQHASH_WHOLE_TEXT);
 uint64_t XQHash64_Combine16(uint64_t previous, const char16_t* text, int32_t count = XQHASH_WHOLE_TEXT);
+
+// Hashes of formatted messages: the CRC-32 of the UTF-8 bytes of the message, formatted with the
+// argument list given as the one variadic argument (the Var forms take the address of the list
+// pointer). The continuing forms carry on from a previous hash (0: a fresh start). An empty
+// message hashes to 0. FormatString8/Format/FormatVar use {0}-style formats (format.h);
+// PrintfString8 (8-bit format), FormatString16, Printf and PrintfVar printf-style ones (printf.h).
+uint32_t XQHash_FormatString8(const char16_t* format, ...);
+uint32_t XQHash_Format(uint32_t previous, const char16_t* format, ...);
+uint32_t XQHash_FormatVar(uint32_t previous, const char16_t* format, XQFORMAT_ARGUMENT_LIST* const* slot);
+uint32_t XQHash_PrintfString8(const char* format, ...);
+uint32_t XQHash_FormatString16(const char16_t* format, ...);
+uint32_t XQHash_Printf(uint32_t previous, const char16_t* format, ...);
+uint32_t XQHash_PrintfVar(uint32_t previous, const char16_t* format, XQFORMAT_ARGUMENT_LIST* const* slot);
 
 // Compile-time name hash of 8-bit text; see the note at the top of this header.
 constexpr uint32_t XQHash_Const8(const char* text, int32_t count = XQHASH_WHOLE_TEXT) {
