@@ -1,6 +1,9 @@
 // Each bit-field of the records is set to all ones on a zeroed record; exactly its own bits of the
 // stored bytes must change.
 
+// Straight-line probe code gains nothing from optimisation and compiles much faster without it.
+#pragma GCC optimize("O0")
+
 #include "game/common/gamemodes/save_types.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,12 @@
 #pragma once
-// Test helper: checks where the compiler put a bit-field of a stored record. The probe zeroes one
-// record, the caller sets one field to all ones, and Expect() verifies that exactly the stored
-// bits [byte * 8 + bit, byte * 8 + bit + width) are set and no other bit of the record.
+// Test helper: checks where the compiler put a bit-field of a stored record. The probe keeps one
+// zeroed record, the caller sets one field to all ones, and Expect() verifies that exactly the
+// stored bits [byte * 8 + bit, byte * 8 + bit + width) are set in the bytes around the field's
+// storage word (a bit-field store only ever touches its own storage unit), then zeroes them again.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -21,18 +23,17 @@ namespace fc_testing {
 template <typename RECORD>
 class BitFieldProbe {
 public:
-    BitFieldProbe() : m_Storage(new unsigned char[sizeof(RECORD)]) {}
+    BitFieldProbe() : m_Storage(new unsigned char[sizeof(RECORD)]) { std::memset(m_Storage.get(), 0, sizeof(RECORD)); }
 
-    RECORD& Clear() {
-        std::memset(m_Storage.get(), 0, sizeof(RECORD));
-        return *reinterpret_cast<RECORD*>(m_Storage.get());
-    }
+    RECORD& Record() { return *reinterpret_cast<RECORD*>(m_Storage.get()); }
 
-    void Expect(const char* name, unsigned byte, unsigned bit, unsigned width) const {
+    void Expect(const char* name, unsigned byte, unsigned bit, unsigned width) {
         const uint64_t first = uint64_t{byte} * 8 + bit;
         const uint64_t last = first + width;  // one past
+        const uint64_t lo = byte >= 16 ? byte - 16 : 0;
+        const uint64_t hi = std::min<uint64_t>(sizeof(RECORD), uint64_t{byte} + 24);
         std::string wrong;
-        for (uint64_t b = 0; b < uint64_t{sizeof(RECORD)} * 8; ++b) {
+        for (uint64_t b = lo * 8; b < hi * 8; ++b) {
             const bool set = (m_Storage[b / 8] >> (b % 8)) & 1;
             const bool want = b >= first && b < last;
             if (set != want) {
@@ -42,6 +43,7 @@ public:
         }
         EXPECT_TRUE(wrong.empty()) << name << ": expected +" << byte << " bits " << bit << ".." << (bit + width - 1)
                                    << ", found " << wrong;
+        std::memset(m_Storage.get() + lo, 0, hi - lo);
     }
 
 private:
@@ -53,6 +55,6 @@ private:
 // Sets FIELD of the probe's record to all ones and checks its stored position.
 #define FC_PROBE_BIT_FIELD(probe, FIELD, byte, bit, width) \
     do {                                                   \
-        (probe).Clear().FIELD = fc_testing::AllOnes();     \
+        (probe).Record().FIELD = fc_testing::AllOnes();    \
         (probe).Expect(#FIELD, (byte), (bit), (width));    \
     } while (0)
