@@ -151,6 +151,8 @@ public:
 private:
     friend struct XQSERIALIZE_WRITER;
     friend struct XQSERIALIZE_READER;
+    friend struct XQSERIALIZE_JSON_OUT;
+    friend struct XQSERIALIZE_JSON_IN;
 
     void Error(uint32_t code);
     void Warning(uint32_t code);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/base/reflection/reflection_stream.h"
@@ -396,4 +397,35 @@ TEST(Serialize, DroppedMemberWithoutCallbackIsAWarning) {
     EXPECT_NE(s.Root(), nullptr);
     node->Members[5] = saved;
     node->Header->TypeHash32 = savedHash;
+}
+
+namespace {
+std::string SaveJson(void* root, R* type, uint32_t flags, uint32_t* result) {
+    S s;
+    XQREFLECTION_MEMORY_STREAM out;
+    *result = s.Save(&out, root, type, 1, flags);
+    return std::string(reinterpret_cast<const char*>(out.Data()), out.Size());
+}
+}  // namespace
+
+TEST(SerializeJson, WritesRegionsByPathWithTheirTypes) {
+    Register();
+    ROOT_FIXTURE f;
+    uint32_t result = 0;
+    std::string text = SaveJson(&f.root, Find("TEST_SER_ROOT"), S::FLAG_BORROWED, &result);
+    EXPECT_EQ(result, S::SUCCESS) << text;
+    const char* expected[] = {
+        "\"Root\": {",         "\"DataType\": \"TEST_SER_ROOT\"",
+        "\"color\": \"BLUE\"", "\"name\": \"hello\"",
+        "\"Root->values\": {", "\"DataType\": \"s32\"",  // primitive regions name their element type
+        "\"Root->items\": {",  "\"Objects\": [",
+        "\"weight\": 2.5",     "\"DataTypes\": {",
+        "\"Flags\": 8"};
+    for (const char* e : expected) EXPECT_NE(text.find(e), std::string::npos) << e << "\n" << text;
+    // A pointer to an element and one to a member inside an element name their region's path.
+    std::string compact;
+    for (char c : text)
+        if (c != '\n' && c != '\t' && c != ' ') compact += c;
+    EXPECT_NE(compact.find("\"second\":[\"Root->items\",1]"), std::string::npos) << compact;
+    EXPECT_NE(compact.find("\"interior\":[\"Root->items\",2,\"pair\",1]"), std::string::npos) << compact;
 }

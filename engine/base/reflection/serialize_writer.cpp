@@ -1,11 +1,15 @@
 // The stream writer: collects the regions reachable from the root, the types they use and the
 // texts they point at, then writes header, schema, region table, contents and trailer.
 #include <algorithm>
+#include <cstdio>
 
+#include "engine/base/json/json_writer.h"
 #include "engine/base/reflection/reflection_hash.h"
+#include "engine/base/reflection/reflection_json_writer.h"
 #include "engine/base/reflection/reflection_stream.h"
 #include "engine/base/reflection/serialize.h"
 #include "engine/base/reflection/serialize_internal.h"
+#include "engine/base/support/text_sink.h"
 
 using MEMBER = XQREFLECTIONDATA::MEMBER;
 using R = XQREFLECTIONDATA;
@@ -695,39 +699,39 @@ struct XQSERIALIZE_WRITER {
         }
     }
 
-    uint32_t Run(XQREFLECTION_STREAM* target, void* root, R* rootType, uint32_t flags) {
+    bool Collect(XQREFLECTION_STREAM* target, void* root, R* rootType, uint32_t flags, bool text) {
         Regions.Heap = Types.Heap = Bits.Bytes.Heap = S->WorkingHeap;
         for (auto& t : Texts) t.Heap = S->WorkingHeap;
         if (target == nullptr) {
             S->Error(XQSERIALIZE::NO_OUTPUT);
-            return S->Outcome();
+            return false;
         }
         if (!(flags & XQSERIALIZE::FLAG_BORROWED)) flags |= XQSERIALIZE::FLAG_HEAP_CHECK;
-        flags &= ~XQSERIALIZE::FLAG_NO_HEADER;
+        if (!text) flags &= ~XQSERIALIZE::FLAG_NO_HEADER;
         Flags = flags;
         if (root == nullptr) {
             S->Error(XQSERIALIZE::MISSING_ROOT_OBJECT);
-            return S->Outcome();
+            return false;
         }
         if (rootType == nullptr || rootType->Header == nullptr) {
             S->Error(XQSERIALIZE::NO_ROOT_TYPE);
-            return S->Outcome();
+            return false;
         }
         if (!rootType->Header->XQBaseClass && !(flags & XQSERIALIZE::FLAG_BORROWED)) {
             S->Error(XQSERIALIZE::ROOT_NOT_BASECLASS);
-            return S->Outcome();
+            return false;
         }
         bool added = false;
         if (AddRegion(static_cast<uint8_t*>(root), rootType->Size(), 1, rootType, nullptr, 0, nullptr, 0, &added) !=
             0) {
             S->Error(XQSERIALIZE::ROOT_NOT_ADDED);
-            return S->Outcome();
+            return false;
         }
         for (uint64_t i = 0; i < Regions.Count; ++i) WalkRegion(i);
         MergeRegions();
         if (Regions.Count == 0) {
             S->Error(XQSERIALIZE::NO_REGIONS);
-            return S->Outcome();
+            return false;
         }
         XQSERIALIZE_LIST<R*> visiting;
         visiting.Heap = S->WorkingHeap;
@@ -735,8 +739,14 @@ struct XQSERIALIZE_WRITER {
             if (Regions[i].Type) AddType(Regions[i].Type, visiting);
         visiting.Free();
         std::sort(Types.Data, Types.Data + Types.Count, [](R* a, R* b) { return a->TypeName() < b->TypeName(); });
-        if (!BuildStringTables()) S->Error(XQSERIALIZE::OUT_OF_MEMORY);
+        if (!text && !BuildStringTables()) S->Error(XQSERIALIZE::OUT_OF_MEMORY);
         FillRegionTable();
+        return true;
+    }
+
+    uint32_t Run(XQREFLECTION_STREAM* target, void* root, R* rootType, uint32_t flags) {
+        if (!Collect(target, root, rootType, flags, false)) return S->Outcome();
+        flags = Flags;
 
         uint32_t enumCount = 0, memberCount = 0, stringTables = 0;
         uint64_t largest = 0;
@@ -844,13 +854,554 @@ struct XQSERIALIZE_WRITER {
     }
 };
 
+// ---- the JSON form ------------------------------------------------------------------------------
+
+namespace {
+const char* const kKindKeys[8] = {"Object", "VarObject", "Objects", "Pointers", "Floats", "Ints", "Bools", "Strings"};
+const char* const kDataTypeNames[10] = {"VOID", "FUNCTION", "VTABLE", "FLOAT",  "INT",
+                                        "BOOL", "CHAR",     "ENUM",   "STRUCT", "UNION"};
+}  // namespace
+
+struct XQSERIALIZE_JSON_OUT : XQSERIALIZE_WRITER {
+    XQJSON_WRITER* Json = nullptr;  // null during the first pass, which only names regions
+    XQREFLECTION_NAME_TABLE* Names = nullptr;
+    XQSERIALIZE_LIST<char*> Paths;
+    char Path[1024] = {};
+    size_t PathLength = 0;
+    bool AfterArrow = false;
+    char Scratch[64] = {};
+
+    size_t Push(const char* prefix, const char* text) {
+        size_t old = PathLength;
+        for (const char* p = prefix; *p && PathLength + 1 < sizeof(Path); ++p) Path[PathLength++] = *p;
+        for (const char* p = text; *p && PathLength + 1 < sizeof(Path); ++p) Path[PathLength++] = *p;
+        Path[PathLength] = 0;
+        return old;
+    }
+    void Pop(size_t old) {
+        PathLength = old;
+        Path[PathLength] = 0;
+    }
+    size_t PushMember(const char* name) {
+        size_t old = Push(AfterArrow ? "" : ".", name);
+        AfterArrow = false;
+        return old;
+    }
+    size_t PushIndex(uint64_t index, const char* enumerator) {
+        if (enumerator != nullptr) {
+            size_t old = Push("[", enumerator);
+            Push("", "]");
+            return old;
+        }
+        std::snprintf(Scratch, sizeof(Scratch), "[%lu]", static_cast<unsigned long>(index));
+        return Push("", Scratch);
+    }
+
+    const char* Name(uint32_t hash) {
+        if (hash == 0) return "";
+        const char* text = XQReflectionNameTable_Find(Names, hash);
+        if (text == nullptr) S->Warning(0x36DB062Fu);  // "STRING_NOT_FOUND"
+        return text;
+    }
+    const char* MemberKey(MEMBER* m) {
+        const char* text = Name(m->Name ? m->Name : m->TypeName);
+        if (text != nullptr) return text;
+        std::snprintf(Scratch, sizeof(Scratch), "%u", m->Name ? m->Name : m->TypeName);
+        return Scratch;
+    }
+
+    XQSERIALIZE_LIST<R*> Named;
+
+    void AddNames(R* type) {
+        if (type == nullptr || type->Names == nullptr) return;
+        for (uint64_t i = 0; i < Named.Count; ++i)
+            if (Named[i] == type) return;
+        Named.Push(type);
+        for (const char* p = type->Names; *p; p += std::strlen(p) + 1) XQReflectionNameTable_Add(Names, p);
+        for (int i = 0; i < type->MemberCount; ++i)
+            if (type->Members[i].IsNamedKind()) AddNames(type->Members[i].ResolveType());
+    }
+
+    // ---- values ---------------------------------------------------------------------------
+
+    void WriteEnum(R* e, int64_t value, const char* key) {
+        int index = e->GetEnumIndexByValue(value);
+        if (index < 0) {
+            S->Error(XQSERIALIZE::INVALID_ENUM_VALUE);
+            if (Json) Json->WriteInt64(key, value);
+            return;
+        }
+        const char* text = XQReflectionNameTable_Find(Names, e->Values[index].Name);
+        if (!Json) return;
+        if (text)
+            Json->WriteString(key, text);
+        else
+            Json->WriteInt(key, index);
+    }
+
+    void JElement(MEMBER* m, uint8_t* address, const char* key) {
+        switch (m->DataType) {
+            case R::STRUCT:
+            case R::UNION:
+                JObject(m->ResolveType(), address, key);
+                return;
+            case R::ENUM: {
+                R* e = m->ResolveType();
+                if (e == nullptr) {
+                    S->Error(XQSERIALIZE::TYPE_NOT_FOUND);
+                    return;
+                }
+                WriteEnum(e, m->Unsigned ? static_cast<int64_t>(m->GetValue(address)) : m->GetSignedValue(address),
+                          key);
+                return;
+            }
+            default:
+                break;
+        }
+        if (!Json) return;
+        switch (m->DataType) {
+            case R::BOOL:
+                Json->WriteBool(key, m->GetValue(address) != 0);
+                return;
+            case R::FLOAT:
+                if (m->ElementSize <= 4)
+                    Json->WriteFloat(key, static_cast<float>(m->GetFloat(address)));
+                else
+                    Json->WriteDouble(key, m->GetFloat(address));
+                return;
+            case R::CHAR:
+            case R::INT:
+                if (m->ElementSize > 8) {
+                    if (m->Unsigned)
+                        Json->WriteUInt128(key, m->GetValue128(address));
+                    else
+                        Json->WriteInt128(key, m->GetSignedValue128(address));
+                } else if (m->Unsigned || m->DataType == R::CHAR) {
+                    Json->WriteUInt64(key, m->GetValue(address));
+                } else {
+                    Json->WriteInt64(key, m->GetSignedValue(address));
+                }
+                return;
+            default:
+                return;
+        }
+    }
+
+    void JObject(R* type, uint8_t* object, const char* key) {
+        if (type == nullptr) {
+            S->Error(XQSERIALIZE::TYPE_NOT_FOUND);
+            return;
+        }
+        if (type->IsEnum()) {
+            WriteEnum(type, type->GetEnumValue(object), key);
+            return;
+        }
+        if (type->IsNameHashWrapper() && type->Size() == 4) {
+            uint32_t value;
+            std::memcpy(&value, object, 4);
+            const char* text = value ? XQReflectionNameTable_Find(Names, value) : "";
+            if (Json) {
+                if (text)
+                    Json->WriteString(key, text);
+                else
+                    Json->WriteUInt32(key, value);
+            }
+            return;
+        }
+        if (type->MemberCount == 1 && type->Members[0].Name == 0 && type->Members[0].Dimensions > 0) {
+            JArray(&type->Members[0], object, object, 0, key);
+            return;
+        }
+        if (Json) Json->BeginObject(key);
+        int last = LastWritableMember(type);
+        if (type->IsUnion() && last > 0) last = 0;
+        for (int i = 0; i <= last; ++i) {
+            MEMBER* m = &type->Members[i];
+            if (Skipped(m)) continue;
+            // Members whose value is all zero are left out only while the schema is written.
+            JValue(m, static_cast<uint8_t*>(m->AddressIn(object)), MemberKey(m));
+        }
+        if (Json) Json->End();
+    }
+
+    void JValue(MEMBER* m, uint8_t* address, const char* key) {
+        if (Skipped(m)) return;
+        bool arrow = AfterArrow;
+        size_t old = PushMember(key);
+        if (m->DataType == R::UNION && m->Indirections == 0 && m->Dimensions == 0) {
+            R* u = m->ResolveType();
+            int alternative = u && m->TypeSelector ? m->GetSelectedAlternative(address) : 0;
+            if (u == nullptr || alternative < 0 || alternative >= u->MemberCount) {
+                S->Error(XQSERIALIZE::MISSING_MEMBER);
+            } else {
+                MEMBER* chosen = &u->Members[alternative];
+                if (chosen->Dimensions + chosen->Indirections)
+                    JArray(chosen, address + chosen->Offset, address + chosen->Offset, 0, key);
+                else
+                    JElement(chosen, address + chosen->Offset, key);
+            }
+        } else if (m->Dimensions + m->Indirections == 0) {
+            JElement(m, address, key);
+        } else {
+            JArray(m, address, address, 0, key);
+        }
+        Pop(old);
+        AfterArrow = arrow;
+    }
+
+    void JArray(MEMBER* m, uint8_t* memberAddress, uint8_t* address, int level, const char* key) {
+        if (level >= m->Dimensions) {
+            JPointer(m, address, level, key);
+            return;
+        }
+        uint64_t n = m->GetCount(level == 0 ? memberAddress : nullptr, address, level);
+        uint64_t stride = m->GetLevelStride(level);
+        const bool inner = level + 1 == m->Dimensions && m->Indirections == 0;
+        R* indexEnum = m->Array[level].IndexType ? m->Array[level].ResolveIndexType() : nullptr;
+        if (inner && m->DataType == R::CHAR && indexEnum == nullptr && m->ElementSize <= 4) {
+            // Characters up to the last non-zero one, split at zero characters.
+            uint64_t end = n;
+            auto unit = [&](uint64_t i) {
+                uint32_t v = 0;
+                std::memcpy(&v, address + i * m->ElementSize, m->ElementSize);
+                return v;
+            };
+            while (end > 0 && unit(end - 1) == 0) --end;
+            if (!Json) return;
+            Json->BeginArray(key);
+            uint64_t begin = 0;
+            for (uint64_t i = 0; i <= end; ++i) {
+                if (i < end && unit(i) != 0) continue;
+                if (i > begin || i < end) {
+                    const uint8_t* p = address + begin * m->ElementSize;
+                    if (m->ElementSize == 1)
+                        Json->WriteStringN(nullptr, reinterpret_cast<const char*>(p), i - begin);
+                    else if (m->ElementSize == 2)
+                        Json->WriteString16N(nullptr, reinterpret_cast<const char16_t*>(p), i - begin);
+                    else
+                        Json->WriteString32N(nullptr, reinterpret_cast<const char32_t*>(p), i - begin);
+                }
+                begin = i + 1;
+            }
+            Json->End();
+            return;
+        }
+        if (Json) {
+            if (indexEnum)
+                Json->BeginObject(key);
+            else
+                Json->BeginArray(key);
+        }
+        for (uint64_t i = 0; i < n; ++i) {
+            const char* enumerator = nullptr;
+            if (indexEnum != nullptr) {
+                if (i >= static_cast<uint64_t>(indexEnum->ValueCount)) break;
+                enumerator = Name(indexEnum->Values[i].Name);
+            }
+            size_t old = PushIndex(i, enumerator);
+            uint8_t* e = address + i * stride;
+            if (!inner)
+                JArray(m, memberAddress, e, level + 1, enumerator);
+            else
+                JElement(m, e, enumerator);
+            Pop(old);
+        }
+        if (Json) Json->End();
+    }
+
+    void JPointer(MEMBER* m, uint8_t* slot, int level, const char* key) {
+        uint8_t* target;
+        std::memcpy(&target, slot, 8);
+        if (target == nullptr) {
+            if (Json) Json->WriteNull(key);
+            return;
+        }
+        const int total = m->Dimensions + m->Indirections;
+        int64_t region = m->Extern ? -1 : FindRegion(target);
+        if (region < 0 && !m->Extern && IsTextMember(m, level)) {
+            if (!Json) return;
+            if (m->ElementSize == 1)
+                Json->WriteString(key, reinterpret_cast<const char*>(target));
+            else if (m->ElementSize == 2)
+                Json->WriteString16(key, reinterpret_cast<const char16_t*>(target));
+            else {
+                uint64_t n = 0;
+                while (reinterpret_cast<const char32_t*>(target)[n]) ++n;
+                Json->WriteString32N(key, reinterpret_cast<const char32_t*>(target), n);
+            }
+            return;
+        }
+        if (region < 0) {
+            uint64_t id = reinterpret_cast<uint64_t>(target);
+            uint32_t answer = S->Ask(XQSERIALIZE::UNRESOLVED_POINTER, &id, nullptr, m, slot, m, level);
+            if (answer != XQSERIALIZE::SUCCESS) S->Error(answer);
+            if (!Json) return;
+            Json->BeginArray(key);
+            Json->WriteString(nullptr, "ext");
+            Json->WriteUInt32(nullptr, static_cast<uint32_t>(id));
+            if (id >> 32) Json->WriteUInt32(nullptr, static_cast<uint32_t>(id >> 32));
+            Json->End();
+            return;
+        }
+        XQSERIALIZE_REGION& r = Regions[static_cast<uint64_t>(region)];
+        uint64_t delta = static_cast<uint64_t>(target - r.Start);
+        uint64_t stride = r.PointerLevel ? 8 : r.ElementSize;
+        uint64_t element = r.VarSize ? 0 : delta / stride;
+        uint64_t inner = r.VarSize ? delta : delta % stride;
+        bool pointers = level + 1 < total;
+        bool start = inner == 0 && Compatible(m, r.Type, r.Kind, r.ElementSize, r.Unsigned, r.PointerLevel && pointers);
+        char*& path = Paths[static_cast<uint64_t>(region)];
+        if (!Json) {
+            if (start && path == nullptr && region != 0) {
+                path = static_cast<char*>(S->AllocWorking(PathLength + 1));
+                if (path) std::memcpy(path, Path, PathLength + 1);
+            }
+            return;
+        }
+        if (path == nullptr) {
+            S->Error(0x9B709106u);  // a pointer to a region without a path name
+            Json->WriteNull(key);
+            return;
+        }
+        Json->BeginArray(key);
+        Json->WriteString(nullptr, path);
+        if (r.IndexBits) Json->WriteUInt64(nullptr, element);
+        if (!start) {
+            R* type = r.Type;
+            int index = type && !pointers ? MemberAt(type, inner, m) : -1;
+            for (int depth = 0; depth < 64 && index >= 0; ++depth) {
+                MEMBER* t = &type->Members[index];
+                bool single = type->MemberCount == 1 && type->Members[0].Name == 0;
+                if (!single) Json->WriteString(nullptr, MemberKey(t));
+                uint64_t elementSize = t->ElementSize ? t->ElementSize : 1;
+                uint64_t within = inner - t->Offset;
+                uint64_t flat = within / elementSize;
+                uint64_t rest = within % elementSize;
+                for (int d = 0; d < t->Dimensions; ++d) {
+                    uint64_t inside = 1;
+                    for (int k = d + 1; k < t->Dimensions; ++k) inside *= t->Array[k].Count;
+                    uint64_t at = flat / inside % (t->Array[d].Count ? t->Array[d].Count : ~0ull);
+                    R* e = t->Array[d].IndexType ? t->Array[d].ResolveIndexType() : nullptr;
+                    const char* text =
+                        e && at < static_cast<uint64_t>(e->ValueCount) ? Name(e->Values[at].Name) : nullptr;
+                    if (text)
+                        Json->WriteString(nullptr, text);
+                    else
+                        Json->WriteUInt64(nullptr, at);
+                }
+                if (!IsEmbedded(t)) break;
+                R* tt = t->ResolveType();
+                if (rest == 0 && m->IsNamedKind() && tt && Compatible(m, tt, tt->Kind(), tt->Size(), 0, false)) break;
+                type = tt;
+                inner = rest;
+                index = type ? MemberAt(type, inner, m) : -1;
+            }
+            if (index < 0) S->Error(XQSERIALIZE::POINTER_MISMATCH);
+        }
+        Json->End();
+    }
+
+    void RegionContents(uint64_t i) {
+        XQSERIALIZE_REGION& r = Regions[i];
+        const char* kind = kKindKeys[r.TableKind];
+        Pop(0);
+        Push("", Paths[i] ? Paths[i] : "");
+        bool single = r.TableKind == XQSERIALIZE::OBJECT || r.TableKind == XQSERIALIZE::VAROBJECT;
+        if (single) {
+            Push("", "->");
+            AfterArrow = true;
+            JObject(r.Type, r.Start, kind);
+            AfterArrow = false;
+            return;
+        }
+        if (Json) Json->BeginArray(kind);
+        for (uint64_t e = 0; e < r.Count; ++e) {
+            size_t old = PushIndex(e, nullptr);
+            uint8_t* address = r.Start + e * (r.PointerLevel ? 8 : r.ElementSize);
+            if (r.Type != nullptr) {
+                JObject(r.Type, address, nullptr);
+            } else if (r.PointerLevel) {
+                JPointer(r.Member, address, r.Level, nullptr);
+            } else {
+                MEMBER element{};
+                element.DataType = r.Kind;
+                element.ElementSize = static_cast<uint32_t>(r.ElementSize);
+                element.BitSize = static_cast<uint8_t>(r.ElementSize * 8 < 256 ? r.ElementSize * 8 : 0);
+                element.Unsigned = r.Unsigned;
+                element.BigEndian = r.BigEndian;
+                JElement(&element, address, nullptr);
+            }
+            Pop(old);
+        }
+        if (Json) Json->End();
+    }
+
+    void WriteDataTypes() {
+        Json->BeginObject("DataTypes");
+        for (uint64_t i = 0; i < Types.Count; ++i) {
+            R* t = Types[i];
+            const char* name = Name(t->TypeName());
+            if (name == nullptr) continue;
+            Json->BeginObject(name);
+            Json->WriteString("DataType", kDataTypeNames[t->Kind()]);
+            if (t->Header->SequentialEnum) Json->WriteBool("SequentialEnum", true);
+            if (t->Header->Unsigned) Json->WriteBool("Unsigned", true);
+            if (t->Header->HasZeroSizeArray) Json->WriteBool("HasZeroSizeArray", true);
+            if (t->Header->HasPointers) Json->WriteBool("HasPointers", true);
+            Json->WriteUInt32("Size", t->Size());
+            Json->WriteUInt32("TypeHash32", t->Header->TypeHash32);
+            if (t->IsEnum()) {
+                Json->BeginObject("Values");
+                for (int k = 0; k < t->ValueCount; ++k) {
+                    const char* v = Name(t->Values[k].Name);
+                    if (v == nullptr) continue;
+                    if (t->Header->Unsigned)
+                        Json->WriteUInt64(v, static_cast<uint64_t>(t->Values[k].Value));
+                    else
+                        Json->WriteInt64(v, t->Values[k].Value);
+                }
+                Json->End();
+            } else {
+                Json->BeginObject("Members");
+                int last = LastWritableMember(t);
+                for (int k = 0; k <= last; ++k) {
+                    MEMBER* m = &t->Members[k];
+                    if (Skipped(m)) continue;
+                    Json->BeginObject(MemberKey(m));
+                    const char* typeName = Name(m->TypeName);
+                    if (typeName) Json->WriteString("TypeName", typeName);
+                    if (m->Offset) Json->WriteUInt32("Offset", m->Offset);
+                    bool builtin = m->IsScalarKind();
+                    if (!builtin) {
+                        Json->WriteUInt32("ElementSize", m->ElementSize);
+                        Json->WriteString("DataType", kDataTypeNames[m->DataType]);
+                    }
+                    if (m->BitSize != m->ElementSize * 8u) Json->WriteUInt32("BitSize", m->BitSize);
+                    if (m->BitOffset) Json->WriteUInt32("BitOffset", m->BitOffset);
+                    if (m->Indirections) Json->WriteUInt32("Indirections", m->Indirections);
+                    if (m->ArrayCountMarker) Json->WriteBool("ArrayCountMarker", true);
+                    if (m->ZeroTerminate) Json->WriteBool("ZeroTerminate", true);
+                    if (m->TypeSelector) Json->WriteBool("TypeSelector", true);
+                    if (m->Extern) Json->WriteBool("Extern", true);
+                    if (m->Dimensions) {
+                        bool indexed = false;
+                        for (int d = 0; d < m->Dimensions; ++d) indexed |= m->Array[d].IndexType != 0;
+                        Json->BeginArray("Array");
+                        for (int d = 0; d < m->Dimensions; ++d) {
+                            if (!indexed) {
+                                Json->WriteUInt32(nullptr, m->Array[d].Count);
+                                continue;
+                            }
+                            Json->BeginObject(nullptr);
+                            Json->WriteUInt32("Count", m->Array[d].Count);
+                            const char* index = Name(m->Array[d].IndexType);
+                            if (index) Json->WriteString("IndexType", index);
+                            Json->End();
+                        }
+                        Json->End();
+                    }
+                    Json->End();
+                }
+                Json->End();
+            }
+            Json->End();
+        }
+        Json->End();
+    }
+
+    uint32_t RunJson(XQREFLECTION_STREAM* target, void* root, R* rootType, uint32_t flags) {
+        if (!Collect(target, root, rootType, flags, true)) return S->Outcome();
+        Names = XQReflectionNameTable_Create(S->WorkingHeap ? S->WorkingHeap : get_global_heap());
+        Paths.Heap = S->WorkingHeap;
+        if (Names == nullptr || !Paths.Reserve(Regions.Count)) {
+            S->Error(XQSERIALIZE::OUT_OF_MEMORY);
+            return S->Outcome();
+        }
+        for (uint64_t i = 0; i < Regions.Count; ++i) Paths.Push(nullptr);
+        Paths[0] = const_cast<char*>("Root");
+        Named.Heap = S->WorkingHeap;
+        static const char* const kFixedNames[] = {
+            "Object",  "VarObject", "Objects",  "Pointers", "Floats", "Ints",   "Bools",   "Strings", "Array",
+            "byte",    "sbyte",     "short",    "long",     "int",    "int8",   "int16",   "int32",   "int64",
+            "int128",  "int256",    "ubyte",    "ushort",   "ulong",  "uint",   "uint8",   "uint16",  "uint32",
+            "uint64",  "uint128",   "uint256",  "half",     "double", "float",  "float16", "float32", "float64",
+            "float80", "float128",  "float256", "bool",     "bool8",  "bool16", "bool32",  "bool64",  "bool128",
+            "bool256", "char",      "char8",    "char16",   "char32", "s8",     "s16",     "s32",     "s64",
+            "s128",    "s256",      "u8",       "u16",      "u32",    "u64",    "u128",    "u256",    "f16",
+            "f32",     "f64",       "f80",      "f128",     "f256"};
+        for (const char* n : kFixedNames) XQReflectionNameTable_Add(Names, n);
+        for (uint64_t i = 0; i < Types.Count; ++i) AddNames(Types[i]);
+        for (uint64_t i = 0; i < Regions.Count; ++i)
+            if (Regions[i].PointerLevel && Regions[i].Member && Regions[i].Member->IsNamedKind())
+                AddNames(Regions[i].Member->ResolveType());
+        // First pass: every region is named by the first pointer that refers to one of its elements.
+        for (uint64_t i = 0; i < Regions.Count; ++i) RegionContents(i);
+        XQTEXT_BUFFER text(S->WorkingHeap);
+        XQJSON_WRITER json(S->WorkingHeap, &text);
+        Json = &json;
+        json.BeginObject(nullptr);
+        for (uint64_t i = 0; i < Regions.Count; ++i) {
+            XQSERIALIZE_REGION& r = Regions[i];
+            if (Paths[i] == nullptr) {
+                S->Error(0x94422ED5u);  // a region no pointer reached has no name
+                continue;
+            }
+            json.BeginObject(Paths[i]);
+            if (r.Type != nullptr) {
+                const char* name = Name(r.Type->TypeName());
+                json.WriteString("DataType", name ? name : "");
+            } else {
+                // Primitive and pointer regions name their element too, so that they load back.
+                const char* name = r.PointerLevel ? "Pointers" : nullptr;
+                char builtin[16];
+                if (!r.PointerLevel) {
+                    const char* prefix = r.Kind == R::FLOAT  ? "f"
+                                         : r.Kind == R::BOOL ? "bool"
+                                         : r.Kind == R::CHAR ? "char"
+                                         : r.Unsigned        ? "u"
+                                                             : "s";
+                    std::snprintf(builtin, sizeof(builtin), "%s%u", prefix, static_cast<unsigned>(r.ElementSize * 8));
+                    name = builtin;
+                }
+                json.WriteString("DataType", name);
+                if (!r.PointerLevel) json.WriteUInt32("BitSize", static_cast<uint32_t>(r.ElementSize * 8));
+                if (r.TableKind == XQSERIALIZE::INTS && r.Unsigned) json.WriteBool("Unsigned", true);
+            }
+            if (r.TableKind == XQSERIALIZE::VAROBJECT || r.TableKind == XQSERIALIZE::STRINGS)
+                json.WriteUInt64("ArrayCount", r.Count);
+            RegionContents(i);
+            json.End();
+        }
+        if (!(Flags & XQSERIALIZE::FLAG_COMPACT_SCHEMA)) WriteDataTypes();
+        if (!(Flags & XQSERIALIZE::FLAG_NO_HEADER) && (Flags & ~0x180u) != 114u) json.WriteUInt32("Flags", Flags);
+        json.End();
+        if (json.HasError() || text.Failed()) S->Error(XQSERIALIZE::OUT_OF_MEMORY);
+        if (S->FirstError() != XQSERIALIZE::SUCCESS) return S->Outcome();
+        const char* all = text.Text();
+        if (target->Write(all, text.Length()) != text.Length()) S->Error(XQSERIALIZE::WRITE_ERROR);
+        return S->Outcome();
+    }
+
+    void FreeJson() {
+        XQReflectionNameTable_Destroy(Names);
+        Names = nullptr;
+        Paths.Free();
+        Named.Free();
+    }
+};
+
 uint32_t XQSERIALIZE::Save(XQREFLECTION_STREAM* target, void* root, XQREFLECTIONDATA* rootType, int form,
                            uint32_t flags) {
     Reset();
     m_FirstError = m_LastError = m_FirstWarning = m_LastWarning = SUCCESS;
-    if (form != 0) {
-        Error(NO_OUTPUT);  // the text form needs the JSON writer
-        return Outcome();
+    if (form == 1) {
+        XQSERIALIZE_JSON_OUT writer;
+        writer.S = this;
+        uint32_t result = writer.RunJson(target, root, rootType, flags);
+        writer.FreeJson();
+        writer.Free();
+        Reset();
+        return result;
     }
     XQSERIALIZE_WRITER writer;
     writer.S = this;
