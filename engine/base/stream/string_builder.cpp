@@ -1,6 +1,7 @@
 #include "engine/base/stream/string_builder.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "engine/base/atomic/string/case_tables.h"
 #include "engine/base/atomic/string/name_hash.h"
@@ -435,6 +436,51 @@ int32_t XQSTRING::AppendConverted(const C* text, int32_t count) {
     if (count < 0) count = text != nullptr ? TextLength(text) : 0;
     uint64_t done = 0;
     uint32_t result = 0;
+    // Fast path: text that fits the buffer as it is is written directly; conversions take the
+    // ASCII characters directly and leave the rest to the general path below.
+    if (buffer_ != nullptr && text != nullptr && !(ownership_ & READ_ONLY)) {
+        const uint64_t term = static_cast<uint64_t>(TerminatorSize());
+        const uint64_t room = capacity_ > position_ + term ? capacity_ - position_ - term : 0;
+        if (WidthShift<C>() == shift) {
+            const uint64_t bytes = static_cast<uint64_t>(count) << shift;
+            if (bytes <= room) {
+                std::memcpy(static_cast<uint8_t*>(buffer_) + position_, text, bytes);
+                position_ += bytes;
+                if (size_ < position_) size_ = position_;
+                TerminateFast();
+                return count;
+            }
+        } else {
+            const int32_t fits =
+                static_cast<int32_t>((room >> shift) < static_cast<uint64_t>(count) ? (room >> shift) : count);
+            int32_t i = 0;
+            uint8_t* out = static_cast<uint8_t*>(buffer_) + position_;
+            if (shift == 0) {
+                for (; i < fits && static_cast<uint32_t>(static_cast<std::make_unsigned_t<C>>(text[i])) < 0x80; ++i) {
+                    out[i] = static_cast<uint8_t>(text[i]);
+                }
+            } else if (shift == 1) {
+                for (; i < fits && static_cast<uint32_t>(static_cast<std::make_unsigned_t<C>>(text[i])) < 0x80; ++i) {
+                    const char16_t unit = static_cast<char16_t>(text[i]);
+                    std::memcpy(out + i * 2, &unit, 2);
+                }
+            } else {
+                for (; i < fits && static_cast<uint32_t>(static_cast<std::make_unsigned_t<C>>(text[i])) < 0x80; ++i) {
+                    const char32_t unit = static_cast<char32_t>(text[i]);
+                    std::memcpy(out + i * 4, &unit, 4);
+                }
+            }
+            position_ += static_cast<uint64_t>(i) << shift;
+            if (size_ < position_) size_ = position_;
+            done = static_cast<uint64_t>(i) << shift;
+            text += i;
+            count -= i;
+            if (count == 0) {
+                TerminateFast();
+                return i;
+            }
+        }
+    }
     if (text == nullptr || WidthShift<C>() == shift) {
         Write(&result, text, position_, static_cast<uint64_t>(count) << shift, &done, kNoTimeLimit);
     } else {
@@ -459,7 +505,7 @@ int32_t XQSTRING::AppendConverted(const C* text, int32_t count) {
             }
         }
     }
-    Terminate();
+    TerminateFast();
     return static_cast<int32_t>(done >> shift);
 }
 

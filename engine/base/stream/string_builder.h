@@ -192,6 +192,18 @@ protected:
     }
     int CreatorLine() const { return static_cast<int>((status_ >> 1) & 0xFFFFFFu); }
     XQHEAPINTERFACE* AllocationHeap() const;
+    // Terminate without the growth checks when the terminator fits.
+    void TerminateFast() {
+        const uint64_t term = static_cast<uint64_t>(TerminatorSize());
+        if (term != 0 && buffer_ != nullptr && !(ownership_ & READ_ONLY) && capacity_ >= position_ + term) {
+            uint8_t* at = static_cast<uint8_t*>(buffer_) + position_;
+            at[0] = 0;
+            for (uint64_t i = 1; i < term; ++i) at[i] = 0;
+            if (size_ < position_ + term) size_ = position_ + term;
+            return;
+        }
+        Terminate();
+    }
     template <class C>
     int32_t AppendConverted(const C* text, int32_t count);
     template <class C>

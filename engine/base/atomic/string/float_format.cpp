@@ -3,6 +3,7 @@
 #include "engine/base/atomic/string/float_format.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/atomic/string/number_format.h"
@@ -77,20 +78,37 @@ inline uint32_t Widen(char c, bool fullWidth) {
     return fullWidth && u >= 0x21 && u <= 0x7E ? u + 0xFEE0 : u;
 }
 
-// Collects output characters and appends them in one call.
+// Collects output characters and appends them in one call (as 8-bit text when all are ASCII).
 struct Out {
     XQSTRING* s;
     bool fullWidth;
-    char32_t buffer[128];
+    char narrow[128];
+    char32_t wide[128];
     int n = 0;
+    bool isNarrow = true;
     void Put(uint32_t c) {
         if (n == 128) Flush();
-        buffer[n++] = c;
+        if (isNarrow && c >= 0x80) {
+            for (int i = 0; i < n; ++i) wide[i] = static_cast<uint8_t>(narrow[i]);
+            isNarrow = false;
+        }
+        if (isNarrow) {
+            narrow[n++] = static_cast<char>(c);
+        } else {
+            wide[n++] = c;
+        }
     }
     void Char(char c) { Put(Widen(c, fullWidth)); }
     void Flush() {
-        if (n > 0) s->Append32(buffer, n);
+        if (n > 0) {
+            if (isNarrow) {
+                s->Append8(narrow, n);
+            } else {
+                s->Append32(wide, n);
+            }
+        }
         n = 0;
+        isNarrow = true;
     }
 };
 
@@ -190,6 +208,22 @@ const char* XQNumber_DecimalDigits(char* buffer, int32_t size, int32_t* exponent
     if (SpecialDigits(buffer, size, exponent, value)) return buffer;
     int32_t significant = size - 1;
     if (significant > 20 || o->digitLimit) significant = significant > 20 ? 20 : significant;
+    // Generating digits costs time by the digit: ask for the digits the layout keeps and three
+    // more, which decide the rounding.
+    int binary = 0;
+    std::frexp(value, &binary);
+    const int32_t decimalExponent = static_cast<int32_t>(std::floor((binary - 1) * 0.30102999566398120)) + 1;
+    int32_t wanted;
+    if (o->exponentForm || o->generalForm) {
+        wanted = precision + 1;
+    } else if (o->significantDigits) {
+        wanted = precision + 1;
+    } else {
+        wanted = decimalExponent + 1 + precision;
+    }
+    wanted += 3;
+    if (wanted < 4) wanted = 4;
+    if (wanted < significant) significant = wanted;
     int32_t e = 0;
     int32_t n = ScientificDigits(buffer, size, &e, value, significant);
     char* digits = XQNumber_RoundDigits(buffer, n, 16, &e, precision, o);
@@ -211,7 +245,7 @@ const char* XQNumber_ExactDecimalDigits(char* buffer, int32_t size, int32_t* exp
 }
 
 void XQSTRING::AppendDigits(const char* digits, int32_t e, const XQNUMBER_FORMAT* o, int32_t p) {
-    Out out{this, o->fullWidth != 0, {}};
+    Out out{this, o->fullWidth != 0, {}, {}};
     const int32_t length = static_cast<int32_t>(std::strlen(digits));
     const int k = BitsPerDigit(o->base);
     const bool general = o->generalForm != 0;

@@ -12,27 +12,25 @@
 namespace {
 
 constexpr uint32_t kFileTag = XQHash_Const8("format.cpp");
-constexpr int32_t kPadStackUnits = 256;
+constexpr uint64_t kPadStackBytes = 1024;
 
 inline bool IsBlank(char16_t c) { return (c >= 1 && c <= 32) || c == 0x200B; }
 inline bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// A 32-bit builder over a buffer of its creator that forwards what it holds to the destination
-// whenever it runs out of room, and pads the output to the width when it is destroyed.
+// A builder over a buffer of its creator, of the destination's character width, that forwards
+// what it holds to the destination whenever it runs out of room, and pads the output to the width
+// (counted in characters) when it is destroyed.
 class XQFORMAT_PAD_STRING : public XQSTRING {
 public:
     static constexpr uint32_t TYPE_ID = XQHash_Const8("XQFORMAT_PAD_STRING");
     XQBASECLASS_TYPE_OPERATIONS(XQFORMAT_PAD_STRING, XQSTRING);
 
-    XQFORMAT_PAD_STRING(char32_t* buffer, int32_t units, int mode, int32_t width, uint32_t fill, XQSTRING* destination)
-        : XQSTRING(buffer, static_cast<uint64_t>(units) * 4, 4),
-          mode_(mode),
-          width_(width),
-          fill_(fill),
-          destination_(destination) {}
+    XQFORMAT_PAD_STRING(void* buffer, uint64_t bytes, int charSize, int mode, int32_t width, uint32_t fill,
+                        XQSTRING* destination)
+        : XQSTRING(buffer, bytes, charSize), mode_(mode), width_(width), fill_(fill), destination_(destination) {}
 
     ~XQFORMAT_PAD_STRING() override {
-        const int64_t total = forwarded_ + GetLength();
+        const int64_t total = forwarded_ + Characters();
         const int64_t missing = total < width_ ? width_ - total : 0;
         if (mode_ == 1) AppendFill(missing);
         Forward();
@@ -45,7 +43,7 @@ public:
             return;
         }
         if (GetLength() > 0) {
-            forwarded_ += GetLength();
+            forwarded_ += Characters();
             Forward();
             position_ = 0;
             Terminate();
@@ -53,8 +51,36 @@ public:
     }
 
 private:
+    // Code points held: UTF-8 continuation bytes and low surrogates do not start a character.
+    int64_t Characters() const {
+        const int32_t n = GetLength();
+        int64_t count = 0;
+        if (GetCharSizeShift() == 0) {
+            const uint8_t* p = static_cast<const uint8_t*>(GetBuffer());
+            for (int32_t i = 0; i < n; ++i) count += (p[i] & 0xC0) != 0x80;
+        } else if (GetCharSizeShift() == 1) {
+            const char16_t* p = static_cast<const char16_t*>(GetBuffer());
+            for (int32_t i = 0; i < n; ++i)
+                count += !(p[i] >= 0xDC00 && p[i] <= 0xDFFF && i > 0 && p[i - 1] >= 0xD800 && p[i - 1] <= 0xDBFF);
+        } else {
+            count = n;
+        }
+        return count;
+    }
     void Forward() {
-        if (GetLength() > 0) destination_->Append32(static_cast<const char32_t*>(GetBuffer()), GetLength());
+        const int32_t n = GetLength();
+        if (n == 0) return;
+        switch (GetCharSizeShift()) {
+            case 0:
+                destination_->Append8(static_cast<const char*>(GetBuffer()), n);
+                break;
+            case 1:
+                destination_->Append16(static_cast<const char16_t*>(GetBuffer()), n);
+                break;
+            default:
+                destination_->Append32(static_cast<const char32_t*>(GetBuffer()), n);
+                break;
+        }
     }
     void AppendFill(int64_t count) {
         char32_t run[32];
@@ -281,23 +307,26 @@ int32_t XQString_FormatAppendToBuffer16(char16_t* buffer, int32_t size, const ch
 void XQString_FormatPadded(XQSTRING* destination, XQFORMAT_TOSTRING_HANDLER* handler, const void* value,
                            const char16_t* format, bool left, int32_t width, uint32_t fill) {
     if (destination == nullptr || handler == nullptr) return;
-    const int32_t units = width + 1 > 32 ? width + 1 : 32;
-    if (units <= kPadStackUnits) {
-        char32_t buffer[kPadStackUnits];
-        XQFORMAT_PAD_STRING pad(buffer, units, left ? 0 : 1, width, fill, destination);
+    // Room for width + 1 characters (at least 32) of the destination's width; UTF-8 text may
+    // need up to four bytes a character.
+    const int charSize = destination->GetCharSize();
+    const uint64_t characters = static_cast<uint64_t>(width + 1 > 32 ? width + 1 : 32);
+    const uint64_t bytes = characters * static_cast<uint64_t>(charSize == 1 ? 4 : charSize);
+    if (bytes <= kPadStackBytes) {
+        alignas(8) uint8_t buffer[kPadStackBytes];
+        XQFORMAT_PAD_STRING pad(buffer, bytes, charSize, left ? 0 : 1, width, fill, destination);
         handler(&pad, value, format);
         return;
     }
     // Very wide fields take their buffer from the temporary heap; without one the field is
     // written unpadded.
-    char32_t* buffer = static_cast<char32_t*>(
-        XQHeap_Allocate(GetTempHeap(), static_cast<uint64_t>(units) * 4, 4, 0, kFileTag, __LINE__, 0));
+    void* buffer = XQHeap_Allocate(GetTempHeap(), bytes, 8, 0, kFileTag, __LINE__, 0);
     if (buffer == nullptr) {
         handler(destination, value, format);
         return;
     }
     {
-        XQFORMAT_PAD_STRING pad(buffer, units, left ? 0 : 1, width, fill, destination);
+        XQFORMAT_PAD_STRING pad(buffer, bytes, charSize, left ? 0 : 1, width, fill, destination);
         handler(&pad, value, format);
     }
     XQHeap_Free(buffer);

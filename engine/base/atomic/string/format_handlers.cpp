@@ -41,12 +41,33 @@ C* WriteDigits(C* end, C* limit, V value, uint32_t base, bool upperCase, int32_t
     return p;
 }
 
+// Decimal and hexadecimal digits without grouping, the common case, with constant divisors.
+template <uint32_t Base, class V>
+char* PlainDigits(char* end, V value, bool upperCase, int32_t minimumDigits) {
+    const char* set = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+    char* p = end;
+    int32_t digits = 0;
+    do {
+        *--p = set[static_cast<uint32_t>(value % Base)];
+        value /= Base;
+        ++digits;
+    } while (value != 0 || digits < minimumDigits);
+    return p;
+}
+
 template <class V>
 void AppendDigitsOf(XQSTRING* s, V value, int32_t base, bool upperCase, int32_t minimumDigits, int32_t groupSize,
                     char16_t separator, bool fullWidth) {
     if (base < 2 || base > 16) return;
     constexpr int kUnits = 257;
     if (minimumDigits > kUnits) minimumDigits = kUnits;
+    if (!fullWidth && groupSize <= 0 && (base == 10 || base == 16)) {
+        char buffer[kUnits];
+        char* first = base == 10 ? PlainDigits<10>(buffer + kUnits, value, upperCase, minimumDigits)
+                                 : PlainDigits<16>(buffer + kUnits, value, upperCase, minimumDigits);
+        s->Append8(first, static_cast<int32_t>(buffer + kUnits - first));
+        return;
+    }
     if (!fullWidth && separator < 0x80) {
         char buffer[kUnits];
         char* first = WriteDigits(buffer + kUnits, buffer, value, static_cast<uint32_t>(base), upperCase, minimumDigits,
