@@ -1,0 +1,142 @@
+// JSON parse and write speed against RapidJSON's DOM on one generated 10 MB document (objects,
+// arrays, strings with escapes, integers and decimals). Prints the times, the ratios
+// (target: at most 1.5) and the allocations made per parse.
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/base/heap/heap.h"
+#include "engine/base/heap/heap_interface.h"
+#include "engine/base/json/json_value.h"
+#include "engine/base/json/json_writer.h"
+#include "engine/base/support/text_sink.h"
+
+namespace {
+
+std::string MakeDocument(size_t target) {
+    std::string s = "{\"players\": [\n";
+    uint32_t seed = 12345;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    bool first = true;
+    int id = 0;
+    while (s.size() < target) {
+        if (!first) s += ",\n";
+        first = false;
+        char buffer[512];
+        uint32_t r = next();
+        std::snprintf(buffer, sizeof(buffer),
+                      "{\"id\": %d, \"name\": \"Player %u\", \"team\": \"T%u\\tline\", \"rating\": %u.%02u, "
+                      "\"height\": %u, \"active\": %s, \"position\": [%u, %u, %u], "
+                      "\"stats\": {\"points\": %u, \"assists\": %u, \"ratio\": 0.%04u, \"minutes\": %u.5}, "
+                      "\"tags\": [\"fast\", \"tall\", \"clutch\"], \"note\": null}",
+                      id++, r % 100000, r % 30, r % 100, next() % 100, 180 + r % 40, (r & 1) ? "true" : "false",
+                      next() % 94, next() % 50, next() % 10, next() % 3000, next() % 1000, next() % 10000,
+                      next() % 3000);
+        s += buffer;
+    }
+    s += "\n]}\n";
+    return s;
+}
+
+// RapidJSON allocator that counts the blocks its pool asks for.
+struct CountingAllocator {
+    static constexpr bool kNeedFree = true;
+    static inline uint64_t count = 0;
+    void* Malloc(size_t size) {
+        ++count;
+        return size ? std::malloc(size) : nullptr;
+    }
+    void* Realloc(void* p, size_t, size_t newSize) {
+        ++count;
+        return std::realloc(p, newSize);
+    }
+    static void Free(void* p) { std::free(p); }
+    bool operator==(const CountingAllocator&) const { return true; }
+    bool operator!=(const CountingAllocator&) const { return false; }
+};
+using Pool = rapidjson::MemoryPoolAllocator<CountingAllocator>;
+using Document = rapidjson::GenericDocument<rapidjson::UTF8<>, Pool, CountingAllocator>;
+
+template <class F>
+double Best(int runs, F&& f) {
+    double best = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        f();
+        auto t1 = std::chrono::steady_clock::now();
+        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    return best;
+}
+
+}  // namespace
+
+int main() {
+    const std::string text = MakeDocument(10u << 20);
+    const int runs = 7;
+    std::printf("document: %.1f MB\n", text.size() / 1048576.0);
+
+    // Parse.
+    XQHEAPINTERFACE* heap = get_global_heap();
+    uint32_t blocksBefore = heap ? heap->GetAllocatedBlockCount() : 0;
+    uint64_t ours = 0;
+    double ourParse = Best(runs, [&] {
+        XQJSON_VALUE root;
+        root.InitEmpty(nullptr);
+        XQJSON_PARSER parser;
+        uint32_t result = 0;
+        parser.ParseIntoN(&result, &root, text.data(), text.size());
+        if (result != XQJSON_SUCCESS) std::printf("parse failed: %08x line %d\n", result, parser.line);
+        if (heap) ours = heap->GetAllocatedBlockCount() - blocksBefore;
+        root.Free(false);
+    });
+    uint64_t theirs = 0;
+    double rapidParse = Best(runs, [&] {
+        CountingAllocator::count = 0;
+        Document d;
+        d.Parse(text.c_str(), text.size());
+        if (d.HasParseError()) std::printf("rapidjson parse failed\n");
+        theirs = CountingAllocator::count;
+    });
+
+    // Write (tree to text) with both, from documents parsed once.
+    XQJSON_VALUE root;
+    root.InitEmpty(nullptr);
+    XQJSON_PARSER parser;
+    uint32_t result = 0;
+    parser.ParseIntoN(&result, &root, text.data(), text.size());
+    uint64_t ourLength = 0;
+    double ourWrite = Best(runs, [&] {
+        XQTEXT_BUFFER out;
+        out.Reserve(text.size() * 2);
+        root.ToText(&out, XQJSON_FORMAT_COMPACT);
+        ourLength = out.Length();
+    });
+    Document d;
+    d.Parse(text.c_str(), text.size());
+    uint64_t rapidLength = 0;
+    double rapidWrite = Best(runs, [&] {
+        rapidjson::StringBuffer buffer;
+        buffer.Reserve(text.size() * 2);
+        rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+        d.Accept(writer);
+        rapidLength = buffer.GetSize();
+    });
+    root.Free(false);
+
+    std::printf("parse:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)\n", ourParse, rapidParse,
+                ourParse / rapidParse);
+    std::printf("write:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)  [%llu / %llu bytes]\n",
+                ourWrite, rapidWrite, ourWrite / rapidWrite, static_cast<unsigned long long>(ourLength),
+                static_cast<unsigned long long>(rapidLength));
+    std::printf("allocations per parse: ours %llu (one per non-empty container and per text), rapidjson %llu\n",
+                static_cast<unsigned long long>(ours), static_cast<unsigned long long>(theirs));
+    return 0;
+}
