@@ -7,6 +7,7 @@
 #include "engine/base/diagnostics/debug_message.h"
 #include "engine/base/heap/heap.h"
 #include "host/os/debugger.h"
+#include "host/os/stack_trace.h"
 
 namespace {
 
@@ -342,6 +343,7 @@ bool XQHEAP::CheckSafeAreaAfterData(const NODE* n) {
     if (slack == 0) return true;
     const uint8_t* p = reinterpret_cast<const uint8_t*>(n + 1) + Requested(n);
     const uint8_t* end = EndOf(n) - (slack >= 8 ? 8 : 1);
+    if (int depth = GetBlockStackDepth(n + 1); depth != 0) end -= 8 * depth;  // up to the recorded stack
     for (; p < end; ++p)
         if (*p != kFillGuard) return false;
     return true;
@@ -375,16 +377,31 @@ int XQHEAP::RemoveAllocatedNode(NODE* n) {
 
 // ---- placing blocks ----
 
-void XQHEAP::WriteTrailer(NODE* n, uint64_t requested) {
+void XQHEAP::WriteTrailer(NODE* n, uint64_t requested, const uint64_t* stack, uint32_t depth) {
     uint64_t slack = Slack(n);
     if (slack == 0) return;
     uint8_t* p = reinterpret_cast<uint8_t*>(n + 1) + requested;
     uint8_t* end = EndOf(n) - (slack >= 8 ? 8 : 1);
+    if (stack != nullptr && depth != 0 && slack >= 16 && end > p) {
+        // Return addresses right before the tag, oldest caller last; when they do not all fit the
+        // innermost are dropped. The top byte of the last one holds their count.
+        uint64_t room = static_cast<uint64_t>(end - p) / 8;
+        uint32_t count = depth < room ? depth : static_cast<uint32_t>(room);
+        if (count > 255) count = 255;
+        if (count != 0) {
+            const uint64_t* kept = stack + (depth - count);
+            uint8_t* first = end - 8 * count;
+            std::memcpy(first, kept, 8 * count);
+            end[-1] = static_cast<uint8_t>(count);
+            end = first;
+        }
+    }
     if (end > p) std::memset(p, kFillGuard, static_cast<size_t>(end - p));
 }
 
 XQHEAP::NODE* XQHEAP::SplitBlock(NODE* f, uintptr_t user, uint64_t size, uint32_t file, int line, uint32_t flags,
-                                 uint64_t extra, int listFront, int listBack, bool stampObject) {
+                                 uint64_t extra, int listFront, int listBack, bool stampObject, const uint64_t* stack,
+                                 uint32_t depth) {
     const uintptr_t fStart = Addr(f);
     const uintptr_t fEnd = fStart + Bytes(f);
     const uintptr_t aStart = user - 16;
@@ -419,7 +436,7 @@ XQHEAP::NODE* XQHEAP::SplitBlock(NODE* f, uintptr_t user, uint64_t size, uint32_
         EndOf(a)[-1] = static_cast<uint8_t>(slack);
         if (slack >= 8) std::memset(EndOf(a) - 8, 0, 7);  // no tag yet
     }
-    if (fillLevel >= 2) WriteTrailer(a, size);
+    if (fillLevel >= 2) WriteTrailer(a, size, stack, depth);
     if ((a->mode & 0x80) != 0) {
         if (size < 8) {
             a->mode &= 0x7F;
@@ -562,8 +579,17 @@ void* XQHEAP::AllocateInternal(uint64_t size, uint32_t alignment, uint32_t flags
         line = 1509;
     }
     if (fillLevel >= 10) _CheckIntegrity(1, fileHash, line);
-    const uint64_t extra = (flags & XQHEAP_FLAG_NO_TRAILER) != 0 ? 0 : trailerSize;
+    uint64_t extra = (flags & XQHEAP_FLAG_NO_TRAILER) != 0 ? 0 : trailerSize;
     const uint64_t a = alignment < 16 ? 16 : alignment;
+    uint64_t stack[64];
+    uint32_t depth = 0;
+    if ((heapFlags & XQHEAP_CAPTURE_STACK) != 0 && extra != 0 && fillLevel >= 2 &&
+        (flags & XQHEAP_FLAG_NO_STACK) == 0) {
+        uint32_t count = host::CaptureStack(stack, 64, 2);
+        extra = extra + 8ull * count;
+        if (extra > 240) extra = 240;
+        depth = static_cast<uint32_t>((extra - trailerSize) / 8);
+    }
 
     NODE* f = regions != nullptr ? FindFreeBlock(size, a, flags, extra) : nullptr;
     if (f == nullptr) {
@@ -594,7 +620,8 @@ void* XQHEAP::AllocateInternal(uint64_t size, uint32_t alignment, uint32_t flags
     if (fillLevel >= 1 && (flags & (XQHEAP_FLAG_ZERO | XQHEAP_FLAG_NO_DEBUG_FILL)) == 0)
         std::memset(reinterpret_cast<void*>(user), kFillAllocated, static_cast<size_t>(size));
     const int both = (heapFlags & XQHEAP_LIST_BOTH_REMAINDERS) != 0;
-    SplitBlock(f, user, size, fileHash, line, flags, extra, high || both, !high || both, true);
+    SplitBlock(f, user, size, fileHash, line, flags, extra, high || both, !high || both, true,
+               depth != 0 ? stack : nullptr, depth);
     return reinterpret_cast<void*>(user);
 }
 
@@ -702,7 +729,7 @@ void* XQHEAP::ResizeInPlace(void* block, void* newStart, uint64_t size, uint32_t
     if (!fits) {
         // Rebuild the old block exactly where it was: same size, slack, file, line, mode and tag.
         uint32_t oldFlags = (oldModeByte & 0x7Fu) | ((oldModeByte & 0x80) != 0 ? XQHEAP_FLAG_OBJECT : 0);
-        SplitBlock(merged, blockAddr, oldSize, oldFile, oldLine, oldFlags, oldSlack, 1, 1, false);
+        SplitBlock(merged, blockAddr, oldSize, oldFile, oldLine, oldFlags, oldSlack, 1, 1, false, nullptr, 0);
         if (oldSlack >= 8) SetBlockTag(block, tag);
         return nullptr;
     }
@@ -721,7 +748,7 @@ void* XQHEAP::ResizeInPlace(void* block, void* newStart, uint64_t size, uint32_t
         uint64_t valid = copy != 0 ? kept : (oldEnd > place ? (oldEnd < newEnd ? oldEnd : newEnd) - place : 0);
         if (size > valid) std::memset(reinterpret_cast<void*>(place + valid), kFillAllocated, size - valid);
     }
-    SplitBlock(merged, place, size, fileHash, line, flags, extra, 1, 1, false);
+    SplitBlock(merged, place, size, fileHash, line, flags, extra, 1, 1, false, nullptr, 0);
     SetBlockTag(reinterpret_cast<void*>(place), tag);
     return reinterpret_cast<void*>(place);
 }

@@ -158,7 +158,7 @@ private:
     int RemoveFreeNode(NODE* node);
     int RemoveAllocatedNode(NODE* node);
     NODE* SplitBlock(NODE* free, uintptr_t user, uint64_t size, uint32_t file, int line, uint32_t flags, uint64_t extra,
-                     int listFront, int listBack, bool stampObject);
+                     int listFront, int listBack, bool stampObject, const uint64_t* stack, uint32_t depth);
     NODE* FindFreeBlock(uint64_t size, uint64_t alignment, uint32_t flags, uint64_t extra);
     void* ResizeInPlace(void* block, void* newStart, uint64_t size, uint32_t alignment, uint32_t fileHash, int line,
                         int copy, uint32_t flags);
@@ -167,7 +167,7 @@ private:
     int RemoveRegionRecord(REGION* region);
     void RemoveAllRegions();
     bool CheckSafeAreaAfterData(const NODE* node);
-    void WriteTrailer(NODE* node, uint64_t requested);
+    void WriteTrailer(NODE* node, uint64_t requested, const uint64_t* stack, uint32_t depth);
     void LinkFree(NODE* node);
     void UnlinkFree(NODE* node);
     void Report(const char* condition, const char* function, int line, const char16_t* message,

@@ -323,7 +323,7 @@ void RandomWork(XQHEAP& heap, uint32_t seed) {
             if (rng() % 3 == 0) {
                 uint64_t size = rng() % 900;
                 auto* p = static_cast<uint8_t*>(XQHeap_Reallocate(&heap, it->first, size, 0, 0, 1, __LINE__, 0));
-                if (size == 0 || p != nullptr) {
+                if (p != nullptr) {  // a failed reallocation keeps the old block
                     uint64_t kept = std::min(size, it->second.first);
                     if (size != 0) {
                         for (uint64_t i = 0; i < kept; ++i) ASSERT_EQ(p[i], it->second.second);
@@ -340,6 +340,7 @@ void RandomWork(XQHEAP& heap, uint32_t seed) {
                 live.erase(it);
             }
         }
+        ASSERT_EQ(heap.GetAllocatedBlockCount(), live.size()) << step << " alloc " << allocate;
         if (step % 97 == 0) {
             ASSERT_EQ(heap.CheckIntegrity(1), 1) << step;
         }
@@ -363,9 +364,35 @@ TEST_F(FreeListHeap, RandomWorkKeepsEveryHeaderSoundAndCountersExact) {
 TEST_F(FreeListHeap, RandomWorkWithDebugFillTrailersAndOrderedLists) {
     heap_.fillLevel = 3;
     heap_.Configure(48, nullptr, "debug");
-    heap_.heapFlags |= XQHEAP_ADDRESS_ORDERED | XQHEAP_LIST_BOTH_REMAINDERS;
+    heap_.heapFlags |= XQHEAP_ADDRESS_ORDERED | XQHEAP_LIST_BOTH_REMAINDERS | XQHEAP_CAPTURE_STACK;
     AddBuffer();
+    testing::internal::CaptureStderr();
     RandomWork(heap_, 777);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST_F(FreeListHeap, CallStacksAreRecordedInTheTrailer) {
+    heap_.fillLevel = 3;
+    heap_.Configure(16, nullptr, "stacks");
+    heap_.heapFlags |= XQHEAP_CAPTURE_STACK;
+    AddBuffer();
+    void* block = Alloc(40);
+    ASSERT_NE(block, nullptr);
+    int depth = heap_.GetBlockStackDepth(block);
+    EXPECT_GT(depth, 0);
+    const uint64_t* stack = heap_.GetBlockStack(block);
+    ASSERT_NE(stack, nullptr);
+    for (int i = 0; i + 1 < depth; ++i) EXPECT_NE(stack[i], 0u);
+    EXPECT_EQ(static_cast<const uint8_t*>(block)[40], 0x87);  // guard bytes before the stack
+    heap_.SetBlockTag(block, 0x1122334455ull);
+    EXPECT_EQ(heap_.GetBlockTag(block), 0x1122334455ull);
+    EXPECT_EQ(heap_.GetBlockStackDepth(block), depth);
+    void* quiet = Alloc(40, 0, XQHEAP_FLAG_NO_STACK);
+    EXPECT_EQ(heap_.GetBlockStackDepth(quiet), 0);
+    testing::internal::CaptureStderr();
+    XQHeap_Free(block);
+    XQHeap_Free(quiet);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(FreeListHeapThreads, ConcurrentWorkOnTheGlobalHeap) {

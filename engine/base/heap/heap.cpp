@@ -250,9 +250,12 @@ void* XQHeap_Reallocate(XQHEAPINTERFACE* heap, void* block, uint64_t size, uint3
         return moved;
     }
 
-    XQHeap_FreeIn(heap, block, kLibraryFile, 1149);
+    // The new block is taken before the old one goes, so that a failure leaves the caller's block
+    // valid as every other failed reallocation does.
     void* fresh = XQHeap_Allocate(heap, size, alignment, merged, fileHash, line, 0);
-    if (fresh != nullptr) {
+    if (fresh == nullptr) return nullptr;
+    XQHeap_FreeIn(heap, block, kLibraryFile, 1149);
+    {
         XQHEAPINTERFACE* holder = OwnerOf(heap, fresh);
         if (keptTag != 0) holder->SetBlockTag(fresh, keptTag);
         uint8_t newMode = holder->GetBlockMode(fresh);

@@ -231,6 +231,17 @@ TEST(HeapEntryPoints, ReallocateKeepsContentsAndHandlesNullAndZeroSizes) {
     EXPECT_EQ(heap.GetAllocatedBlockCount(), before - 1);
 }
 
+TEST(HeapEntryPoints, FailedReallocationOfAnEmptyBlockKeepsIt) {
+    RECORDING_HEAP heap(1000);
+    void* empty = XQHeap_Allocate(&heap, 0, 0, 0, 1, __LINE__, 0);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(XQHeap_Reallocate(&heap, empty, 5000, 0, XQHEAP_FLAG_NO_OOM_HANDLERS, 1, __LINE__, 0), nullptr);
+    EXPECT_EQ(heap.GetAllocatedBlockCount(), 1u);
+    EXPECT_EQ(heap.IsValidBlock(empty), 1);
+    XQHeap_Free(empty);
+    EXPECT_EQ(heap.GetAllocatedBlockCount(), 0u);
+}
+
 TEST(HeapEntryPoints, FailedInPlaceReallocationReportsOldBlockOutAndBackBeforeTheMove) {
     RECORDING_HEAP heap(INT64_MAX, &FailingRealloc);
     heap.hook = &RecordHook;
