@@ -61,6 +61,8 @@ void Warn(const char16_t* message) {
 
 void XQScriptDebugger_SetContainerHook(XQSCRIPT_CONTAINER_HOOK* hook) { g_containerHook = hook; }
 
+XQSCRIPT_CONTAINER_HOOK* xqscript::ContainerHook() { return g_containerHook; }
+
 XQSCRIPT_CONTAINER* XQScriptContainer_Relocate(void* memory, uint64_t blockBytes, uint32_t* result) {
     auto refuse = [result]() -> XQSCRIPT_CONTAINER* {
         if (result) *result = XQSCRIPT_ERROR_BAD_CONTAINER;

@@ -58,13 +58,17 @@ const uint8_t* Branch(XQSCRIPT_MACHINE* m, bool taken) {
 
 // --- loads and stores ---------------------------------------------------------------------------
 
+// A debugger sets a breakpoint by writing this instruction's index over an instruction and
+// restores the original byte when the break is hit: the restored instruction then runs from the
+// resume address. When the byte is still the break's own, execution continues after it.
 const uint8_t* DebugBreak(XQSCRIPT_MACHINE* m) {
     XQSCRIPT_MACHINE_HOOK* hook = MachineHook();
     if (!hook) return Next(m);
     const uint8_t* entered = m->ip;
     hook->OnBreak(m);
     if (m->ip != entered) return m->ip;
-    if (m->resume && m->resume[0] != 1) return m->resume;
+    const uint8_t own = static_cast<uint8_t>((m->opcode & 0x7Fu) | (m->opcode >= 0x80u ? 0x80u : 0u));
+    if (m->resume && m->resume[0] != own) return m->resume;
     return Next(m);
 }
 

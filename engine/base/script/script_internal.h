@@ -77,6 +77,7 @@ const uint8_t* CallReference(XQSCRIPT_MACHINE* m);
 bool IsCallHandler(XQSCRIPT_HANDLER handler);
 XQSCRIPT_REFERENCE* FindRegisteredReference(uint64_t bits);
 XQSCRIPT_MACHINE_HOOK* MachineHook();
+XQSCRIPT_CONTAINER_HOOK* ContainerHook();
 
 }  // namespace xqscript
 

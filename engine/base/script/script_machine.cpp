@@ -362,6 +362,7 @@ int XQScriptMachine_Enter(XQSCRIPT_MACHINE* m, XQSCRIPT_CONTAINER* c, XQSCRIPT_R
     m->results = results;
     if (!(c->flags & XQSCRIPT_CONTAINER_RESOLVED) || c->importBindingsMade != c->importBindingsRequired) {
         if (!(c->flags & XQSCRIPT_CONTAINER_LINK_STARTED)) c->Link();
+        if (XQSCRIPT_CONTAINER_HOOK* hook = ContainerHook()) hook->OnNotReady(c);
         if (!(c->flags & XQSCRIPT_CONTAINER_RESOLVED) || c->importBindingsMade != c->importBindingsRequired) {
             m->error = XQSCRIPT_ERROR_NOT_READY;
             return 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -613,6 +614,85 @@ TEST(ScriptMachine, ReferencesCallExportsOfAnotherContainer) {
     EXPECT_EQ(importer.container->importBindingsMade, 0);
     EXPECT_EQ(exporter.container->boundContainerCount, 0);
     XQScriptReference_Unregister(&exports);
+}
+
+}  // namespace
+
+namespace {
+
+struct RECORDER : XQSCRIPT_MACHINE_HOOK, XQSCRIPT_CONTAINER_HOOK {
+    std::vector<std::string> events;
+    bool moveOnBreak = false;
+    void OnExecutionStart(XQSCRIPT_MACHINE*) override { events.push_back("start"); }
+    void OnExecutionEnd(XQSCRIPT_MACHINE*) override { events.push_back("end"); }
+    int OnStep(XQSCRIPT_MACHINE*) override { return 1; }
+    void OnTracedEntry(XQSCRIPT_MACHINE*, XQSCRIPT_RECORD*) override { events.push_back("traced"); }
+    void OnRunStart(XQSCRIPT_MACHINE*) override {}
+    void OnFinished(XQSCRIPT_MACHINE*) override {}
+    void OnSuspended(XQSCRIPT_MACHINE*) override {}
+    void OnBreak(XQSCRIPT_MACHINE*) override { events.push_back("break"); }
+    void OnLinked(XQSCRIPT_CONTAINER*, int32_t, XQSCRIPT_HANDLER prologue) override {
+        events.push_back(prologue == XQScriptMachine_EnterFunction ? "linked" : "linked?");
+    }
+    void OnUnloaded(XQSCRIPT_CONTAINER*) override { events.push_back("unloaded"); }
+    void OnNotReady(XQSCRIPT_CONTAINER*) override { events.push_back("not ready"); }
+};
+
+TEST(ScriptMachine, DebuggerHooks) {
+    BUILDER b;
+    const int push = b.Record(kPushSlot), store = b.Record(kStoreSlot), ret = b.Record(kReturn);
+    const int brk = b.Record(kBreak), neg = b.Record(kNeg);
+    b.Export(b.Function(XQHash_Const8("f"), 16, 8, 24, XQSCRIPT_RECORD_TRACED));
+    b.Op(push).Byte(3).Op(brk).Op(neg).Op(store).Byte(4).Op(ret);
+    // Without a debugger the break does nothing.
+    EXPECT_EQ(Execute(b, 4).value, -4.0);
+
+    RECORDER recorder;
+    XQScriptDebugger_SetMachineHook(&recorder);
+    XQScriptDebugger_SetContainerHook(&recorder);
+    LOADED loaded(b);
+    const double args[2] = {4, 0};
+    double result = 0;
+    const int ok = loaded.container->Execute(nullptr, 1, &result, 2, args, 4096, nullptr, u"t");
+    loaded.container->CallGlobalDestructors();
+    XQScriptDebugger_SetMachineHook(nullptr);
+    XQScriptDebugger_SetContainerHook(nullptr);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(result, -4.0);  // the break continued after itself
+    const std::vector<std::string> expected = {"start", "linked", "not ready", "traced", "break", "end", "unloaded"};
+    EXPECT_EQ(recorder.events, expected);
+}
+
+}  // namespace
+
+namespace {
+
+// A breakpoint: the debugger put the break's index over the negate and restores it when hit.
+TEST(ScriptMachine, BreakpointRunsTheRestoredInstruction) {
+    BUILDER b;
+    const int push = b.Record(kPushSlot), store = b.Record(kStoreSlot), ret = b.Record(kReturn);
+    const int brk = b.Record(kBreak), neg = b.Record(kNeg);
+    b.Export(b.Function(XQHash_Const8("f"), 16, 8));
+    b.Op(push).Byte(3).Op(brk).Op(store).Byte(4).Op(ret);
+    LOADED loaded(b);
+    struct RESTORER : RECORDER {
+        uint8_t* at = nullptr;
+        uint8_t original = 0;
+        void OnBreak(XQSCRIPT_MACHINE*) override {
+            *at = original;
+            events.push_back("break");
+        }
+    } restorer;
+    restorer.at = loaded.container->secondArea + 2;
+    restorer.original = static_cast<uint8_t>(neg);
+    XQScriptDebugger_SetMachineHook(&restorer);
+    const double args[2] = {4, 0};
+    double result = 0;
+    const int ok = loaded.container->Execute(nullptr, 1, &result, 2, args, 4096, nullptr, u"t");
+    XQScriptDebugger_SetMachineHook(nullptr);
+    EXPECT_EQ(ok, 1);
+    EXPECT_EQ(result, -4.0);
+    EXPECT_EQ(std::count(restorer.events.begin(), restorer.events.end(), "break"), 1);
 }
 
 }  // namespace
