@@ -202,6 +202,13 @@ double XQMathD_SinCos(double x, int q) {
     if (cls == 0) return q == 1 ? 1.0 : 0.0;
     int n;
     const double g = ReduceQuarterTurns(x, &n);
+    // Beyond about 1e16 the two-part reduction loses every bit of the remainder; a remainder
+    // outside the reduced range would feed the polynomials a huge value and give results far
+    // outside [-1, 1]. Such an argument is reported as a domain error instead.
+    if (!(Abs(g) <= kHalfPi)) {
+        SetError(XQMATHD_EDOM);
+        return Nan();
+    }
     double result;
     const bool sine = ((n ^ q) & 1) == 0;
     if (Abs(g) >= kTiny) {
@@ -250,6 +257,10 @@ double XQMathD_Tan(double x) {
     }
     int n;
     const double g = ReduceQuarterTurns(x, &n);
+    if (!(Abs(g) <= kHalfPi)) {  // the reduction lost the remainder (see XQMathD_SinCos)
+        SetError(XQMATHD_EDOM);
+        return Nan();
+    }
     double p, r;
     if (Abs(g) > kTiny) {
         const double w = g * g;

@@ -149,6 +149,27 @@ TEST(PortableMath, SpecialValuesAndErrorWord) {
     EXPECT_EQ(XQMathD_IsNan(kInf), 0);
 }
 
+TEST(PortableMath, HugeTrigonometricArguments) {
+    // Up to about 1e15 the reduction keeps a usable remainder; results stay within [-1, 1].
+    for (double x = 1e9; x < 1e15; x *= 3.7) {
+        EXPECT_LE(std::fabs(XQMathD_Sin(x)), 1.0 + 1e-9) << x;
+        EXPECT_LE(std::fabs(XQMathD_Cos(-x)), 1.0 + 1e-9) << x;
+    }
+    // Far beyond it (and beyond the whole-turn reduction at 3.14e30) the remainder is lost: a
+    // domain error, never a value such as 1e78.
+    for (double x : {1e22, -1e25, 1e40, 1e300}) {
+        XQMathD_Error = 0;
+        const double s = XQMathD_Sin(x), c = XQMathD_Cos(x), t = XQMathD_Tan(x);
+        EXPECT_TRUE(std::isnan(s) || std::fabs(s) <= 1.0) << x;
+        EXPECT_TRUE(std::isnan(c) || std::fabs(c) <= 1.0) << x;
+        EXPECT_TRUE(std::isnan(s) == (XQMathD_Error == XQMATHD_EDOM)) << x;
+        (void)t;
+    }
+    XQMathD_Error = 0;
+    EXPECT_TRUE(std::isnan(XQMathD_Sin(1e22)));
+    EXPECT_EQ(XQMathD_Error, XQMATHD_EDOM);
+}
+
 TEST(PortableMath, InternalOperations) {
     struct {
         double in;
