@@ -155,3 +155,7 @@ XQREFLECTIONDATA* Descriptor(const char* name);
 uint32_t FileFormatHash();
 
 }  // namespace xqserialize
+
+// Loads the JSON form; `head` holds the first bytes already taken from `source`.
+uint32_t XQSerialize_LoadText(XQSERIALIZE* serializer, const uint8_t* head, uint64_t headLength,
+                              XQREFLECTION_STREAM* source);

@@ -39,6 +39,7 @@ struct XQSERIALIZE_READER {
     bool Identical = true;
     int NextVisit = 1;
     uint64_t TrailingCapacity = ~0ull;
+    bool TextForm = false;
 
     XQSERIALIZE_REGION& Region(uint64_t i) { return S->m_Regions[i]; }
 
@@ -963,21 +964,23 @@ struct XQSERIALIZE_READER {
             return S->Outcome();
         }
         uint8_t head[12];
-        if (source->Read(head, 12) != 12) {
+        uint64_t got = source->Read(head, 12);
+        uint32_t signature = 0, fileSize = 0, fileHash = 0;
+        if (got >= 4) std::memcpy(&signature, head, 4);
+        if (signature != XQSERIALIZE::SIGNATURE && signature != XQSERIALIZE::SIGNATURE_SWAPPED) {
+            TextForm = true;
+            return XQSerialize_LoadText(S, head, got, source);
+        }
+        if (got != 12) {
             S->Error(XQSERIALIZE::TRUNCATED_FILE);
             return S->Outcome();
         }
-        uint32_t signature, fileSize, fileHash;
-        std::memcpy(&signature, head, 4);
         std::memcpy(&fileSize, head + 4, 4);
         std::memcpy(&fileHash, head + 8, 4);
         if (signature == XQSERIALIZE::SIGNATURE_SWAPPED) {
             Bits.MsbFirst = true;
             fileSize = __builtin_bswap32(fileSize);
             fileHash = __builtin_bswap32(fileHash);
-        } else if (signature != XQSERIALIZE::SIGNATURE) {
-            S->Error(0x097AEF0Au);  // not a binary stream, and the text form is not read by this build
-            return S->Outcome();
         }
         uint64_t remaining = source->Remaining();
         if (fileSize <= 12 || (remaining != ~0ull && remaining < fileSize - 12ull)) {

@@ -429,3 +429,60 @@ TEST(SerializeJson, WritesRegionsByPathWithTheirTypes) {
     EXPECT_NE(compact.find("\"second\":[\"Root->items\",1]"), std::string::npos) << compact;
     EXPECT_NE(compact.find("\"interior\":[\"Root->items\",2,\"pair\",1]"), std::string::npos) << compact;
 }
+
+TEST(SerializeJson, TextFormLoadsBackIncludingPrimitiveRegions) {
+    Register();
+    ROOT_FIXTURE f;
+    uint32_t result = 0;
+    std::string text = SaveJson(&f.root, Find("TEST_SER_ROOT"), S::FLAG_BORROWED, &result);
+    ASSERT_EQ(result, S::SUCCESS);
+    S s;
+    XQREFLECTION_MEMORY_STREAM in(text.data(), text.size());
+    ASSERT_EQ(s.Load(&in, false, 0, 0), S::SUCCESS) << text;
+    EXPECT_EQ(s.StreamFlags(), S::FLAG_BORROWED);
+    auto* root = static_cast<SER_ROOT*>(s.Root());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->a, -42);
+    EXPECT_EQ(root->flags, f.root.flags);
+    EXPECT_EQ(root->color, SER_COLOR::BLUE);
+    ASSERT_NE(root->values, nullptr);  // an "Ints" region
+    EXPECT_EQ(root->values[2], 9);
+    ASSERT_NE(root->name, nullptr);
+    EXPECT_STREQ(root->name, "hello");
+    ASSERT_EQ(root->itemCount, 3u);
+    EXPECT_EQ(root->items[1].pair[1], 4);
+    EXPECT_EQ(root->second, &root->items[1]);
+    EXPECT_EQ(root->interior, &root->items[2].pair[1]);
+    EXPECT_EQ(root->wide[0], 1e300);
+}
+
+TEST(SerializeJson, RefusesDocumentsThatAreNotObjects) {
+    Register();
+    const struct {
+        const char* text;
+        uint32_t expected;
+    } cases[] = {
+        {"  [1, 2]", 0x097AEF0Au},
+        {"   \n ", S::NO_INPUT},
+        {"{}", 0x0E9F2F6Fu},
+        {"{\"Root\": {\"DataType\": \"NO_SUCH_TYPE\", \"Object\": {}}}", S::TYPE_NOT_FOUND},
+        {"{\"Root\": {\"DataType\": \"TEST_SER_ITEM\", \"Objects\": 5}}", 0xA6D15EEFu},
+        {"{\"Root\": {\"DataType\": \"TEST_SER_ITEM\", \"Object\": {\"id\": 1}}, \"x\": {\"DataType\": \"s32\", "
+         "\"BitSize\": 12, \"Ints\": [1]}}",
+         0x52541D19u},
+    };
+    for (const auto& c : cases) {
+        S s;
+        XQREFLECTION_MEMORY_STREAM in(c.text, std::strlen(c.text));
+        EXPECT_EQ(s.Load(&in, false, 0, 0), c.expected) << c.text;
+        EXPECT_EQ(s.Root(), nullptr) << c.text;
+    }
+    // Missing members are warnings; a document without "Flags" uses the default flags.
+    const char* partial = "{\"Root\": {\"DataType\": \"TEST_SER_ITEM\", \"Object\": {\"id\": 7}}}";
+    S s;
+    XQREFLECTION_MEMORY_STREAM in(partial, std::strlen(partial));
+    EXPECT_EQ(s.Load(&in, false, 0, 0), S::MISSING_MEMBER);
+    ASSERT_NE(s.Root(), nullptr);
+    EXPECT_EQ(static_cast<SER_ITEM*>(s.Root())->id, 7);
+    EXPECT_EQ(s.StreamFlags(), 114u);
+}

@@ -1165,7 +1165,8 @@ struct XQSERIALIZE_JSON_OUT : XQSERIALIZE_WRITER {
         }
         Json->BeginArray(key);
         Json->WriteString(nullptr, path);
-        if (r.IndexBits) Json->WriteUInt64(nullptr, element);
+        if (r.TableKind != XQSERIALIZE::OBJECT && r.TableKind != XQSERIALIZE::VAROBJECT)
+            Json->WriteUInt64(nullptr, element);
         if (!start) {
             R* type = r.Type;
             int index = type && !pointers ? MemberAt(type, inner, m) : -1;
