@@ -268,3 +268,29 @@ TEST(FormatScratch, PerThreadBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Unescape, EscapesStopUnitAndBackticks) {
+    struct Case {
+        const char* text;
+        const char* expected;
+        int stopAt;
+    } cases[] = {
+        {"a\\tb\"c", "a\tb", 4},      {"\\x41", "A", 4},     {"\\101", "A", 4},
+        {"\\x41`1", "A1", 6},         {"\\q", "\\q", 2},     {"\\xg", "\\xg", 3},
+        {"\\u00e9!", "\xC3\xA9!", 7}, {"end\\", "end\\", 4}, {"caf\xC3\xA9", "caf\xC3\xA9", 5},
+        {"\\n\\e", "\n\x1b", 4},
+    };
+    for (const Case& c : cases) {
+        XQSTRING s;
+        const char* stop = s.AppendUnescaped(c.text, '"', -1, false);
+        EXPECT_STREQ(s.GetText8(), c.expected) << c.text;
+        EXPECT_EQ(stop - c.text, c.stopAt) << c.text;
+    }
+    XQSTRING binary;
+    binary.AppendUnescaped("\\b1000001\\b", 0, -1, true);
+    EXPECT_STREQ(binary.GetText8(), "A\b");
+}
+
+}  // namespace
