@@ -1,0 +1,113 @@
+#include "engine/base/platform/file_device.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/base/file/file.h"
+#include "engine/base/heap/heap.h"
+
+namespace {
+
+class Device : public XQFILEDEVICE {};
+
+TEST(FileDevice, NameAndPathRules) {
+    Device d;
+    EXPECT_EQ(d.IsValidName("abc.txt"), 1);
+    EXPECT_EQ(d.IsValidName("a b"), 0);
+    EXPECT_EQ(d.IsValidName(""), 0);
+    EXPECT_EQ(d.IsValidName(std::string(256, 'a').c_str()), 1);
+    EXPECT_EQ(d.IsValidName(std::string(257, 'a').c_str()), 0);
+    EXPECT_EQ(d.IsValidName("$x-y_z.1"), 1);
+    EXPECT_EQ(d.IsValidPath("DEBUG:folder/sub\\file.dat"), 1);
+    EXPECT_EQ(d.IsValidPath("folder/what?.txt"), 0);
+    EXPECT_EQ(d.IsValidPath(""), 1);
+}
+
+TEST(FileDevice, TemporaryNameAndDeviceId) {
+    Device d;
+    char* start = nullptr;
+    char* name = d.MakeTemporaryName(nullptr, "save.dat", "dir/xyz", 4, &start);
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name, "dir/save.dat.$");
+    EXPECT_EQ(start, name + 4);
+    XQHeap_Free(name);
+
+    uint32_t result = 0;
+    int32_t id = 0;
+    EXPECT_EQ(*d.GetDeviceId(&id), 0);
+    EXPECT_EQ(d.SetDeviceId(&result, 0), XQFILE_INVALID_DEVICE_ID);
+    EXPECT_EQ(d.SetDeviceId(&result, 7), XQFILE_SUCCESS);
+    EXPECT_EQ(*d.GetDeviceId(&id), 7);
+}
+
+TEST(FileDevice, DefaultsAnswerNotSupported) {
+    Device d;
+    XQFILE_ENTRY entry;
+    entry.Name[0] = 'x';
+    entry.Attributes = 0xFFFFFFFFu;
+    EXPECT_EQ(d.FindFirst(&entry, "folder"), XQFILE_NOT_SUPPORTED);
+    EXPECT_EQ(entry.Name[0], 0);  // the entry was cleared first
+    EXPECT_EQ(entry.Attributes, 0u);
+    EXPECT_EQ(d.Open(nullptr, "x", XQFILE_ACCESS_READ), XQFILE_NOT_SUPPORTED);
+    EXPECT_EQ(d.Delete("x"), XQFILE_NOT_SUPPORTED);
+    EXPECT_EQ(d.Rename("x", "y"), XQFILE_NOT_SUPPORTED);
+}
+
+class Callback : public XQFILEDEVICE_CALLBACK {
+public:
+    uint32_t OnComplete(uint32_t outcome) override {
+        seen = outcome;
+        return 0x12345678u;
+    }
+    uint32_t seen = 0;
+};
+
+TEST(FileDevice, CallOperationChecksItsArguments) {
+    Device d;
+    XQFILE_STREAM a, b;
+    Callback callback;
+    uint32_t result = 0;
+    EXPECT_EQ(XQFILEDEVICE::CallOperation(nullptr, &result, &a, &b, &callback, 0, 0, 0), XQFILE_NULL);
+    EXPECT_EQ(XQFILEDEVICE::CallOperation(&d, &result, nullptr, &b, &callback, 0, 0, 0), XQFILE_NO_HANDLE);
+    EXPECT_EQ(XQFILEDEVICE::CallOperation(&d, &result, &a, nullptr, &callback, 0, 0, 0), XQFILE_NO_DESTINATION);
+    EXPECT_EQ(XQFILEDEVICE::CallOperation(&d, &result, &a, &b, nullptr, 0, 0, 0), XQFILE_NO_CALLBACK);
+    EXPECT_EQ(XQFILEDEVICE::CallOperation(&d, &result, &a, &b, &callback, 0, 0, 0), 0x12345678u);
+    EXPECT_EQ(callback.seen, XQFILE_NOT_SUPPORTED);
+    EXPECT_EQ(result, 0x12345678u);
+}
+
+TEST(FileDevice, EntryKinds) {
+    XQFILE_ENTRY entry;
+    XQPath_Init(&entry);
+    uint32_t result = 0;
+    XQFileEntry_SetKind(&entry, &result, XQFILE_ENTRY_FOLDER);
+    EXPECT_EQ(result, XQFILE_SUCCESS);
+    EXPECT_EQ(entry.Attributes, 1u << 9);
+    EXPECT_EQ(XQFileEntry_GetKind(&entry), XQFILE_ENTRY_FOLDER);
+    XQFileEntry_SetKind(&entry, &result, XQFILE_ENTRY_FILE);
+    EXPECT_EQ(entry.Attributes & (3u << 9), 0u);
+    XQFileEntry_SetKind(&entry, &result, 0x12345678u);
+    EXPECT_EQ(result, XQFILE_INVALID_TYPE);
+}
+
+TEST(FileDevice, PrefixLoaderReadsRelativeToItsPrefix) {
+    std::string dir = "/tmp/";
+    std::string name = "fc_prefix_" + std::to_string(getpid()) + ".txt";
+    FILE* f = std::fopen((dir + name).c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("data", f);
+    std::fclose(f);
+    XQFilePrefixLoader loader(dir.c_str());
+    XQFILE_DATA data;
+    uint32_t result = 0;
+    EXPECT_EQ(loader.Load(&data, &result, name.c_str(), nullptr, 0), XQFILE_SUCCESS);
+    EXPECT_STREQ(static_cast<char*>(data.Data), "data");
+    XQHeap_Free(data.Data);
+    EXPECT_EQ(loader.Load(&data, &result, "missing-file", nullptr, 0), XQFILE_NOT_FOUND);
+    std::remove((dir + name).c_str());
+}
+
+}  // namespace
