@@ -427,6 +427,43 @@ TEST(FreeListHeapThreads, ConcurrentWorkOnTheGlobalHeap) {
     EXPECT_EQ(get_global_heap()->CheckIntegrity(1), 1);
 }
 
+TEST(FreeListHeapThreads, ChildHeapGrowsAndShrinksUnderConcurrentUse) {
+    XQHEAP child(0, get_global_heap(), "threaded child");
+    child.growthSize = 16 * 1024;
+    alignas(16) static uint8_t base[4096];
+    ASSERT_EQ(child.AddRegion(base, sizeof(base), 1, __LINE__, 0, nullptr), 1);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([t, &child, &failures] {
+            std::mt19937 rng(static_cast<uint32_t>(100 + t));
+            std::vector<std::pair<uint8_t*, uint32_t>> mine;
+            for (int i = 0; i < 2000; ++i) {
+                if (mine.size() < 40 && rng() % 2 == 0) {
+                    uint32_t size = 16 + rng() % 3000;
+                    auto* p = static_cast<uint8_t*>(XQHeap_Allocate(&child, size, 0, 0, 1, __LINE__, 0));
+                    if (p == nullptr) {
+                        ++failures;
+                        continue;
+                    }
+                    std::memset(p, t + 1, size);
+                    mine.emplace_back(p, size);
+                } else if (!mine.empty()) {
+                    auto [p, size] = mine.back();
+                    mine.pop_back();
+                    for (uint32_t k = 0; k < size; ++k)
+                        if (p[k] != t + 1) ++failures;
+                    XQHeap_Free(p);
+                }
+            }
+            for (auto [p, size] : mine) XQHeap_Free(p);
+        });
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(child.GetAllocatedBlockCount(), 0u);
+    EXPECT_EQ(child.CheckIntegrity(1), 1);
+}
+
 TEST(FreeListHeapIndex, WithoutAFreeHeapIndexARegionIsRefused) {
     std::vector<std::unique_ptr<XQHEAP>> heaps;
     alignas(16) static uint8_t memory[300][256];
