@@ -73,7 +73,11 @@ XQSCRIPT_CONTAINER* XQScriptContainer_Relocate(void* memory, uint64_t blockBytes
         return refuse();
     uint8_t* block = static_cast<uint8_t*>(memory);
     XQSCRIPT_CONTAINER* c = static_cast<XQSCRIPT_CONTAINER*>(memory);
-    if (c->blockSize != blockBytes || !(c->flags & XQSCRIPT_CONTAINER_RELOCATION_PENDING)) return refuse();
+    // The block may sit in a larger buffer; its own size bounds every table.
+    if (c->blockSize < XQSCRIPT_CONTAINER_HEADER_SIZE || c->blockSize > blockBytes ||
+        !(c->flags & XQSCRIPT_CONTAINER_RELOCATION_PENDING))
+        return refuse();
+    blockBytes = c->blockSize;
     if (c->recordCount < 0 || c->recordCount > XQSCRIPT_MAX_RECORDS || c->exportCount < 0 ||
         c->exportCount > c->recordCount || c->importBindingsRequired < 0 || c->localSymbolCount > c->symbolCount)
         return refuse();
@@ -112,7 +116,8 @@ XQSCRIPT_CONTAINER* XQScriptContainer_Relocate(void* memory, uint64_t blockBytes
 }
 
 void XQSCRIPT_CONTAINER::Link() {
-    if (flags & XQSCRIPT_CONTAINER_LINK_STARTED) return;
+    // A block whose tables still hold file offsets cannot be linked.
+    if (flags & (XQSCRIPT_CONTAINER_LINK_STARTED | XQSCRIPT_CONTAINER_RELOCATION_PENDING)) return;
     flags |= XQSCRIPT_CONTAINER_LINK_STARTED;
     int32_t nativeCount = 0;
     const XQSCRIPT_RECORD* natives = XQScript_GetNativeTable(&nativeCount);
@@ -153,6 +158,7 @@ void XQSCRIPT_CONTAINER::Link() {
 }
 
 void XQSCRIPT_CONTAINER::ResolveImports(XQSCRIPT_HANDLER (*resolver)(XQSCRIPT_RECORD* record, void* user), void* user) {
+    if (flags & XQSCRIPT_CONTAINER_RELOCATION_PENDING) return;
     bool unresolved = false;
     for (int32_t i = 0; i < recordCount; ++i) {
         XQSCRIPT_RECORD& r = records[i];
@@ -235,7 +241,7 @@ int XQScriptContainer_BindImport(XQSCRIPT_CONTAINER* importer, uint32_t symbol, 
 }
 
 XQSCRIPT_RECORD* XQSCRIPT_CONTAINER::FindFunction(uint32_t nameHash) const {
-    if (nameHash == 0 || !exportIndex) return nullptr;
+    if (nameHash == 0 || !exportIndex || (flags & XQSCRIPT_CONTAINER_RELOCATION_PENDING)) return nullptr;
     for (int32_t i = 0; i < exportCount; ++i) {
         const int32_t index = exportIndex[i];
         if (index >= 0 && index < recordCount && records[index].nameHash == nameHash) return &records[index];
@@ -244,7 +250,9 @@ XQSCRIPT_RECORD* XQSCRIPT_CONTAINER::FindFunction(uint32_t nameHash) const {
 }
 
 uint32_t XQSCRIPT_CONTAINER::GetInstructionLength(const uint8_t* address) const {
-    if (!secondArea || address < secondArea || address >= secondArea + secondAreaSize) return 0;
+    if ((flags & XQSCRIPT_CONTAINER_RELOCATION_PENDING) || !secondArea || address < secondArea ||
+        address >= secondArea + secondAreaSize)
+        return 0;
     const uint8_t* end = secondArea + secondAreaSize;
     uint32_t index = address[0] & 0x7Fu;
     uint32_t length = 1;
@@ -273,6 +281,10 @@ int XQSCRIPT_CONTAINER::Execute(XQSCRIPT_RECORD* function, uint32_t resultSlots,
                                 uint32_t argumentCount, const double* arguments, uint32_t stackBytes, void* stackMemory,
                                 const char16_t* name, uint32_t* error) {
     if (error) *error = 0;
+    if (flags & XQSCRIPT_CONTAINER_RELOCATION_PENDING) {  // its tables still hold file offsets
+        if (error) *error = XQSCRIPT_ERROR_NOT_READY;
+        return 0;
+    }
     if (!function) {
         if (exportCount <= 0 || !exportIndex || exportIndex[0] < 0 || exportIndex[0] >= recordCount) return 0;
         function = &records[exportIndex[0]];

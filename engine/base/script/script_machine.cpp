@@ -350,6 +350,10 @@ void XQScriptMachine_SetDefaultInstructionLimit(uint64_t limit) {
 int XQScriptMachine_Enter(XQSCRIPT_MACHINE* m, XQSCRIPT_CONTAINER* c, XQSCRIPT_RECORD* function, uint32_t resultSlots,
                           double* results, uint32_t argumentCount, const double* arguments) {
     if (!c || !function) return 0;
+    if (c->flags & XQSCRIPT_CONTAINER_RELOCATION_PENDING) {
+        m->error = XQSCRIPT_ERROR_NOT_READY;
+        return 0;
+    }
     if (!RecordOf(c, function)) {
         m->error = XQSCRIPT_ERROR_BAD_INDEX;
         return 0;

@@ -99,6 +99,23 @@ TEST(ScriptRobustness, RelocationRefusesBlocksThatBreakTheirTables) {
         EXPECT_EQ(XQScriptContainer_Relocate(words.data(), bytes, &result), nullptr) << c.what;
         EXPECT_EQ(result, XQSCRIPT_ERROR_BAD_CONTAINER) << c.what;
     }
+    // A block inside a larger buffer is bounded by its own size.
+    {
+        std::vector<uint64_t> words = Adder().Build();
+        const size_t bytes = words.size() * 8;
+        words.resize(words.size() + 4, 0);
+        EXPECT_NE(XQScriptContainer_Relocate(words.data(), words.size() * 8, nullptr), nullptr);
+        std::vector<uint64_t> unrelocated = Adder().Build();
+        XQSCRIPT_CONTAINER* raw = reinterpret_cast<XQSCRIPT_CONTAINER*>(unrelocated.data());
+        uint32_t error = 0;
+        EXPECT_EQ(raw->Execute(nullptr, 0, nullptr, 0, nullptr, 512, nullptr, u"raw", &error), 0);  // not relocated
+        EXPECT_EQ(error, XQSCRIPT_ERROR_NOT_READY);
+        raw->Link();
+        raw->ResolveImports(nullptr, nullptr);
+        EXPECT_EQ(raw->FindFunction(XQHash_Const8("f")), nullptr);
+        EXPECT_EQ(raw->flags, XQSCRIPT_CONTAINER_RELOCATION_PENDING);
+        (void)bytes;
+    }
     // Handler addresses in the file are never trusted.
     std::vector<uint64_t> words = Adder().Build();
     FileRecord(words, 2)->handler = reinterpret_cast<XQSCRIPT_HANDLER>(0x1234);
