@@ -64,6 +64,9 @@ XQFORMAT_TOSTRING_HANDLER XQFormat_Double;
 XQFORMAT_TOSTRING_HANDLER XQFormat_Vector4;   // float[4]: [x,y,z,w]
 XQFORMAT_TOSTRING_HANDLER XQFormat_Date;      // XQDATE (milliseconds); default format "g"
 XQFORMAT_TOSTRING_HANDLER XQFormat_NameHash;  // uint32_t name hash: its registered text, else <crc>hex</crc>
+// XQNETWORK_ADDRESS: "a.b.c.d" (most significant byte first), ":port", ":second"; the letters I, P
+// and V select the parts (none: all three).
+XQFORMAT_TOSTRING_HANDLER XQFormat_NetworkAddress;
 // The handler for an XQSTRING argument: its text through the text rules.
 XQFORMAT_TOSTRING_HANDLER XQString_FormatBuilderArgument;
 
@@ -85,6 +88,13 @@ void XQString_AppendEscaped32(XQSTRING* destination, const char32_t* text, int32
 // the length written.
 int32_t XQString_IntegerToText8(char* buffer, int32_t size, int64_t value, int32_t base, int32_t minimumDigits);
 int32_t XQString_IntegerToText16(char16_t* buffer, int32_t size, int64_t value, int32_t base, int32_t minimumDigits);
+
+// An IPv4 address and two 16-bit numbers (port and a second number).
+struct XQNETWORK_ADDRESS {
+    uint32_t address;
+    uint16_t port;
+    uint16_t second;
+};
 
 // Typed argument entries, for building lists without naming handlers:
 //   XQFORMAT_ARGUMENTS<2> args{XQFormatArg(count), XQFormatArg(name)};

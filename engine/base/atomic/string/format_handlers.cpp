@@ -387,3 +387,28 @@ int32_t XQString_IntegerToText16(char16_t* buffer, int32_t size, int64_t value, 
 }
 
 static_assert(kFileTag != 0);
+
+void XQFormat_NetworkAddress(XQSTRING* s, const void* value, const char16_t* format) {
+    const XQNETWORK_ADDRESS* a = static_cast<const XQNETWORK_ADDRESS*>(value);
+    bool address = false, port = false, second = false;
+    for (const char16_t* p = format; p != nullptr && *p != 0 && *p != u'}'; ++p) {
+        if (*p == u'I' || *p == u'i') address = true;
+        if (*p == u'P' || *p == u'p') port = true;
+        if (*p == u'V' || *p == u'v') second = true;
+    }
+    if (!address && !port && !second) address = port = second = true;
+    if (address) {
+        for (int i = 3; i >= 0; --i) {
+            AppendDigitsOf(s, static_cast<uint64_t>((a->address >> (i * 8)) & 0xFF), 10, false, 1, 0, u',', false);
+            if (i > 0) s->Append8(".", 1);
+        }
+    }
+    if (port) {
+        s->Append8(":", 1);
+        AppendDigitsOf(s, static_cast<uint64_t>(a->port), 10, false, 1, 0, u',', false);
+    }
+    if (second) {
+        s->Append8(":", 1);
+        AppendDigitsOf(s, static_cast<uint64_t>(a->second), 10, false, 1, 0, u',', false);
+    }
+}

@@ -119,6 +119,13 @@ TEST(FormatHandlers, IntegerFormats) {
     EXPECT_EQ(Handle(XQFormat_Bool, &no, nullptr), "false");
 }
 
+TEST(FormatHandlers, NetworkAddresses) {
+    XQNETWORK_ADDRESS a{0xC0A80102u, 3074, 7};
+    EXPECT_EQ(Handle(XQFormat_NetworkAddress, &a, nullptr), "192.168.1.2:3074:7");
+    EXPECT_EQ(Handle(XQFormat_NetworkAddress, &a, u"IP}"), "192.168.1.2:3074");
+    EXPECT_EQ(Handle(XQFormat_NetworkAddress, &a, u"v"), ":7");
+}
+
 TEST(FormatHandlers, GuidLayouts) {
     XQUINT128 v{};
     unsigned char bytes[16];

@@ -155,3 +155,17 @@ const char16_t* XQString_SkipSpace16(const char16_t* text);
 int32_t XQString_Append8(char* buffer, const char* text, int32_t size);
 int32_t XQString_Append16To8(char* buffer, const char16_t* text, int32_t size);
 int32_t XQString_Append16(char16_t* buffer, const char16_t* text, int32_t size);
+
+// The same operations under the names the diagnostics and data code use.
+inline int32_t XQString_Length8(const char* text) { return XQString_GetLength(text); }
+inline int32_t XQString_Length16(const char16_t* text) { return XQString_GetLength(text); }
+inline int32_t XQString_Length32(const char32_t* text) { return XQString_GetLength(text); }
+inline const char* XQString_FindLast8(const char* text, char c) { return XQString_FindLastChar8(text, c); }
+inline int32_t XQText_Utf16LengthOfUtf8(const char* text) { return XQString_Utf16LengthOf8(text); }
+inline int32_t XQText_Utf32LengthOfUtf8(const char* text) { return XQString_CodePointCount8(text); }
+inline int32_t XQText_Utf8ToUtf16(char16_t* destination, const char* source) {
+    return XQString_Copy8To16(destination, source);
+}
+inline int32_t XQText_Utf8ToUtf32(char32_t* destination, const char* source) {
+    return XQString_Copy8To32(destination, source);
+}

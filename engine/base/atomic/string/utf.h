@@ -34,3 +34,6 @@ inline int XQString_Utf8SizeOf(uint32_t codePoint) {
 
 // The Unicode code point of a Windows-1252 byte (bytes outside 0x80-0x9F map to themselves).
 uint32_t XQString_Windows1252ToUnicode(uint8_t byte);
+// Decodes at `*position` (surrogate pairs combined) and advances it.
+inline uint32_t XQText_DecodeUtf8(const char** position) { return XQString_DecodeUtf8(*position, position, 1); }
+inline char* XQText_EncodeUtf8(char* buffer, uint32_t codePoint) { return XQString_EncodeUtf8(buffer, codePoint); }
