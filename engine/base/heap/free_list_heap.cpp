@@ -350,7 +350,12 @@ bool XQHEAP::CheckSafeAreaAfterData(const NODE* n) {
 }
 
 int XQHEAP::RemoveAllocatedNode(NODE* n) {
-    if (!Inside(n) || (Addr(n) & 15) != 0) {
+    // The heap's range may span gaps between its regions. A header that does not look like one
+    // of this heap's allocated blocks is only followed further when it lies inside a region, so
+    // that a foreign pointer is reported instead of leading the check into unmapped memory.
+    const bool plausible = Inside(n) && n->heapIndex == index && State(n) == STATE_ALLOCATED && n->nodeSize != 0 &&
+                           Bytes(n) <= rangeHigh - Addr(n) - 16;
+    if (!Inside(n) || (Addr(n) & 15) != 0 || (!plausible && RegionOf(n) == nullptr)) {
         ReportNode("XQHEAP::RemoveAllocatedNode", 653, u"attempt to free memory that is not in this heap: {0:X16}", n,
                    0);
         return 0;

@@ -155,6 +155,20 @@ TEST_F(FreeListHeap, DoubleFreeIsReportedAndChangesNothing) {
     XQHeap_Free(after);
 }
 
+TEST(FreeListHeapForeign, PointersBetweenRegionsAreReportedNotFollowed) {
+    alignas(16) static uint8_t memory[3][4096];
+    XQHEAP heap(1);
+    ASSERT_EQ(heap.AddRegion(memory[0], 4096, 1, __LINE__, 0, nullptr), 1);
+    ASSERT_EQ(heap.AddRegion(memory[2], 4096, 1, __LINE__, 0, nullptr), 1);
+    // A fake header in the gap whose size would lead far away.
+    uint32_t fake[4] = {1, 0x7FFFFFF, 0x1234, 3u << 14};
+    std::memcpy(memory[1] + 256, fake, sizeof(fake));
+    testing::internal::CaptureStderr();
+    XQHeap_FreeIn(&heap, memory[1] + 272, 1, __LINE__);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not in this heap"), std::string::npos);
+    EXPECT_EQ(heap.GetAllocatedBlockCount(), 0u);
+}
+
 TEST_F(FreeListHeap, HighPlacementTakesTheTopOfTheHighestFittingBlock) {
     AddBuffer();
     void* block = Alloc(100, 0, XQHEAP_FLAG_PLACE_HIGH);
