@@ -48,13 +48,13 @@ struct XQSCRIPT_RECORD {
     uint16_t resultBytes;
 
     uint32_t Kind() const { return (kind >> 19) & 7u; }
+    // Sets one operand code and recomputes the operand length (kind word bits 24-30).
+    void SetOperandCode(int field, uint32_t code);
 };
 static_assert(sizeof(XQSCRIPT_RECORD) == 32);
 
 // Size in bytes of an operand of a 4-bit code (0 for codes 0 and 4).
 inline uint32_t XQScriptOperand_Size(uint32_t code) { return (code == 0 || code == 4) ? 0u : 1u << (code >> 2); }
-// Sets one operand code of a record and recomputes its operand length.
-void XQSCRIPT_RECORD_SetOperandCode(XQSCRIPT_RECORD* record, int field, uint32_t code);
 // The bytes of operands that follow a record's opcode index.
 uint32_t XQScriptRecord_OperandLength(const XQSCRIPT_RECORD* record);
 

@@ -144,7 +144,7 @@ void XQSCRIPT_CONTAINER::Link() {
             if (r.handler) continue;
             if (r.kind & XQSCRIPT_RECORD_SIGNED_FIELD0) {
                 XQSCRIPT_RECORD probe = r;
-                XQSCRIPT_RECORD_SetOperandCode(&probe, 0, 2);
+                probe.SetOperandCode(0, 2);
                 r.handler = FindInTable(probe, table, tableCount);
             } else {
                 r.handler = FindInTable(r, table, tableCount);

@@ -190,12 +190,12 @@ const uint8_t* Return(XQSCRIPT_MACHINE* m) {
 
 }  // namespace xqscript
 
-void XQSCRIPT_RECORD_SetOperandCode(XQSCRIPT_RECORD* record, int field, uint32_t code) {
+void XQSCRIPT_RECORD::SetOperandCode(int field, uint32_t code) {
     const uint64_t shift = 4u * static_cast<uint32_t>(field);
-    record->descriptor = (record->descriptor & ~(0xFull << shift)) | (static_cast<uint64_t>(code & 0xFu) << shift);
+    descriptor = (descriptor & ~(0xFull << shift)) | (static_cast<uint64_t>(code & 0xFu) << shift);
     uint32_t length = 0;
-    for (int i = 0; i < 7; ++i) length += XQScriptOperand_Size(FieldCode(record->descriptor, i));
-    record->kind = (record->kind & ~(0x7Fu << 24)) | ((length & 0x7Fu) << 24);
+    for (int i = 0; i < 7; ++i) length += XQScriptOperand_Size(FieldCode(descriptor, i));
+    kind = (kind & ~(0x7Fu << 24)) | ((length & 0x7Fu) << 24);
 }
 
 uint32_t XQScriptRecord_OperandLength(const XQSCRIPT_RECORD* record) {
