@@ -8,8 +8,8 @@
 
 struct XQHEAPINTERFACE;
 
-using XQINT128 = __int128;
-using XQUINT128 = unsigned __int128;
+using XQREFLECTION_INT128 = __int128;
+using XQREFLECTION_UINT128 = unsigned __int128;
 
 struct XQREFLECTIONDATA;
 using XQREFLECTION_CONSTRUCT_FN = void (*)(void* object);
@@ -118,9 +118,9 @@ struct XQREFLECTIONDATA {
         uint64_t GetValue(const void* element) const;
         int64_t GetSignedValue(const void* element) const;
         void SetValue(void* element, uint64_t value) const;
-        XQUINT128 GetValue128(const void* element) const;
-        XQINT128 GetSignedValue128(const void* element) const;
-        void SetValue128(void* element, XQUINT128 value) const;
+        XQREFLECTION_UINT128 GetValue128(const void* element) const;
+        XQREFLECTION_INT128 GetSignedValue128(const void* element) const;
+        void SetValue128(void* element, XQREFLECTION_UINT128 value) const;
         double GetFloat(const void* element) const;
         void SetFloat(void* element, double value) const;
     };

@@ -217,9 +217,9 @@ int XQREFLECTION_BINARY_READER::ReadObject(XQREFLECTIONDATA* type, void** target
             for (int k = i; k < end; ++k) {
                 MEMBER* f = &type->Members[k];
                 if (f->NonSerializable) continue;
-                XQUINT128 v = 0;
+                XQREFLECTION_UINT128 v = 0;
                 for (uint32_t b = 0; b < f->BitSize; ++b, ++position)
-                    if ((block[position >> 3] >> (position & 7)) & 1) v |= static_cast<XQUINT128>(1) << b;
+                    if ((block[position >> 3] >> (position & 7)) & 1) v |= static_cast<XQREFLECTION_UINT128>(1) << b;
                 if (f->BitSize > 64)
                     f->SetValue128(object + f->Offset, v);
                 else

@@ -27,9 +27,9 @@ void StoreBytes(void* element, uint32_t size, bool bigEndian, uint64_t v) {
         p[bigEndian ? size - 1 - i : i] = b;
     }
 }
-XQUINT128 LoadBytes128(const void* element, uint32_t size, bool bigEndian) {
+XQREFLECTION_UINT128 LoadBytes128(const void* element, uint32_t size, bool bigEndian) {
     const uint8_t* p = Bytes(element);
-    XQUINT128 v = 0;
+    XQREFLECTION_UINT128 v = 0;
     if (size > 16) size = 16;
     if (bigEndian) {
         for (uint32_t i = 0; i < size; ++i) v = (v << 8) | p[i];
@@ -38,7 +38,7 @@ XQUINT128 LoadBytes128(const void* element, uint32_t size, bool bigEndian) {
     }
     return v;
 }
-void StoreBytes128(void* element, uint32_t size, bool bigEndian, XQUINT128 v) {
+void StoreBytes128(void* element, uint32_t size, bool bigEndian, XQREFLECTION_UINT128 v) {
     uint8_t* p = static_cast<uint8_t*>(element);
     if (size > 16) size = 16;
     for (uint32_t i = 0; i < size; ++i) p[bigEndian ? size - 1 - i : i] = static_cast<uint8_t>(v >> (8 * i));
@@ -435,7 +435,7 @@ bool XQREFLECTIONDATA::MEMBER::IsZeroElement(const void* element, bool skip) {
 uint64_t XQREFLECTIONDATA::MEMBER::GetValue(const void* element) const {
     if (ElementSize > 8)
         return static_cast<uint64_t>(Unsigned ? GetValue128(element)
-                                              : static_cast<XQUINT128>(GetSignedValue128(element)));
+                                              : static_cast<XQREFLECTION_UINT128>(GetSignedValue128(element)));
     if (ElementSize == 0) return 0;
     uint64_t v = LoadBytes(element, ElementSize, BigEndian);
     uint32_t o = BitOffset, b = BitSize;
@@ -466,7 +466,7 @@ int64_t XQREFLECTIONDATA::MEMBER::GetSignedValue(const void* element) const {
 }
 void XQREFLECTIONDATA::MEMBER::SetValue(void* element, uint64_t value) const {
     if (ElementSize > 8) {
-        SetValue128(element, static_cast<XQUINT128>(value));
+        SetValue128(element, static_cast<XQREFLECTION_UINT128>(value));
         return;
     }
     if (ElementSize == 0) return;
@@ -479,20 +479,20 @@ void XQREFLECTIONDATA::MEMBER::SetValue(void* element, uint64_t value) const {
     uint64_t v = (old & ~mask) | ((value << o) & mask);
     StoreBytes(element, ElementSize, BigEndian, v);
 }
-XQUINT128 XQREFLECTIONDATA::MEMBER::GetValue128(const void* element) const {
+XQREFLECTION_UINT128 XQREFLECTIONDATA::MEMBER::GetValue128(const void* element) const {
     if (Unsigned) {
-        XQUINT128 v = LoadBytes128(element, ElementSize, BigEndian);
+        XQREFLECTION_UINT128 v = LoadBytes128(element, ElementSize, BigEndian);
         uint32_t o = BitOffset, b = BitSize;
         v = o >= 128 ? 0 : v >> o;
         if (b == 0 || b >= 128) return v;
-        return v & ((static_cast<XQUINT128>(1) << b) - 1);
+        return v & ((static_cast<XQREFLECTION_UINT128>(1) << b) - 1);
     }
-    return static_cast<XQUINT128>(GetSignedValue128(element));
+    return static_cast<XQREFLECTION_UINT128>(GetSignedValue128(element));
 }
-XQINT128 XQREFLECTIONDATA::MEMBER::GetSignedValue128(const void* element) const {
+XQREFLECTION_INT128 XQREFLECTIONDATA::MEMBER::GetSignedValue128(const void* element) const {
     uint32_t size = ElementSize > 16 ? 16 : ElementSize;
     if (size == 0) return 0;
-    XQUINT128 v = LoadBytes128(element, size, BigEndian);
+    XQREFLECTION_UINT128 v = LoadBytes128(element, size, BigEndian);
     uint32_t o = BitOffset, b = BitSize;
     uint32_t width = size * 8;
     if (o >= 128) {
@@ -504,20 +504,21 @@ XQINT128 XQREFLECTIONDATA::MEMBER::GetSignedValue128(const void* element) const 
     if (b != 0 && b < 128 && b < width) width = b;
     if (width == 0) return 0;
     if (width < 128) {
-        XQUINT128 mask = (static_cast<XQUINT128>(1) << width) - 1;
+        XQREFLECTION_UINT128 mask = (static_cast<XQREFLECTION_UINT128>(1) << width) - 1;
         v &= mask;
         if ((v >> (width - 1)) & 1) v |= ~mask;
     }
-    return static_cast<XQINT128>(v);
+    return static_cast<XQREFLECTION_INT128>(v);
 }
-void XQREFLECTIONDATA::MEMBER::SetValue128(void* element, XQUINT128 value) const {
+void XQREFLECTIONDATA::MEMBER::SetValue128(void* element, XQREFLECTION_UINT128 value) const {
     uint32_t size = ElementSize > 16 ? 16 : ElementSize;
     if (size == 0) return;
     uint32_t o = BitOffset, b = BitSize;
     if (o >= 128) return;
-    XQUINT128 mask = (b == 0 || b >= 128) ? ~static_cast<XQUINT128>(0) : ((static_cast<XQUINT128>(1) << b) - 1);
+    XQREFLECTION_UINT128 mask = (b == 0 || b >= 128) ? ~static_cast<XQREFLECTION_UINT128>(0)
+                                                     : ((static_cast<XQREFLECTION_UINT128>(1) << b) - 1);
     mask <<= o;
-    XQUINT128 old = LoadBytes128(element, size, BigEndian);
+    XQREFLECTION_UINT128 old = LoadBytes128(element, size, BigEndian);
     StoreBytes128(element, size, BigEndian, (old & ~mask) | ((value << o) & mask));
 }
 double XQREFLECTIONDATA::MEMBER::GetFloat(const void* element) const {

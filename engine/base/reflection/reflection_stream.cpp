@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/base/heap/heap.h"
+#include "engine/base/stream/stream.h"
 
 XQREFLECTION_MEMORY_STREAM::XQREFLECTION_MEMORY_STREAM(XQHEAPINTERFACE* heap) : m_Heap(heap), m_Owned(true) {}
 
@@ -40,4 +41,19 @@ uint64_t XQREFLECTION_MEMORY_STREAM::Write(const void* source, uint64_t n) {
     m_Position = end;
     if (end > m_Size) m_Size = end;
     return n;
+}
+
+uint64_t XQREFLECTION_ENGINE_STREAM::Read(void* destination, uint64_t n) {
+    return m_Stream ? m_Stream->ReadHere(destination, n) : 0;
+}
+
+uint64_t XQREFLECTION_ENGINE_STREAM::Write(const void* source, uint64_t n) {
+    return m_Stream ? m_Stream->WriteHere(source, n) : 0;
+}
+
+uint64_t XQREFLECTION_ENGINE_STREAM::Remaining() const {
+    if (m_Stream == nullptr) return 0;
+    uint64_t size = m_Stream->GetSize(), position = m_Stream->GetPosition();
+    if (size == 0 && position == 0) return ~0ull;  // a stream that cannot tell its size
+    return size > position ? size - position : 0;
 }

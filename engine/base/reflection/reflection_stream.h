@@ -7,6 +7,7 @@
 #include <cstdint>
 
 struct XQHEAPINTERFACE;
+class XQSTREAM;
 
 class XQREFLECTION_STREAM {
 public:
@@ -51,4 +52,17 @@ private:
     bool m_Owned = false;
     bool m_ReadOnly = false;
     uint32_t m_Flags = 0;
+};
+
+// Reads from and writes to an engine stream (a file, a compressor, a string builder) at its
+// current position.
+class XQREFLECTION_ENGINE_STREAM : public XQREFLECTION_STREAM {
+public:
+    explicit XQREFLECTION_ENGINE_STREAM(XQSTREAM* stream) : m_Stream(stream) {}
+    uint64_t Read(void* destination, uint64_t n) override;
+    uint64_t Write(const void* source, uint64_t n) override;
+    uint64_t Remaining() const override;
+
+private:
+    XQSTREAM* m_Stream;
 };

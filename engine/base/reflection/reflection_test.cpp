@@ -71,10 +71,10 @@ TEST(ReflectionValues, BigEndianHalfAnd128Bit) {
     uint8_t wide[16];
     std::memset(wide, 0xFF, 16);
     R::MEMBER w = MakeMember(16, 0, 0, false);
-    EXPECT_EQ(w.GetSignedValue128(wide), static_cast<XQINT128>(-1));
+    EXPECT_EQ(w.GetSignedValue128(wide), static_cast<XQREFLECTION_INT128>(-1));
     w.Unsigned = 1;
-    w.SetValue128(wide, static_cast<XQUINT128>(5) << 70);
-    EXPECT_EQ(w.GetValue128(wide), static_cast<XQUINT128>(5) << 70);
+    w.SetValue128(wide, static_cast<XQREFLECTION_UINT128>(5) << 70);
+    EXPECT_EQ(w.GetValue128(wide), static_cast<XQREFLECTION_UINT128>(5) << 70);
 }
 
 TEST(ReflectionParse, BuiltinNames) {

@@ -15,6 +15,8 @@
 #include "engine/base/reflection/reflection.h"
 
 class XQREFLECTION_STREAM;
+class XQJSON_WRITER;
+struct XQJSON_VALUE;
 struct XQSERIALIZE_REGION;
 struct XQSERIALIZE_BITS;
 
@@ -135,6 +137,10 @@ public:
     // form: 0 binary (the only form this build writes).
     uint32_t Save(XQREFLECTION_STREAM* target, void* root, XQREFLECTIONDATA* rootType, int form, uint32_t flags);
     uint32_t Load(XQREFLECTION_STREAM* source, bool useStreamTypes, uint32_t allocationFile, int allocationLine);
+    // One object as JSON without schema or regions (pointer members are skipped with a
+    // warning), and read back into `object` (zero-filled and constructed first).
+    uint32_t WriteSingleObject(XQJSON_WRITER* json, const void* object, XQREFLECTIONDATA* type);
+    uint32_t ReadSingleObject(const XQJSON_VALUE* value, void* object, XQREFLECTIONDATA* type);
     // The loaded root; ownership passes to the caller (null with the borrowed-data flag).
     void* TakeRoot();
     // Frees every table and every region still owned (loaded objects that were not taken).

@@ -80,7 +80,7 @@ struct XQSERIALIZE_BITS {
         for (uint32_t i = 0; i < bits; ++i, ++Position)
             if ((value >> i) & 1) Bytes.Data[Position >> 3] |= static_cast<uint8_t>(1u << (Position & 7));
     }
-    void Write128(XQUINT128 value, uint32_t bits) {
+    void Write128(XQREFLECTION_UINT128 value, uint32_t bits) {
         if (bits > 64) {
             Write(static_cast<uint64_t>(value), 64);
             Write(static_cast<uint64_t>(value >> 64), bits - 64);
@@ -128,13 +128,13 @@ struct XQSERIALIZE_BIT_READER {
         }
         return ReadRaw(bits);
     }
-    XQUINT128 Read128(uint32_t bits) {
+    XQREFLECTION_UINT128 Read128(uint32_t bits) {
         if (bits <= 64) return Read(bits);
         if (!MsbFirst) {
-            XQUINT128 low = Read(64);
-            return low | (static_cast<XQUINT128>(Read(bits - 64)) << 64);
+            XQREFLECTION_UINT128 low = Read(64);
+            return low | (static_cast<XQREFLECTION_UINT128>(Read(bits - 64)) << 64);
         }
-        XQUINT128 high = Read(bits - 64);
+        XQREFLECTION_UINT128 high = Read(bits - 64);
         return (high << 64) | Read(64);
     }
 };

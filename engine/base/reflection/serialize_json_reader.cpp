@@ -164,7 +164,7 @@ struct XQSERIALIZE_JSON_IN {
                         m->SetValue128(address, v->AsUInt128(&zero));
                     } else {
                         XQJSON_INT128 zero = 0;
-                        m->SetValue128(address, static_cast<XQUINT128>(v->AsInt128(&zero)));
+                        m->SetValue128(address, static_cast<XQREFLECTION_UINT128>(v->AsInt128(&zero)));
                     }
                     return;
                 }
@@ -214,7 +214,13 @@ struct XQSERIALIZE_JSON_IN {
         }
     }
 
+    bool SkipPointers = false;
+
     void ReadMember(MEMBER* m, uint8_t* address, const XQJSON_VALUE* v) {
+        if (SkipPointers && m->Indirections) {
+            S->Warning(XQSERIALIZE::SKIPPED_POINTER);
+            return;
+        }
         if (m->DataType == R::UNION && m->Indirections == 0 && m->Dimensions == 0) {
             R* u = m->ResolveType();
             int alternative = u && m->TypeSelector ? m->GetSelectedAlternative(address) : 0;
@@ -600,4 +606,18 @@ uint32_t XQSerialize_LoadText(XQSERIALIZE* serializer, const uint8_t* head, uint
     uint32_t result = reader.Run(head, headLength, source);
     reader.Free();
     return result;
+}
+
+uint32_t XQSERIALIZE::ReadSingleObject(const XQJSON_VALUE* value, void* object, XQREFLECTIONDATA* type) {
+    m_FirstError = m_LastError = m_FirstWarning = m_LastWarning = SUCCESS;
+    if (value == nullptr) return Error(NO_INPUT), Outcome();
+    if (object == nullptr) return Error(NO_OUTPUT), Outcome();
+    if (type == nullptr || type->Header == nullptr) return Error(0x9ED63CCCu), Outcome();
+    std::memset(object, 0, type->Size());
+    type->ConstructObject(object);
+    XQSERIALIZE_JSON_IN reader;
+    reader.S = this;
+    reader.SkipPointers = true;
+    reader.ReadObject(type, static_cast<uint8_t*>(object), value);
+    return Outcome();
 }

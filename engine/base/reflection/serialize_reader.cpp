@@ -334,9 +334,11 @@ struct XQSERIALIZE_READER {
             return;
         }
         if (wide) {
-            XQUINT128 v = s->Unsigned ? s->GetValue128(b) : static_cast<XQUINT128>(s->GetSignedValue128(b));
+            XQREFLECTION_UINT128 v =
+                s->Unsigned ? s->GetValue128(b) : static_cast<XQREFLECTION_UINT128>(s->GetSignedValue128(b));
             d->SetValue128(a, v);
-            XQUINT128 back = d->Unsigned ? d->GetValue128(a) : static_cast<XQUINT128>(d->GetSignedValue128(a));
+            XQREFLECTION_UINT128 back =
+                d->Unsigned ? d->GetValue128(a) : static_cast<XQREFLECTION_UINT128>(d->GetSignedValue128(a));
             if (back != v) ValueChanged(a, d, b, s);
             return;
         }

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/json/json_value.h"
+#include "engine/base/json/json_writer.h"
 #include "engine/base/reflection/reflection_stream.h"
 #include "engine/base/reflection/reflection_tables.h"
+#include "engine/base/stream/string_builder.h"
+#include "engine/base/support/text_sink.h"
 
 using namespace XQReflect;
 using R = XQREFLECTIONDATA;
@@ -485,4 +489,49 @@ TEST(SerializeJson, RefusesDocumentsThatAreNotObjects) {
     ASSERT_NE(s.Root(), nullptr);
     EXPECT_EQ(static_cast<SER_ITEM*>(s.Root())->id, 7);
     EXPECT_EQ(s.StreamFlags(), 114u);
+}
+
+TEST(SerializeJson, SingleObjectsWithoutSchema) {
+    Register();
+    SER_ITEM item{42, 0.25f, {-1, 7}};
+    XQTEXT_BUFFER out;
+    XQJSON_WRITER json(nullptr, &out);
+    S s;
+    EXPECT_EQ(s.WriteSingleObject(&json, &item, Find("TEST_SER_ITEM")), S::SUCCESS);
+    json.Reset();
+    std::string text = out.Text();
+    EXPECT_NE(text.find("\"weight\": 0.25"), std::string::npos) << text;
+
+    XQJSON_VALUE value;
+    value.InitEmpty(nullptr);
+    value.Parse(text.c_str(), true, false);
+    SER_ITEM back{};
+    EXPECT_EQ(s.ReadSingleObject(&value, &back, Find("TEST_SER_ITEM")), S::SUCCESS);
+    EXPECT_EQ(back.id, 42);
+    EXPECT_EQ(back.pair[0], -1);
+    EXPECT_EQ(s.ReadSingleObject(nullptr, &back, Find("TEST_SER_ITEM")), S::NO_INPUT);
+    EXPECT_EQ(s.ReadSingleObject(&value, nullptr, Find("TEST_SER_ITEM")), S::NO_OUTPUT);
+    value.Free(false);
+
+    // Pointer members are left out with a warning.
+    ROOT_FIXTURE f;
+    XQTEXT_BUFFER rootOut;
+    XQJSON_WRITER rootJson(nullptr, &rootOut);
+    EXPECT_EQ(s.WriteSingleObject(&rootJson, &f.root, Find("TEST_SER_ROOT")), S::SKIPPED_POINTER);
+    rootJson.Reset();
+    EXPECT_EQ(std::string(rootOut.Text()).find("values"), std::string::npos);
+}
+
+TEST(Serialize, WorksOverEngineStreams) {
+    Register();
+    ROOT_FIXTURE f;
+    XQSTRING buffer;
+    XQREFLECTION_ENGINE_STREAM out(&buffer);
+    S writer;
+    ASSERT_EQ(writer.Save(&out, &f.root, Find("TEST_SER_ROOT"), 0, S::FLAG_BORROWED), S::SUCCESS);
+    buffer.Seek(0);
+    XQREFLECTION_ENGINE_STREAM in(&buffer);
+    S reader;
+    ASSERT_EQ(reader.Load(&in, false, 0, 0), S::SUCCESS);
+    EXPECT_EQ(static_cast<SER_ROOT*>(reader.Root())->values[0], 7);
 }

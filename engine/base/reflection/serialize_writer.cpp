@@ -911,6 +911,7 @@ struct XQSERIALIZE_JSON_OUT : XQSERIALIZE_WRITER {
     }
 
     XQSERIALIZE_LIST<R*> Named;
+    bool SkipPointers = false;
 
     void AddNames(R* type) {
         if (type == nullptr || type->Names == nullptr) return;
@@ -1026,6 +1027,10 @@ struct XQSERIALIZE_JSON_OUT : XQSERIALIZE_WRITER {
 
     void JValue(MEMBER* m, uint8_t* address, const char* key) {
         if (Skipped(m)) return;
+        if (SkipPointers && m->Indirections) {
+            S->Warning(XQSERIALIZE::SKIPPED_POINTER);
+            return;
+        }
         bool arrow = AfterArrow;
         size_t old = PushMember(key);
         if (m->DataType == R::UNION && m->Indirections == 0 && m->Dimensions == 0) {
@@ -1390,6 +1395,26 @@ struct XQSERIALIZE_JSON_OUT : XQSERIALIZE_WRITER {
         Named.Free();
     }
 };
+
+uint32_t XQSERIALIZE::WriteSingleObject(XQJSON_WRITER* json, const void* object, XQREFLECTIONDATA* type) {
+    m_FirstError = m_LastError = m_FirstWarning = m_LastWarning = SUCCESS;
+    if (json == nullptr) return Error(NO_OUTPUT), Outcome();
+    if (object == nullptr) return Error(NO_INPUT), Outcome();
+    if (type == nullptr || type->Header == nullptr) return Error(0x9ED63CCCu), Outcome();
+    XQSERIALIZE_JSON_OUT writer;
+    writer.S = this;
+    writer.SkipPointers = true;
+    writer.Json = json;
+    writer.Named.Heap = WorkingHeap;
+    writer.Names = XQReflectionNameTable_Create(WorkingHeap ? WorkingHeap : get_global_heap());
+    if (writer.Names == nullptr) return Error(OUT_OF_MEMORY), Outcome();
+    writer.AddNames(type);
+    writer.JObject(type, static_cast<uint8_t*>(const_cast<void*>(object)), nullptr);
+    writer.FreeJson();
+    writer.Free();
+    if (json->HasError()) Error(OUT_OF_MEMORY);
+    return Outcome();
+}
 
 uint32_t XQSERIALIZE::Save(XQREFLECTION_STREAM* target, void* root, XQREFLECTIONDATA* rootType, int form,
                            uint32_t flags) {
