@@ -279,7 +279,7 @@ void XQSTRING::Attach(void* buffer, uint64_t capacityBytes, uint64_t positionByt
         if (buffer == nullptr) return;
         heap_ = XQHeap_GetOwner(buffer);
     }
-    if (buffer != nullptr && capacityBytes != 0) Terminate();
+    if (buffer != nullptr && capacityBytes != 0) TerminateFast();
 }
 
 bool XQSTRING::Reserve(XQHEAPINTERFACE* heap, uint64_t initialCapacity) {
@@ -510,6 +510,26 @@ int32_t XQSTRING::AppendConverted(const C* text, int32_t count) {
 }
 
 int32_t XQSTRING::Append8(const char* text, int32_t count) { return AppendConverted(text, count); }
+
+const char16_t* XQSTRING::AppendFormatLiteral16(const char16_t* p, const char16_t* end) {
+    if (buffer_ == nullptr || GetCharSizeShift() != 0 || (ownership_ & READ_ONLY)) return p;
+    const uint64_t term = static_cast<uint64_t>(TerminatorSize());
+    const uint64_t room = capacity_ > position_ + term ? capacity_ - position_ - term : 0;
+    const char16_t* stop = end - p > static_cast<int64_t>(room) ? p + room : end;
+    uint8_t* out = static_cast<uint8_t*>(buffer_) + position_;
+    const char16_t* q = p;
+    for (; q < stop; ++q) {
+        const char16_t c = *q;
+        if (c >= 0x80 || c == u'\\' || c == u'{') break;
+        *out++ = static_cast<uint8_t>(c);
+    }
+    if (q != p) {
+        position_ += static_cast<uint64_t>(q - p);
+        if (size_ < position_) size_ = position_;
+        TerminateFast();
+    }
+    return q;
+}
 int32_t XQSTRING::Append16(const char16_t* text, int32_t count) { return AppendConverted(text, count); }
 int32_t XQSTRING::Append32(const char32_t* text, int32_t count) { return AppendConverted(text, count); }
 

@@ -110,6 +110,9 @@ public:
     bool IsOwned() const { return (ownership_ & OWNED) != 0; }
     XQHEAPINTERFACE* GetHeap() const { return heap_; }
     int32_t AppendString(const XQSTRING* other);
+    // Formatter fast path: copies ASCII units from `p` into an 8-bit builder's room up to `end`, a
+    // '\\' or a '{'; returns where it stopped (at once for other builders), text terminated.
+    const char16_t* AppendFormatLiteral16(const char16_t* p, const char16_t* end);
     // Appends one code point.
     int32_t AppendChar(uint32_t codePoint);
     uint32_t GetChar(int32_t index) const;

@@ -83,6 +83,16 @@ private:
         }
     }
     void AppendFill(int64_t count) {
+        if (fill_ < 0x80) {
+            char narrow[32];
+            for (char& c : narrow) c = static_cast<char>(fill_);
+            while (count > 0) {
+                int32_t n = count > 32 ? 32 : static_cast<int32_t>(count);
+                destination_->Append8(narrow, n);
+                count -= n;
+            }
+            return;
+        }
         char32_t run[32];
         for (char32_t& c : run) c = fill_;
         while (count > 0) {
@@ -186,11 +196,13 @@ void XQString_FormatVar(XQSTRING* destination, const char16_t* format, XQFORMAT_
     const char16_t* p = format;
     const char16_t* const end = format + length;
     while (p < end) {
-        // Literal run up to the next '\' or '{'; one that is the last unit is literal.
+        // Literal run up to the next '\' or '{'; one that is the last unit is literal. ASCII runs
+        // go straight into an 8-bit destination.
+        p = destination->AppendFormatLiteral16(p, end);
         const char16_t* run = p;
         while (p < end && *p != u'\\' && *p != u'{') ++p;
         if (p + 1 >= end) {
-            destination->Append16(run, static_cast<int32_t>(end - run));
+            if (end > run) destination->Append16(run, static_cast<int32_t>(end - run));
             return;
         }
         if (p > run) destination->Append16(run, static_cast<int32_t>(p - run));
@@ -262,8 +274,7 @@ int32_t FormatIntoBuffer(C* buffer, int32_t size, const char16_t* format, XQFORM
         if (start >= size - 1) return 0;
     }
     if (list != nullptr) list->cursor = 0;
-    XQSTRING builder(nullptr, 0, sizeof(C), true, kFileTag, __LINE__);
-    builder.Attach(buffer + start, static_cast<uint64_t>(size - start) * sizeof(C), 0, false, false, sizeof(C), true);
+    XQSTRING builder(buffer + start, static_cast<uint64_t>(size - start) * sizeof(C), sizeof(C));
     XQString_FormatVar(&builder, format, &list, 0, nullptr);
     return builder.GetLength();
 }

@@ -87,6 +87,17 @@ inline char16_t FullWidthSeparator(char16_t c) {
 
 // Reads a number modifier; returns the value and moves `p` past it.
 int32_t ReadNumber(const char16_t*& p) {
+    if (*p >= u'0' && *p <= u'9' && !(*p == u'0' && (p[1] == u'x' || p[1] == u'X'))) {
+        // Plain decimal digits, the common case.
+        int64_t v = 0;
+        int n = 0;
+        while (*p >= u'0' && *p <= u'9' && n < 256) {
+            if (v <= 0x7FFFFFFF) v = v * 10 + (*p - u'0');
+            ++p;
+            ++n;
+        }
+        return v > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int32_t>(v);
+    }
     const char16_t* end = p;
     uint64_t v = XQString_ToUInt64From16(p, &end, 256, nullptr);
     p = end;

@@ -232,8 +232,21 @@ void XQFormat_String32(XQSTRING* s, const void* value, const char16_t* format) {
     s->AppendFormatted32(*static_cast<const char32_t* const*>(value), 0, format);
 }
 
+// Decimal without a format: the sign and the digits, the common case.
+template <class V>
+void PlainDecimal(XQSTRING* s, V magnitude, bool negative) {
+    char buffer[48];
+    char* first = PlainDigits<10>(buffer + sizeof buffer, magnitude, false, 1);
+    if (negative) *--first = '-';
+    s->Append8(first, static_cast<int32_t>(buffer + sizeof buffer - first));
+}
+
 void XQFormat_Int32(XQSTRING* s, const void* value, const char16_t* format) {
     const int32_t v = *static_cast<const int32_t*>(value);
+    if (format == nullptr && XQFormat_GetCurrentCulture() == &XQFormat_DefaultCulture) {
+        PlainDecimal(s, v < 0 ? 0 - static_cast<uint32_t>(v) : static_cast<uint32_t>(v), v < 0);
+        return;
+    }
     XQNUMBER_FORMAT f;
     XQNumberFormat_Parse(&f, format);
     if (f.floatingStyle) {
@@ -247,6 +260,10 @@ void XQFormat_Int32(XQSTRING* s, const void* value, const char16_t* format) {
 
 void XQFormat_Int64(XQSTRING* s, const void* value, const char16_t* format) {
     const int64_t v = *static_cast<const int64_t*>(value);
+    if (format == nullptr && XQFormat_GetCurrentCulture() == &XQFormat_DefaultCulture) {
+        PlainDecimal(s, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v), v < 0);
+        return;
+    }
     XQNUMBER_FORMAT f;
     XQNumberFormat_Parse(&f, format);
     if (f.floatingStyle) {
@@ -273,6 +290,10 @@ void XQFormat_Int128(XQSTRING* s, const void* value, const char16_t* format) {
 
 void XQFormat_UInt32(XQSTRING* s, const void* value, const char16_t* format) {
     const uint32_t v = *static_cast<const uint32_t*>(value);
+    if (format == nullptr && XQFormat_GetCurrentCulture() == &XQFormat_DefaultCulture) {
+        PlainDecimal(s, v, false);
+        return;
+    }
     XQNUMBER_FORMAT f;
     XQNumberFormat_Parse(&f, format);
     if (f.floatingStyle) {

@@ -1,5 +1,7 @@
 #include "engine/base/atomic/string/string_helpers.h"
 
+#include <cstring>
+
 #include "engine/base/atomic/string/utf.h"
 #include "engine/base/heap/heap.h"
 
@@ -34,6 +36,7 @@ inline bool IsIdentChar(uint32_t c) { return IsIdentStart(c) || IsDigit(c); }
 template <class C>
 int32_t Length(const C* text) {
     if (text == nullptr) return 0;
+    if constexpr (sizeof(C) == 1) return static_cast<int32_t>(std::strlen(text));
     const C* p = text;
     while (*p != 0) ++p;
     return static_cast<int32_t>(p - text);
@@ -42,6 +45,10 @@ int32_t Length(const C* text) {
 template <class C>
 int32_t LengthBounded(const C* text, int32_t size) {
     if (text == nullptr) return 0;
+    if constexpr (sizeof(C) == 1) {
+        if (size <= 0) return static_cast<int32_t>(std::strlen(text));
+        return static_cast<int32_t>(strnlen(text, static_cast<size_t>(size - 1)));
+    }
     int32_t limit = size > 0 ? size - 1 : kMaxCount;
     int32_t n = 0;
     while (n < limit && text[n] != 0) ++n;
