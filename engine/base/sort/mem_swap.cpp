@@ -27,7 +27,8 @@ void SwapWords(unsigned char*& a, unsigned char*& b, uint64_t& length) {
 }  // namespace
 
 void XQMem_Swap(void* first, void* second, uint64_t length) {
-    if (first == nullptr || length == 0) return;
+    // A null second address would be written through; it is refused like a null first one.
+    if (first == nullptr || second == nullptr || length == 0) return;
     auto* a = static_cast<unsigned char*>(first);
     auto* b = static_cast<unsigned char*>(second);
     uintptr_t difference = reinterpret_cast<uintptr_t>(a) ^ reinterpret_cast<uintptr_t>(b);

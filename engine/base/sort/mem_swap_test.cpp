@@ -27,12 +27,13 @@ TEST(MemSwap, ExchangesExactlyTheBlocksOnEveryPath) {
     }
 }
 
-TEST(MemSwap, NullFirstAddressOrZeroLengthDoesNothing) {
+TEST(MemSwap, NullAddressOrZeroLengthDoesNothing) {
     unsigned char a[4] = {1, 2, 3, 4};
     unsigned char b[4] = {5, 6, 7, 8};
     XQMem_Swap(a, b, 0);
     XQMem_Swap(nullptr, b, 4);
     XQMem_Swap(a, nullptr, 0);
+    XQMem_Swap(a, nullptr, 4);
     EXPECT_EQ(a[0], 1);
     EXPECT_EQ(b[0], 5);
 }
