@@ -2,6 +2,8 @@
 // registry, the serialiser and the field-by-field tools read. Generated from the type catalogue;
 // the byte offsets of records with a stored layout are checked against the C++ records.
 
+#include <cstring>
+
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/reflection_groups.h"
 

@@ -16,19 +16,16 @@ struct TEAMDATA;
 struct CITYDATA;
 struct CUSTOMTATTOODATA;
 struct DEADCAPDATA;
+struct GDSQL_COLUMN_DEF;
+struct GDSQL_INDEX;
+struct GDSQL_TABLE_DEF;
+struct GDSQL_UNIQUE_INDEX;
 struct RETIREDJERSEYDATA;
 struct SPECIALTEAMDATA;
 struct TRADEEXCEPTIONDATA;
 
-struct GDSQL_TABLE_DEF {
-    void* Begin;  // void
-    void* End;    // void
-    uint32_t Stride;
-    uint32_t Name;  // string_crc
-};
-
 struct GDSQL_INDEX {
-    void* ColumnDef;  // GDSQL_COLUMN_DEF
+    GDSQL_COLUMN_DEF* ColumnDef;
     uint16_t* Indices;
     int32_t N;
     int32_t MaxSize;
@@ -37,25 +34,12 @@ struct GDSQL_INDEX {
 };
 
 struct GDSQL_UNIQUE_INDEX {
-    void* ColumnDef;  // GDSQL_COLUMN_DEF
+    GDSQL_COLUMN_DEF* ColumnDef;
     uint16_t* Indices;
     int32_t N;
     int32_t MaxSize;
     bool IsDirty;
     bool ShouldMaintain;
-};
-
-struct PLAYERDATA_INDEX {
-    GDSQL_UNIQUE_INDEX UniqueIndex;
-    GDSQL_INDEX AudioSignatureIndex;
-    GDSQL_INDEX SignatureIndex;
-};
-
-struct TEAMDATA_INDEX {
-    GDSQL_UNIQUE_INDEX UniqueIndex;
-    GDSQL_INDEX AudioSignatureIndex;
-    uint16_t Storage[448];
-    uint16_t AudioSignatureStorage[320];
 };
 
 struct COACHDATA_INDEX {
@@ -75,9 +59,48 @@ struct DRAFTDATA_INDEX {
     uint16_t Storage[705];
 };
 
+struct GDSQL_COLUMN_DEF {
+    GDSQL_TABLE_DEF* TableDef;
+    GDSQL_INDEX* Index;
+    GDSQL_UNIQUE_INDEX* UniqueIndex;
+    uint32_t* ExtractorFn;  // bool32
+    uint32_t Type;          // GDSQL_COLUMN_TYPE
+};
+
+struct GDSQL_TABLE_DEF {
+    void* Begin;  // void
+    void* End;    // void
+    uint32_t Stride;
+    uint32_t Name;  // string_crc
+};
+
 struct LEAGUEHISTORYDATA_INDEX {
     GDSQL_INDEX Index;
     uint16_t Storage[6818];
+};
+
+struct PLAYERDATA_INDEX {
+    GDSQL_UNIQUE_INDEX UniqueIndex;
+    GDSQL_INDEX AudioSignatureIndex;
+    GDSQL_INDEX SignatureIndex;
+};
+
+struct TEAMDATA_INDEX {
+    GDSQL_UNIQUE_INDEX UniqueIndex;
+    GDSQL_INDEX AudioSignatureIndex;
+    uint16_t Storage[448];
+    uint16_t AudioSignatureStorage[320];
+};
+
+struct ROSTERINDEXDATA {
+    GDSQL_TABLE_DEF TableDefs[6];     // indexed by ROSTERDATA_TABLEDEF
+    GDSQL_COLUMN_DEF ColumnDefs[11];  // indexed by ROSTERDATA_COLDEF
+    PLAYERDATA_INDEX PlayerDataIndex[1];
+    TEAMDATA_INDEX TeamDataIndex[1];
+    COACHDATA_INDEX CoachDataIndex[1];
+    COLLEGEDATA_INDEX CollegeDataIndex[1];
+    LEAGUEHISTORYDATA_INDEX LeagueHistoryDataIndex[2];
+    DRAFTDATA_INDEX DraftDataIndex[1];
 };
 
 struct PLAYERSPLITS_INDEX {
@@ -1243,4 +1266,60 @@ struct BALLDATA_TUNING {
     BALLTRAILDATA BallTrailDatas[500];
     uint32_t NumberOfBalls;
     uint32_t NumberOfBallTrails;
+};
+
+struct VIREDUREMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct COACHSTATMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct CUSTOMTATTOOMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct DEADCAPMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct HALLOFFAMEMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct LEAGUEHISTORYMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct PLAYERACCESSORYMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct PLAYERBOOSTMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct PLAYERSTATMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct RETIREDJERSEYMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct SHOTCHARTMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct SKINMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct TEAMSTATMANAGERDATA {
+    uint16_t FirstFree;
+};
+
+struct TRADEEXCEPTIONMANAGERDATA {
+    uint16_t FirstFree;
 };

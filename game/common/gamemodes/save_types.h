@@ -317,6 +317,66 @@ struct GAMEMODE {
     uint32_t TimeOfCreation_LocalTime;    // SCHEDULEDATE
 };
 
+struct BOXSCORE_STATLINE {
+    uint32_t PlayerId : 16;
+    uint32_t InUse : 1;  // flag
+    uint32_t MinutesPlayed : 7;
+    int32_t PlusMinus : 8;
+    uint32_t FieldGoalsMade : 8;
+    uint32_t FieldGoalsAttempted : 9;
+    uint32_t ThreePointShotsMade : 7;
+    uint32_t ThreePointShotsAttempted : 8;
+    uint32_t FreeThrowsAttempted : 8;
+    uint32_t Steals : 8;
+    uint32_t Blocks : 8;
+    uint32_t DefensiveRebounds : 8;
+    uint32_t DefensiveFieldGoalsMade : 8;
+    uint32_t DefensiveFieldGoalsAttempted : 9;
+    uint32_t TotalPointsAllowed : 15;
+    uint32_t Assists : 7;
+    uint32_t FreeThrowsMade : 7;
+    uint32_t OffensiveRebounds : 8;
+    uint32_t Turnovers : 7;
+    uint32_t : 3;
+    uint32_t Possessions : 8;
+    uint32_t Fouls : 4;
+    uint32_t GamesStarted : 1;
+    uint32_t : 19;
+};
+
+struct BOXSCORE_STATBANK {
+    BOXSCORE_STATLINE StatLine[45292];
+    uint32_t CurrentStatLine;
+};
+
+struct SEASON_ALLSTARVOTES {
+    uint16_t PlayerId;
+    uint8_t Reserved2_[2];
+    uint32_t Position : 2;  // SEASON_ALLSTAR_VOTING_POSITION
+    uint32_t : 30;
+    uint32_t NumberOfVotes;
+};
+
+struct SEASON_LIVESCORE {
+    uint32_t GameId;
+    uint32_t Status : 2;  // SEASON_GAMESTATUS
+    uint32_t Quarter : 4;
+    uint32_t Minutes : 4;
+    uint32_t Seconds : 6;
+    uint32_t FullTimeoutsHome : 4;
+    uint32_t FullTimeoutsAway : 4;
+    uint32_t ShortTimeoutsHome : 4;
+    uint32_t ShortTimeoutsAway : 4;
+    uint8_t LineScore[2][8];
+    uint16_t HighScorerPlayer[2];  // indexed by SEASON_GAMETEAM
+    uint16_t HighScorerPoints[2];  // indexed by SEASON_GAMETEAM
+};
+
+struct SEASON_LIVEFEED {
+    SEASON_LIVESCORE Scores[18];
+    uint32_t NumberOfScores;
+};
+
 struct BOXSCORE {
     uint32_t StatLinesIndex : 16;
     uint32_t NumberOfHomeStats : 8;
@@ -371,24 +431,17 @@ struct SEASON_GAME {
     uint32_t : 11;
 };
 
-struct SEASON_LIVESCORE {
-    uint32_t GameId;
-    uint32_t Status : 2;  // SEASON_GAMESTATUS
-    uint32_t Quarter : 4;
-    uint32_t Minutes : 4;
-    uint32_t Seconds : 6;
-    uint32_t FullTimeoutsHome : 4;
-    uint32_t FullTimeoutsAway : 4;
-    uint32_t ShortTimeoutsHome : 4;
-    uint32_t ShortTimeoutsAway : 4;
-    uint8_t LineScore[2][8];
-    uint16_t HighScorerPlayer[2];  // indexed by SEASON_GAMETEAM
-    uint16_t HighScorerPoints[2];  // indexed by SEASON_GAMETEAM
-};
-
-struct SEASON_LIVEFEED {
-    SEASON_LIVESCORE Scores[18];
-    uint32_t NumberOfScores;
+struct SEASON_SCHEDULE {
+    SEASON_GAME Games[1742];
+    uint32_t NumberOfGames;
+    GDSQL_TABLE_DEF GamesTableDef;
+    GDSQL_COLUMN_DEF GamesHomeTeamIdColDef;
+    GDSQL_COLUMN_DEF GamesAwayTeamIdColDef;
+    SEASON_INDEX GamesHomeTeamIdIndex;
+    SEASON_INDEX GamesAwayTeamIdIndex;
+    uint32_t NextGameId;
+    uint32_t AllstarGameIndex;
+    uint32_t RookieSophomoreGameIndex;
 };
 
 struct SEASON_PLAYERSPLIT {
@@ -453,50 +506,52 @@ struct SEASON_TEAMSPLITS {
     uint16_t TeamId;
 };
 
+struct SEASON_STATSPLITS {
+    SEASON_PLAYERSPLITS PlayerSplit[1200];
+    GDSQL_TABLE_DEF PlayerSplitTableDef;
+    GDSQL_COLUMN_DEF PlayerSplitPlayerIdColDef;
+    PLAYERSPLITS_INDEX PlayerSplitPlayerIdIndex;
+    uint32_t NumberOfPlayerSplits;
+    SEASON_TEAMSPLITS TeamSplit[36];
+    GDSQL_TABLE_DEF TeamSplitTableDef;
+    GDSQL_COLUMN_DEF TeamSplitTeamIdColDef;
+    TEAMSPLITS_INDEX TeamSplitTeamIdIndex;
+    uint32_t NumberOfTeamSplits;
+};
+
 struct SEASON_TEAMNAME {
     char TeamName[25];
     char ShortTeamName[7];
     char CityName[18];
 };
 
-struct SEASON_ALLSTARVOTES {
-    uint16_t PlayerId;
-    uint8_t Reserved2_[2];
-    uint32_t Position : 2;  // SEASON_ALLSTAR_VOTING_POSITION
-    uint32_t : 30;
-    uint32_t NumberOfVotes;
-};
-
-struct BOXSCORE_STATLINE {
-    uint32_t PlayerId : 16;
-    uint32_t InUse : 1;  // flag
-    uint32_t MinutesPlayed : 7;
-    int32_t PlusMinus : 8;
-    uint32_t FieldGoalsMade : 8;
-    uint32_t FieldGoalsAttempted : 9;
-    uint32_t ThreePointShotsMade : 7;
-    uint32_t ThreePointShotsAttempted : 8;
-    uint32_t FreeThrowsAttempted : 8;
-    uint32_t Steals : 8;
-    uint32_t Blocks : 8;
-    uint32_t DefensiveRebounds : 8;
-    uint32_t DefensiveFieldGoalsMade : 8;
-    uint32_t DefensiveFieldGoalsAttempted : 9;
-    uint32_t TotalPointsAllowed : 15;
-    uint32_t Assists : 7;
-    uint32_t FreeThrowsMade : 7;
-    uint32_t OffensiveRebounds : 8;
-    uint32_t Turnovers : 7;
-    uint32_t : 3;
-    uint32_t Possessions : 8;
-    uint32_t Fouls : 4;
-    uint32_t GamesStarted : 1;
-    uint32_t : 19;
-};
-
-struct BOXSCORE_STATBANK {
-    BOXSCORE_STATLINE StatLine[45292];
-    uint32_t CurrentStatLine;
+struct SEASON {
+    uint32_t Date;    // SCHEDULEDATE
+    uint32_t Period;  // SEASON_TIMEPERIOD
+    uint64_t OSSPackageId;
+    uint32_t OSSSourceFile;  // string_crc
+    uint32_t OSSSourceLine;
+    uint32_t IsLiveSeasonAllowed;  // bool32
+    uint32_t CurrentIndex;
+    uint32_t NextIndex;
+    SEASON_SCHEDULE Schedule;
+    SEASON_LIVEFEED LiveFeed;
+    BOXSCORE_STATBANK BoxScoreStatBank;
+    SEASON_STATSPLITS StatSplits;
+    uint32_t NumberOfHeadlines;
+    char16_t Headlines[32][128];
+    uint32_t PlayoffSeeds[2][10];      // indexed by SEASON_CONFERENCE
+    uint16_t PlayerOfTheWeek[2][40];   // indexed by SEASON_CONFERENCE
+    uint16_t PlayerOfTheMonth[2][10];  // indexed by SEASON_CONFERENCE
+    uint16_t CoachOfTheMonth[2][10];   // indexed by SEASON_CONFERENCE
+    uint16_t RookieOfTheMonth[2][10];  // indexed by SEASON_CONFERENCE
+    uint32_t NumberOfAllstarVotes;
+    SEASON_ALLSTARVOTES AllstarVotes[756];
+    uint32_t AllstarStartDate;                   // SCHEDULEDATE
+    uint32_t AllstarEndDate;                     // SCHEDULEDATE
+    uint32_t AllstarRanksValid;                  // bool32
+    SEASON_ALLSTARVOTES AllstarRanks[2][3][32];  // indexed by SEASON_CONFERENCE, SEASON_ALLSTAR_VOTING_POSITION
+    SEASON_TEAMNAME OSSAllStarTeamNames[2];      // indexed by SEASON_CONFERENCE
 };
 
 struct TOURNAMENT_SERIES {

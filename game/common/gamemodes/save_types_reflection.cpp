@@ -2,6 +2,8 @@
 // the registry, the serialiser and the field-by-field tools read. Generated from the type catalogue; the byte offsets
 // of records with a stored layout are checked against the C++ records.
 
+#include <cstring>
+
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/common/reflection_groups.h"
 
@@ -692,9 +694,99 @@ XQREFLECTION_TYPE_REGISTRATION k_GAMEMODE_LEAGUELEADER_INFO = Type(
     "Date\0",
     12, 4, 0, k_GAMEMODE_LEAGUELEADER_INFOMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_SEASON = EmptyType("SEASON\0", 3526944, 1, C | D | H);
+R::ARRAY kA_SEASON_0[] = {Dim(32), Dim(128)};
+R::ARRAY kA_SEASON_1[] = {Dim(2, "SEASON_CONFERENCE"), Dim(10)};
+R::ARRAY kA_SEASON_2[] = {Dim(2, "SEASON_CONFERENCE"), Dim(40)};
+R::ARRAY kA_SEASON_3[] = {Dim(2, "SEASON_CONFERENCE"), Dim(10)};
+R::ARRAY kA_SEASON_4[] = {Dim(2, "SEASON_CONFERENCE"), Dim(10)};
+R::ARRAY kA_SEASON_5[] = {Dim(2, "SEASON_CONFERENCE"), Dim(10)};
+R::ARRAY kA_SEASON_6[] = {Dim(756)};
+R::ARRAY kA_SEASON_7[] = {Dim(2, "SEASON_CONFERENCE"), Dim(3, "SEASON_ALLSTAR_VOTING_POSITION"), Dim(32)};
+R::ARRAY kA_SEASON_8[] = {Dim(2, "SEASON_CONFERENCE")};
+R::MEMBER k_SEASONMembers[] = {
+    Member("Date", "SCHEDULEDATE", 0, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("Period", "SEASON_TIMEPERIOD", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("OSSPackageId", "u64", 8, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("OSSSourceFile", "string_crc", 16, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("OSSSourceLine", "uint", 20, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsLiveSeasonAllowed", "bool32", 24, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CurrentIndex", "u32", 28, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("NextIndex", "u32", 32, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Schedule", "SEASON_SCHEDULE", 40, 111688, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("LiveFeed", "SEASON_LIVEFEED", 111728, 580, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("BoxScoreStatBank", "BOXSCORE_STATBANK", 112308, 1087012, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("StatSplits", "SEASON_STATSPLITS", 1199320, 2307576, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("NumberOfHeadlines", "u32", 3506896, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Headlines", "char16", 3506900, 2, R::CHAR, UNSIGNED | PUBLIC | ALIGN(1), kA_SEASON_0, 2),
+    Member("PlayoffSeeds", "u32", 3515092, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2), kA_SEASON_1, 2),
+    Member("PlayerOfTheWeek", "u16", 3515172, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_SEASON_2, 2),
+    Member("PlayerOfTheMonth", "u16", 3515332, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_SEASON_3, 2),
+    Member("CoachOfTheMonth", "u16", 3515372, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_SEASON_4, 2),
+    Member("RookieOfTheMonth", "u16", 3515412, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_SEASON_5, 2),
+    Member("NumberOfAllstarVotes", "u32", 3515452, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AllstarVotes", "SEASON_ALLSTARVOTES", 3515456, 12, R::STRUCT, PUBLIC | ALIGN(2), kA_SEASON_6, 1),
+    Member("AllstarStartDate", "SCHEDULEDATE", 3524528, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("AllstarEndDate", "SCHEDULEDATE", 3524532, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("AllstarRanksValid", "bool32", 3524536, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AllstarRanks", "SEASON_ALLSTARVOTES", 3524540, 12, R::STRUCT, PUBLIC | ALIGN(2), kA_SEASON_7, 3),
+    Member("OSSAllStarTeamNames", "SEASON_TEAMNAME", 3526844, 50, R::STRUCT, PUBLIC | ALIGN(0), kA_SEASON_8, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_SEASON = Type(
+    "SEASON\0"
+    "Date\0"
+    "Period\0"
+    "OSSPackageId\0"
+    "OSSSourceFile\0"
+    "OSSSourceLine\0"
+    "IsLiveSeasonAllowed\0"
+    "CurrentIndex\0"
+    "NextIndex\0"
+    "Schedule\0"
+    "LiveFeed\0"
+    "BoxScoreStatBank\0"
+    "StatSplits\0"
+    "NumberOfHeadlines\0"
+    "Headlines\0"
+    "PlayoffSeeds\0"
+    "PlayerOfTheWeek\0"
+    "PlayerOfTheMonth\0"
+    "CoachOfTheMonth\0"
+    "RookieOfTheMonth\0"
+    "NumberOfAllstarVotes\0"
+    "AllstarVotes\0"
+    "AllstarStartDate\0"
+    "AllstarEndDate\0"
+    "AllstarRanksValid\0"
+    "AllstarRanks\0"
+    "OSSAllStarTeamNames\0",
+    3526944, 8, C | D | H, k_SEASONMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_SEASON_SCHEDULE = EmptyType("SEASON_SCHEDULE\0", 111688, 1, C | D | H);
+R::ARRAY kA_SEASON_SCHEDULE_0[] = {Dim(1742)};
+R::MEMBER k_SEASON_SCHEDULEMembers[] = {
+    Member("Games", "SEASON_GAME", 0, 60, R::STRUCT, PUBLIC | ALIGN(2), kA_SEASON_SCHEDULE_0, 1),
+    Member("NumberOfGames", "u32", 104520, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("GamesTableDef", "GDSQL_TABLE_DEF", 104528, 24, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("GamesHomeTeamIdColDef", "GDSQL_COLUMN_DEF", 104552, 40, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("GamesAwayTeamIdColDef", "GDSQL_COLUMN_DEF", 104592, 40, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("GamesHomeTeamIdIndex", "SEASON_INDEX", 104632, 3520, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("GamesAwayTeamIdIndex", "SEASON_INDEX", 108152, 3520, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("NextGameId", "u32", 111672, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AllstarGameIndex", "u32", 111676, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("RookieSophomoreGameIndex", "u32", 111680, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_SEASON_SCHEDULE = Type(
+    "SEASON_SCHEDULE\0"
+    "Games\0"
+    "NumberOfGames\0"
+    "GamesTableDef\0"
+    "GamesHomeTeamIdColDef\0"
+    "GamesAwayTeamIdColDef\0"
+    "GamesHomeTeamIdIndex\0"
+    "GamesAwayTeamIdIndex\0"
+    "NextGameId\0"
+    "AllstarGameIndex\0"
+    "RookieSophomoreGameIndex\0",
+    111688, 8, C | D | H, k_SEASON_SCHEDULEMembers);
 
 R::ARRAY kA_SEASON_GAME_0[] = {Dim(2, "SEASON_GAMETEAM"), Dim(4)};
 R::MEMBER k_SEASON_GAMEMembers[] = {
@@ -791,7 +883,33 @@ XQREFLECTION_TYPE_REGISTRATION k_SEASON_LIVESCORE = Type(
     "HighScorerPoints\0",
     32, 4, 0, k_SEASON_LIVESCOREMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_SEASON_STATSPLITS = EmptyType("SEASON_STATSPLITS\0", 2307576, 1, C | H);
+R::ARRAY kA_SEASON_STATSPLITS_0[] = {Dim(1200)};
+R::ARRAY kA_SEASON_STATSPLITS_1[] = {Dim(36)};
+R::MEMBER k_SEASON_STATSPLITSMembers[] = {
+    Member("PlayerSplit", "SEASON_PLAYERSPLITS", 0, 1864, R::STRUCT, PUBLIC | ALIGN(3), kA_SEASON_STATSPLITS_0, 1),
+    Member("PlayerSplitTableDef", "GDSQL_TABLE_DEF", 2236800, 24, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("PlayerSplitPlayerIdColDef", "GDSQL_COLUMN_DEF", 2236824, 40, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("PlayerSplitPlayerIdIndex", "PLAYERSPLITS_INDEX", 2236864, 3392, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("NumberOfPlayerSplits", "u32", 2240256, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TeamSplit", "SEASON_TEAMSPLITS", 2240264, 1864, R::STRUCT, PUBLIC | ALIGN(3), kA_SEASON_STATSPLITS_1, 1),
+    Member("TeamSplitTableDef", "GDSQL_TABLE_DEF", 2307368, 24, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("TeamSplitTeamIdColDef", "GDSQL_COLUMN_DEF", 2307392, 40, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("TeamSplitTeamIdIndex", "TEAMSPLITS_INDEX", 2307432, 136, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("NumberOfTeamSplits", "u32", 2307568, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_SEASON_STATSPLITS = Type(
+    "SEASON_STATSPLITS\0"
+    "PlayerSplit\0"
+    "PlayerSplitTableDef\0"
+    "PlayerSplitPlayerIdColDef\0"
+    "PlayerSplitPlayerIdIndex\0"
+    "NumberOfPlayerSplits\0"
+    "TeamSplit\0"
+    "TeamSplitTableDef\0"
+    "TeamSplitTeamIdColDef\0"
+    "TeamSplitTeamIdIndex\0"
+    "NumberOfTeamSplits\0",
+    2307576, 8, C | H, k_SEASON_STATSPLITSMembers);
 
 R::ARRAY kA_SEASON_PLAYERSPLITS_0[] = {Dim(58)};
 R::MEMBER k_SEASON_PLAYERSPLITSMembers[] = {

@@ -22,6 +22,49 @@ TEST(SaveTypesLayout, BitFieldsOf_USERDATA_SAVED_CAMERA_SETTINGS) {
     FC_PROBE_BIT_FIELD(probe, ZtWorldCameraId, 100, 0, 8);
 }
 
+TEST(SaveTypesLayout, BitFieldsOf_BOXSCORE_STATLINE) {
+    fc_testing::BitFieldProbe<BOXSCORE_STATLINE> probe;
+    FC_PROBE_BIT_FIELD(probe, PlayerId, 0, 0, 16);
+    FC_PROBE_BIT_FIELD(probe, InUse, 0, 16, 1);
+    FC_PROBE_BIT_FIELD(probe, MinutesPlayed, 0, 17, 7);
+    FC_PROBE_BIT_FIELD(probe, PlusMinus, 0, 24, 8);
+    FC_PROBE_BIT_FIELD(probe, FieldGoalsMade, 4, 0, 8);
+    FC_PROBE_BIT_FIELD(probe, FieldGoalsAttempted, 4, 8, 9);
+    FC_PROBE_BIT_FIELD(probe, ThreePointShotsMade, 4, 17, 7);
+    FC_PROBE_BIT_FIELD(probe, ThreePointShotsAttempted, 4, 24, 8);
+    FC_PROBE_BIT_FIELD(probe, FreeThrowsAttempted, 8, 0, 8);
+    FC_PROBE_BIT_FIELD(probe, Steals, 8, 8, 8);
+    FC_PROBE_BIT_FIELD(probe, Blocks, 8, 16, 8);
+    FC_PROBE_BIT_FIELD(probe, DefensiveRebounds, 8, 24, 8);
+    FC_PROBE_BIT_FIELD(probe, DefensiveFieldGoalsMade, 12, 0, 8);
+    FC_PROBE_BIT_FIELD(probe, DefensiveFieldGoalsAttempted, 12, 8, 9);
+    FC_PROBE_BIT_FIELD(probe, TotalPointsAllowed, 12, 17, 15);
+    FC_PROBE_BIT_FIELD(probe, Assists, 16, 0, 7);
+    FC_PROBE_BIT_FIELD(probe, FreeThrowsMade, 16, 7, 7);
+    FC_PROBE_BIT_FIELD(probe, OffensiveRebounds, 16, 14, 8);
+    FC_PROBE_BIT_FIELD(probe, Turnovers, 16, 22, 7);
+    FC_PROBE_BIT_FIELD(probe, Possessions, 20, 0, 8);
+    FC_PROBE_BIT_FIELD(probe, Fouls, 20, 8, 4);
+    FC_PROBE_BIT_FIELD(probe, GamesStarted, 20, 12, 1);
+}
+
+TEST(SaveTypesLayout, BitFieldsOf_SEASON_ALLSTARVOTES) {
+    fc_testing::BitFieldProbe<SEASON_ALLSTARVOTES> probe;
+    FC_PROBE_BIT_FIELD(probe, Position, 4, 0, 2);
+}
+
+TEST(SaveTypesLayout, BitFieldsOf_SEASON_LIVESCORE) {
+    fc_testing::BitFieldProbe<SEASON_LIVESCORE> probe;
+    FC_PROBE_BIT_FIELD(probe, Status, 4, 0, 2);
+    FC_PROBE_BIT_FIELD(probe, Quarter, 4, 2, 4);
+    FC_PROBE_BIT_FIELD(probe, Minutes, 4, 6, 4);
+    FC_PROBE_BIT_FIELD(probe, Seconds, 4, 10, 6);
+    FC_PROBE_BIT_FIELD(probe, FullTimeoutsHome, 4, 16, 4);
+    FC_PROBE_BIT_FIELD(probe, FullTimeoutsAway, 4, 20, 4);
+    FC_PROBE_BIT_FIELD(probe, ShortTimeoutsHome, 4, 24, 4);
+    FC_PROBE_BIT_FIELD(probe, ShortTimeoutsAway, 4, 28, 4);
+}
+
 TEST(SaveTypesLayout, BitFieldsOf_BOXSCORE) {
     fc_testing::BitFieldProbe<BOXSCORE> probe;
     FC_PROBE_BIT_FIELD(probe, StatLinesIndex, 0, 0, 16);
@@ -64,18 +107,6 @@ TEST(SaveTypesLayout, BitFieldsOf_SEASON_GAME) {
     FC_PROBE_BIT_FIELD(probe, WasSimulated, 56, 18, 1);
     FC_PROBE_BIT_FIELD(probe, WasSimToEnd, 56, 19, 1);
     FC_PROBE_BIT_FIELD(probe, IsNationallyTelevised, 56, 20, 1);
-}
-
-TEST(SaveTypesLayout, BitFieldsOf_SEASON_LIVESCORE) {
-    fc_testing::BitFieldProbe<SEASON_LIVESCORE> probe;
-    FC_PROBE_BIT_FIELD(probe, Status, 4, 0, 2);
-    FC_PROBE_BIT_FIELD(probe, Quarter, 4, 2, 4);
-    FC_PROBE_BIT_FIELD(probe, Minutes, 4, 6, 4);
-    FC_PROBE_BIT_FIELD(probe, Seconds, 4, 10, 6);
-    FC_PROBE_BIT_FIELD(probe, FullTimeoutsHome, 4, 16, 4);
-    FC_PROBE_BIT_FIELD(probe, FullTimeoutsAway, 4, 20, 4);
-    FC_PROBE_BIT_FIELD(probe, ShortTimeoutsHome, 4, 24, 4);
-    FC_PROBE_BIT_FIELD(probe, ShortTimeoutsAway, 4, 28, 4);
 }
 
 TEST(SaveTypesLayout, BitFieldsOf_SEASON_PLAYERSPLIT) {
@@ -125,37 +156,6 @@ TEST(SaveTypesLayout, BitFieldsOf_SEASON_TEAMSPLIT) {
     FC_PROBE_BIT_FIELD(probe, OpponentFieldGoalsMade, 24, 26, 12);
     FC_PROBE_BIT_FIELD(probe, OpponentFieldGoalsAttempted, 24, 38, 13);
     FC_PROBE_BIT_FIELD(probe, OffensiveRebounds, 24, 51, 11);
-}
-
-TEST(SaveTypesLayout, BitFieldsOf_SEASON_ALLSTARVOTES) {
-    fc_testing::BitFieldProbe<SEASON_ALLSTARVOTES> probe;
-    FC_PROBE_BIT_FIELD(probe, Position, 4, 0, 2);
-}
-
-TEST(SaveTypesLayout, BitFieldsOf_BOXSCORE_STATLINE) {
-    fc_testing::BitFieldProbe<BOXSCORE_STATLINE> probe;
-    FC_PROBE_BIT_FIELD(probe, PlayerId, 0, 0, 16);
-    FC_PROBE_BIT_FIELD(probe, InUse, 0, 16, 1);
-    FC_PROBE_BIT_FIELD(probe, MinutesPlayed, 0, 17, 7);
-    FC_PROBE_BIT_FIELD(probe, PlusMinus, 0, 24, 8);
-    FC_PROBE_BIT_FIELD(probe, FieldGoalsMade, 4, 0, 8);
-    FC_PROBE_BIT_FIELD(probe, FieldGoalsAttempted, 4, 8, 9);
-    FC_PROBE_BIT_FIELD(probe, ThreePointShotsMade, 4, 17, 7);
-    FC_PROBE_BIT_FIELD(probe, ThreePointShotsAttempted, 4, 24, 8);
-    FC_PROBE_BIT_FIELD(probe, FreeThrowsAttempted, 8, 0, 8);
-    FC_PROBE_BIT_FIELD(probe, Steals, 8, 8, 8);
-    FC_PROBE_BIT_FIELD(probe, Blocks, 8, 16, 8);
-    FC_PROBE_BIT_FIELD(probe, DefensiveRebounds, 8, 24, 8);
-    FC_PROBE_BIT_FIELD(probe, DefensiveFieldGoalsMade, 12, 0, 8);
-    FC_PROBE_BIT_FIELD(probe, DefensiveFieldGoalsAttempted, 12, 8, 9);
-    FC_PROBE_BIT_FIELD(probe, TotalPointsAllowed, 12, 17, 15);
-    FC_PROBE_BIT_FIELD(probe, Assists, 16, 0, 7);
-    FC_PROBE_BIT_FIELD(probe, FreeThrowsMade, 16, 7, 7);
-    FC_PROBE_BIT_FIELD(probe, OffensiveRebounds, 16, 14, 8);
-    FC_PROBE_BIT_FIELD(probe, Turnovers, 16, 22, 7);
-    FC_PROBE_BIT_FIELD(probe, Possessions, 20, 0, 8);
-    FC_PROBE_BIT_FIELD(probe, Fouls, 20, 8, 4);
-    FC_PROBE_BIT_FIELD(probe, GamesStarted, 20, 12, 1);
 }
 
 TEST(SaveTypesLayout, BitFieldsOf_TOURNAMENT_SERIES) {
