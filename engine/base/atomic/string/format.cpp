@@ -3,6 +3,7 @@
 #include "engine/base/atomic/string/format.h"
 
 #include <cstdarg>
+#include <cstring>
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/diagnostics/debug_message.h"
