@@ -80,9 +80,10 @@ inline uint32_t Widen(char c, bool fullWidth) {
 
 // Collects output characters and appends them in one call (as 8-bit text when all are ASCII).
 struct Out {
+    Out(XQSTRING* builder, bool full) : s(builder), fullWidth(full) {}
     XQSTRING* s;
     bool fullWidth;
-    char narrow[128];
+    char narrow[128];  // left uninitialised: only the first n are read
     char32_t wide[128];
     int n = 0;
     bool isNarrow = true;
@@ -245,7 +246,7 @@ const char* XQNumber_ExactDecimalDigits(char* buffer, int32_t size, int32_t* exp
 }
 
 void XQSTRING::AppendDigits(const char* digits, int32_t e, const XQNUMBER_FORMAT* o, int32_t p) {
-    Out out{this, o->fullWidth != 0, {}, {}};
+    Out out(this, o->fullWidth != 0);
     const int32_t length = static_cast<int32_t>(std::strlen(digits));
     const int k = BitsPerDigit(o->base);
     const bool general = o->generalForm != 0;

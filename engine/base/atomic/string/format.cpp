@@ -2,6 +2,7 @@
 // placeholders, and the buffer entry points.
 #include "engine/base/atomic/string/format.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -319,6 +320,32 @@ int32_t XQString_FormatAppendToBuffer16(char16_t* buffer, int32_t size, const ch
 void XQString_FormatPadded(XQSTRING* destination, XQFORMAT_TOSTRING_HANDLER* handler, const void* value,
                            const char16_t* format, bool left, int32_t width, uint32_t fill) {
     if (destination == nullptr || handler == nullptr) return;
+    // A plain 8-bit builder with an ASCII fill is padded in place: the handler writes into it
+    // directly and the fill is added after the text, or added and rotated in front of it.
+    if (fill < 0x80 && destination->GetCharSize() == 1 && !destination->HasOverflowed() &&
+        destination->TypeId() == XQSTRING::TYPE_ID) {
+        const uint64_t start = destination->GetPosition();
+        handler(destination, value, format);
+        const uint64_t end = destination->GetPosition();
+        if (destination->HasOverflowed() || end < start || destination->GetBuffer() == nullptr) return;
+        const uint8_t* text = static_cast<const uint8_t*>(destination->GetBuffer());
+        int64_t characters = 0;
+        for (uint64_t i = start; i < end; ++i) characters += (text[i] & 0xC0) != 0x80;
+        if (characters >= width) return;
+        int64_t missing = width - characters;
+        char run[32];
+        for (char& c : run) c = static_cast<char>(fill);
+        while (missing > 0) {
+            const int32_t n = missing > 32 ? 32 : static_cast<int32_t>(missing);
+            destination->Append8(run, n);
+            missing -= n;
+        }
+        if (!left) {
+            uint8_t* bytes = static_cast<uint8_t*>(destination->GetBuffer());
+            std::rotate(bytes + start, bytes + end, bytes + destination->GetPosition());
+        }
+        return;
+    }
     // Room for width + 1 characters (at least 32) of the destination's width; UTF-8 text may
     // need up to four bytes a character.
     const int charSize = destination->GetCharSize();
