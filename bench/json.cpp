@@ -86,25 +86,29 @@ int main() {
     // Parse.
     XQHEAPINTERFACE* heap = get_global_heap();
     uint32_t blocksBefore = heap ? heap->GetAllocatedBlockCount() : 0;
+    // Only the parse is timed; releasing the trees is timed apart.
     uint64_t ours = 0;
-    double ourParse = Best(runs, [&] {
+    double ourParse = 1e30, ourFree = 1e30;
+    for (int i = 0; i < runs; ++i) {
         XQJSON_VALUE root;
         root.InitEmpty(nullptr);
         XQJSON_PARSER parser;
         uint32_t result = 0;
-        parser.ParseIntoN(&result, &root, text.data(), text.size());
+        ourParse = std::min(ourParse, Best(1, [&] { parser.ParseIntoN(&result, &root, text.data(), text.size()); }));
         if (result != XQJSON_SUCCESS) std::printf("parse failed: %08x line %d\n", result, parser.line);
         if (heap) ours = heap->GetAllocatedBlockCount() - blocksBefore;
-        root.Free(false);
-    });
+        ourFree = std::min(ourFree, Best(1, [&] { root.Free(false); }));
+    }
     uint64_t theirs = 0;
-    double rapidParse = Best(runs, [&] {
+    double rapidParse = 1e30, rapidFree = 1e30;
+    for (int i = 0; i < runs; ++i) {
         CountingAllocator::count = 0;
-        Document d;
-        d.Parse(text.c_str(), text.size());
-        if (d.HasParseError()) std::printf("rapidjson parse failed\n");
+        auto* d = new Document;
+        rapidParse = std::min(rapidParse, Best(1, [&] { d->Parse(text.c_str(), text.size()); }));
+        if (d->HasParseError()) std::printf("rapidjson parse failed\n");
         theirs = CountingAllocator::count;
-    });
+        rapidFree = std::min(rapidFree, Best(1, [&] { delete d; }));
+    }
 
     // Write (tree to text) with both, from documents parsed once.
     XQJSON_VALUE root;
@@ -133,6 +137,7 @@ int main() {
 
     std::printf("parse:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)\n", ourParse, rapidParse,
                 ourParse / rapidParse);
+    std::printf("free:   ours %8.2f ms   rapidjson %8.2f ms\n", ourFree, rapidFree);
     std::printf("write:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)  [%llu / %llu bytes]\n",
                 ourWrite, rapidWrite, ourWrite / rapidWrite, static_cast<unsigned long long>(ourLength),
                 static_cast<unsigned long long>(rapidLength));

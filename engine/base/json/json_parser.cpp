@@ -257,11 +257,7 @@ uint32_t XQJSON_PARSER::DecodeEscaped(const char* begin, const char* close, char
     return XQJSON_SUCCESS;
 }
 
-uint32_t XQJSON_PARSER::ReadString(char** text, uint64_t* length) {
-    const char* begin;
-    const char* close;
-    bool escaped;
-    if (!LocateString(&begin, &close, &escaped)) return result;
+uint32_t XQJSON_PARSER::TakeString(const char* begin, const char* close, bool escaped, char** text, uint64_t* length) {
     if (escaped) return DecodeEscaped(begin, close, text, length);
     uint64_t n = static_cast<uint64_t>(close - begin);
     if (names) names->AddName(begin, n);
@@ -271,11 +267,7 @@ uint32_t XQJSON_PARSER::ReadString(char** text, uint64_t* length) {
     return XQJSON_SUCCESS;
 }
 
-uint32_t XQJSON_PARSER::ReadStringHash(uint32_t* hash) {
-    const char* begin;
-    const char* close;
-    bool escaped;
-    if (!LocateString(&begin, &close, &escaped)) return result;
+uint32_t XQJSON_PARSER::TakeStringHash(const char* begin, const char* close, bool escaped, uint32_t* hash) {
     if (escaped) {
         uint64_t value = 0;
         uint32_t r = DecodeEscaped(begin, close, nullptr, &value);
@@ -286,6 +278,22 @@ uint32_t XQJSON_PARSER::ReadStringHash(uint32_t* hash) {
     if (names) names->AddName(begin, n);
     *hash = XQJson_HashBytes(begin, n);
     return XQJSON_SUCCESS;
+}
+
+uint32_t XQJSON_PARSER::ReadString(char** text, uint64_t* length) {
+    const char* begin;
+    const char* close;
+    bool escaped;
+    if (!LocateString(&begin, &close, &escaped)) return result;
+    return TakeString(begin, close, escaped, text, length);
+}
+
+uint32_t XQJSON_PARSER::ReadStringHash(uint32_t* hash) {
+    const char* begin;
+    const char* close;
+    bool escaped;
+    if (!LocateString(&begin, &close, &escaped)) return result;
+    return TakeStringHash(begin, close, escaped, hash);
 }
 
 // Numbers: plain decimal forms are read here directly (exactly, through the fast path when the
@@ -465,35 +473,55 @@ int XQJSON_PARSER::ScanToken(XQJSON_VALUE* token) {
     }
     bool hasKey = false;
     if (c == '"') {
-        // A key when a colon follows the closing quote.
-        const char* p = cursor + 1;
-        while (p < end && *p != '"' && *p != 0) p += (*p == '\\' && p + 1 < end) ? 2 : 1;
-        if (p < end && *p == '"') {
-            ++p;
-            while (p < end && IsSpace(static_cast<unsigned char>(*p))) ++p;
-        }
+        // The string is located once; it is a key when a colon follows it (after whitespace).
+        const char* begin;
+        const char* close;
+        bool escaped;
+        if (!LocateString(&begin, &close, &escaped)) return XQJSON_TOKEN_STOP;
+        const char* p = cursor;
+        int newlines = 0;
+        while (p < end && IsSpace(static_cast<unsigned char>(*p))) newlines += *p++ == '\n';
+        uint32_t r;
         if (p < end && *p == ':') {
-            uint32_t r;
+            line += newlines;
+            cursor = p + 1;
             if (keepKeyText) {
                 char* text = nullptr;
                 uint64_t length = 0;
-                r = ReadString(&text, &length);
+                r = TakeString(begin, close, escaped, &text, &length);
                 if (r == XQJSON_SUCCESS) {
                     token->key = text;
                     token->keyHash = XQJson_HashBytes(text, length);
                 }
             } else {
-                r = ReadStringHash(&token->keyHash);
+                r = TakeStringHash(begin, close, escaped, &token->keyHash);
             }
             if (r != XQJSON_SUCCESS) {
                 result = r;
                 return XQJSON_TOKEN_STOP;
             }
             SkipSpace();
-            ++cursor;  // the colon
-            SkipSpace();
             hasKey = true;
             c = cursor < end ? *cursor : 0;
+        } else {
+            // The string is the value itself.
+            if (hashStrings) {
+                uint32_t hash = 0;
+                r = TakeStringHash(begin, close, escaped, &hash);
+                token->type = XQJSON_STRING_CRC;
+                token->payload.bits = hash;
+            } else {
+                char* text = nullptr;
+                uint64_t length = 0;
+                r = TakeString(begin, close, escaped, &text, &length);
+                token->type = XQJSON_STRING;
+                token->payload.string = text;
+            }
+            if (r != XQJSON_SUCCESS) {
+                result = r;
+                return XQJSON_TOKEN_STOP;
+            }
+            return ExpectSeparator();
         }
     }
     if (c == '"') {

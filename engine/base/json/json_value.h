@@ -213,6 +213,8 @@ struct XQJSON_PARSER {
 
 private:
     uint32_t ReadString(char** text, uint64_t* length);
+    uint32_t TakeString(const char* begin, const char* close, bool escaped, char** text, uint64_t* length);
+    uint32_t TakeStringHash(const char* begin, const char* close, bool escaped, uint32_t* hash);
     uint32_t ReadStringHash(uint32_t* hash);
     bool LocateString(const char** begin, const char** close, bool* escaped);
     bool ReadNumber(XQJSON_VALUE* token);

@@ -1,6 +1,7 @@
 // TEMPORARY interim text helpers; see interim_text.h.
 #include "engine/base/support/interim_text.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -201,9 +202,10 @@ int XQInterim_FormatDouble(char* out, double value, int precision) {
     if (precision < 0) precision = 0;
     if (precision > 16) precision = 16;
     char digits[64];
-    // Round to precision + 1 significant digits (ties away from zero on the decimal digits, as
-    // the printf rounding of the exact binary value does).
-    std::snprintf(digits, sizeof(digits), "%.*e", precision, value);
+    // Round the exact binary value to precision + 1 significant digits.
+    std::to_chars_result written =
+        std::to_chars(digits, digits + sizeof(digits) - 1, value, std::chars_format::scientific, precision);
+    *written.ptr = 0;
     // digits: [-]d.ddddde[+-]xx
     const char* p = digits;
     bool negative = false;
