@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "engine/base/atomic/string/format.h"
+#include "engine/base/atomic/string/format_argument.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/diagnostics/debug_message.h"
 #include "engine/base/heap/heap.h"
@@ -258,13 +260,12 @@ XQFIELDLIST_FIELD* XQFIELDLIST_READ_ONLY::FindIntField(uint32_t key) const {
     return f && ((1u << f->Type()) & kIntTypes) ? f : nullptr;
 }
 
-void XQFIELDLIST_READ_ONLY::Warn(uint32_t, const char* function) const {
+void XQFIELDLIST_READ_ONLY::Warn(uint32_t key, const char* function) const {
     if (!DoErrorOnUndefinedField) return;
     g_warnings.fetch_add(1, std::memory_order_relaxed);
-    // The key is named by the caller's channel; the message carries no arguments until the
-    // formatter's number handlers are available.
+    XQFORMAT_ARGUMENTS<1> arguments{XQFORMAT_ARGUMENT{&key, XQFormat_UInt32}};
     XQDebugMessage_Warning("! DoErrorOnUndefinedField", "XQLIBRARY", "XQFIELDLIST", function,
-                           "base/common/code/xqfieldlist/xqfieldlist", __LINE__, u"NOT_FOUND", nullptr);
+                           "base/common/code/xqfieldlist/xqfieldlist", __LINE__, u"NOT_FOUND", arguments.List());
 }
 
 const XQFIELDLIST_FIELD* XQFIELDLIST_READ_ONLY::Lookup(uint32_t key, uint32_t accepted, const char* function) const {

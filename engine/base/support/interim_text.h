@@ -13,8 +13,8 @@
 // receives the position after the number.
 double XQInterim_ReadFloat64(const char* text, int64_t limit, bool* isFloat, bool* read, const char** end);
 // Signed and unsigned 64-bit readers: blanks, sign (signed reader only; the unsigned reader
-// reads 0 for a leading sign), "0x"/"$" hexadecimal or decimal digits, true and false (any case). `overflow` is set when
-// the digits do not fit; the value then saturates.
+// reads 0 for a leading sign), "0x"/"$" hexadecimal or decimal digits, true and false (any case). `overflow` is set
+// when the digits do not fit; the value then saturates.
 int64_t XQInterim_ReadInt64(const char* text, int64_t limit, bool* overflow);
 uint64_t XQInterim_ReadUInt64(const char* text, int64_t limit, bool* overflow);
 
