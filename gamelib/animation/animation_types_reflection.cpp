@@ -363,7 +363,19 @@ XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_BODY_PATH__FRAME_DATA = EmptyType("PHYS
 
 XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_BODY_PATH_EVENT = EmptyType("PHYSICS_BODY_PATH_EVENT\0", 0, 1, C | P | D | H);
 
-XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_BODY_STATE = EmptyType("PHYSICS_BODY_STATE\0", 0, 1, C);
+R::MEMBER k_PHYSICS_BODY_STATEMembers[] = {
+    Member("Location", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Orientation", "XQQUATERNION", 16, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("LinearVelocity", "float<4>", 32, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("AngularVelocity", "float<4>", 48, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_BODY_STATE = Type(
+    "PHYSICS_BODY_STATE\0"
+    "Location\0"
+    "Orientation\0"
+    "LinearVelocity\0"
+    "AngularVelocity\0",
+    64, 16, C, k_PHYSICS_BODY_STATEMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_BODY_STATE__PACKED48 = EmptyType("PHYSICS_BODY_STATE::PACKED48\0", 0, 1, C);
 
@@ -373,25 +385,7 @@ XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_COLLISION_FILTER = EmptyType("PHYSICS_C
 
 XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_COMPUTE_FORCES = EmptyType("PHYSICS_COMPUTE_FORCES\0", 0, 1, 0);
 
-R::MEMBER k_PHYSICS_CONTACT_DATAMembers[] = {
-    Member("PhysicsBody1", "PHYSICS_BODY", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("PhysicsBody2", "PHYSICS_BODY", 8, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("BlindData", "void", 16, 0, R::VOID, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
-    Member("ContactLocation", "float<4>", 32, 16, R::STRUCT, PUBLIC | ALIGN(4)),
-    Member("ContactNormal", "float<4>", 48, 16, R::STRUCT, PUBLIC | ALIGN(4)),
-    Member("PenetrationDistance", "float", 64, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-};
-XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_CONTACT_DATA = Type(
-    "PHYSICS_CONTACT_DATA\0"
-    "PHYSICS_BODY\0"
-    "PhysicsBody1\0"
-    "PHYSICS_BODY\0"
-    "PhysicsBody2\0"
-    "BlindData\0"
-    "ContactLocation\0"
-    "ContactNormal\0"
-    "PenetrationDistance\0",
-    80, 16, C | H, k_PHYSICS_CONTACT_DATAMembers);
+XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_CONTACT_DATA = EmptyType("PHYSICS_CONTACT_DATA\0", 0, 1, C | H);
 
 XQREFLECTION_TYPE_REGISTRATION k_PHYSICS_EVENT = EmptyType("PHYSICS_EVENT\0", 0, 1, 0);
 
@@ -485,35 +479,7 @@ XQREFLECTION_TYPE_REGISTRATION k_COL_SPHERE = Type(
     "Node\0",
     32, 16, C, k_COL_SPHEREMembers);
 
-R::MEMBER k_MM_MOTION_PATHMembers[] = {
-    Base("MOTION_MATCHING::PATH", 0, 8),
-    Member("Tuning", "MM_MOTION_PATH_TUNING", 8, 124, R::STRUCT, PUBLIC | ALIGN(2)),
-    Member("TargetFacing", "MM_MOTION_TARGET_FACING_INTERFACE", 136, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("PlayPath", "PLAY_PATH", 144, 40, R::STRUCT, PUBLIC | ALIGN(3)),
-    Member("PathGeneration", "MM_MOTION_PATH::PATH_GENERATION", 184, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("Destination", "float<4>", 192, 16, R::STRUCT, PUBLIC | ALIGN(4)),
-    Member("StickDirection", "angle", 208, 4, R::STRUCT, PUBLIC | ALIGN(2)),
-    Member("StickMagnitude", "float", 212, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("PreferredTurnDirection", "int", 216, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("IsSprint", "bool32", 220, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("StayInboundsBaseline", "bool32", 224, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("StayInboundsSideline", "bool32", 228, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-};
-XQREFLECTION_TYPE_REGISTRATION k_MM_MOTION_PATH = Type(
-    "MM_MOTION_PATH\0"
-    "Tuning\0"
-    "MM_MOTION_TARGET_FACING_INTERFACE\0"
-    "TargetFacing\0"
-    "PlayPath\0"
-    "PathGeneration\0"
-    "Destination\0"
-    "StickDirection\0"
-    "StickMagnitude\0"
-    "PreferredTurnDirection\0"
-    "IsSprint\0"
-    "StayInboundsBaseline\0"
-    "StayInboundsSideline\0",
-    240, 16, P | D | H, k_MM_MOTION_PATHMembers);
+XQREFLECTION_TYPE_REGISTRATION k_MM_MOTION_PATH = EmptyType("MM_MOTION_PATH\0", 0, 1, P | D | H);
 
 R::MEMBER k_MM_MOTION_PATH_TUNINGMembers[] = {
     Member("SprintSpeed", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -635,38 +601,21 @@ XQREFLECTION_TYPE_REGISTRATION k_MOTION_MATCHING__COST_FUNCTION = Type(
     128, 16, C | P | D | H, k_MOTION_MATCHING__COST_FUNCTIONMembers);
 
 R::MEMBER k_MOTION_MATCHING__PATHMembers[] = {
-    Member("CurrentRing", "MOTIONMATCHING_RING", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("TargetRing", "MOTIONMATCHING_RING", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Member("CurrentRing", "MOTIONMATCHING_RING", 8, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TargetRing", "MOTIONMATCHING_RING", 12, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_MOTION_MATCHING__PATH = Type(
     "MOTION_MATCHING::PATH\0"
     "CurrentRing\0"
     "TargetRing\0",
-    8, 4, P | D | H, k_MOTION_MATCHING__PATHMembers);
+    16, 8, P | D | H, k_MOTION_MATCHING__PATHMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_MOTION_MATCHING__SCHEDULER =
     EmptyType("MOTION_MATCHING::SCHEDULER\0", 0, 1, C | P | D | H);
 
-R::MEMBER k_MOTION_MATCHING__SCHEDULE_REQUESTMembers[] = {
-    Member("Owner", "SCHEDULER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("Prev", "SCHEDULE_REQUEST", 8, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("Next", "SCHEDULE_REQUEST", 16, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("UpdatePeriod", "float", 24, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("TimeOfLastUpdate", "float", 28, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("ScheduledToRun", "bool32", 32, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-};
-XQREFLECTION_TYPE_REGISTRATION k_MOTION_MATCHING__SCHEDULE_REQUEST = Type(
-    "MOTION_MATCHING::SCHEDULE_REQUEST\0"
-    "SCHEDULER\0"
-    "Owner\0"
-    "SCHEDULE_REQUEST\0"
-    "Prev\0"
-    "SCHEDULE_REQUEST\0"
-    "Next\0"
-    "UpdatePeriod\0"
-    "TimeOfLastUpdate\0"
-    "ScheduledToRun\0",
-    40, 8, C | P | D | H, k_MOTION_MATCHING__SCHEDULE_REQUESTMembers);
+XQREFLECTION_TYPE_REGISTRATION k_MOTION_MATCHING__SCHEDULE_REQUEST =
+    EmptyType("MOTION_MATCHING::SCHEDULE_REQUEST\0", 0, 1, C | P | D | H);
 
 XQREFLECTION_TYPE_REGISTRATION k_MOTION_MATCHING__SCHEDULE_REQUEST_SENTINEL =
     EmptyType("MOTION_MATCHING::SCHEDULE_REQUEST_SENTINEL\0", 0, 1, 0);
@@ -809,7 +758,21 @@ XQREFLECTION_TYPE_REGISTRATION k_SPRING = Type(
     "SpringConstant\0",
     64, 16, C, k_SPRINGMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_SPRING_ANGULAR = EmptyType("SPRING_ANGULAR\0", 0, 1, C);
+R::MEMBER k_SPRING_ANGULARMembers[] = {
+    Member("Velocity", "angle", 0, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("SpringConstant", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Head", "angle", 8, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("DampConstant", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Tail", "angle", 16, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_SPRING_ANGULAR = Type(
+    "SPRING_ANGULAR\0"
+    "Velocity\0"
+    "SpringConstant\0"
+    "Head\0"
+    "DampConstant\0"
+    "Tail\0",
+    20, 4, C, k_SPRING_ANGULARMembers);
 
 R::MEMBER k_SPRING_FLOATMembers[] = {
     Member("Head", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),

@@ -12,12 +12,29 @@ using R = XQREFLECTIONDATA;
 
 namespace {
 
-XQREFLECTION_TYPE_REGISTRATION k_BHV_BASE = EmptyType("BHV_BASE\0", 0, 1, P | D | H);
+R::MEMBER k_BHV_BASEMembers[] = {
+    Base("AI_REFERENCE_COUNTED_OBJECT", 0, 16),
+    Member("Name", "string_crc", 16, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("StackFlags", "u32", 20, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_BHV_BASE = Type(
+    "BHV_BASE\0"
+    "Name\0"
+    "StackFlags\0",
+    24, 8, P | D | H, k_BHV_BASEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_BHV_QLX_BASE = EmptyType("BHV_QLX_BASE\0", 0, 1, P | D | H);
+R::MEMBER k_BHV_QLX_BASEMembers[] = {
+    Base("BHV_BASE", 0, 24),
+    Member("QlxActor", "AI_QLX_ACTOR", 24, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_BHV_QLX_BASE = Type(
+    "BHV_QLX_BASE\0"
+    "AI_QLX_ACTOR\0"
+    "QlxActor\0",
+    32, 8, P | D | H, k_BHV_QLX_BASEMembers);
 
 R::MEMBER k_BHV_BASE_PTRMembers[] = {
-    Member("Ptr", "BHV_BASE", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Ptr", "BHV_BASE", 0, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_BHV_BASE_PTR = Type(
     "BHV_BASE_PTR\0"

@@ -1121,7 +1121,14 @@ XQREFLECTION_TYPE_REGISTRATION k_KASHLIN_USER_DATA = Type(
     "PostReleaseBool_2\0",
     95744, 8, 0, k_KASHLIN_USER_DATAMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_ZT_WORLD__FOLLOW = EmptyType("ZT_WORLD::FOLLOW\0", 56, 1, P | H);
+R::MEMBER k_ZT_WORLD__FOLLOWMembers[] = {
+    Base("BHV_QLX_BASE", 0, 32),
+    Member("PetInfo", "ZT_WORLD::FOLLOW::__t", 32, 24, R::STRUCT, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ZT_WORLD__FOLLOW = Type(
+    "ZT_WORLD::FOLLOW\0"
+    "PetInfo\0",
+    56, 8, P | H, k_ZT_WORLD__FOLLOWMembers);
 
 R::MEMBER k_ZT_WORLD__FOLLOW____tMembers[] = {
     Member("Owner", "ZT_WORLD::PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
@@ -1666,7 +1673,14 @@ XQREFLECTION_TYPE_REGISTRATION k_ZT_WORLD__HORDEMODE_WAVES__TUNING__WAVE = Type(
     "BrickWallBadge\0",
     248, 4, 0, k_ZT_WORLD__HORDEMODE_WAVES__TUNING__WAVEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_ZT_WORLD__HOVER = EmptyType("ZT_WORLD::HOVER\0", 96, 1, P | H);
+R::MEMBER k_ZT_WORLD__HOVERMembers[] = {
+    Base("BHV_QLX_BASE", 0, 32),
+    Member("PetInfo", "ZT_WORLD::HOVER::__t", 32, 64, R::STRUCT, PUBLIC | ALIGN(4)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ZT_WORLD__HOVER = Type(
+    "ZT_WORLD::HOVER\0"
+    "PetInfo\0",
+    96, 16, P | H, k_ZT_WORLD__HOVERMembers);
 
 R::MEMBER k_ZT_WORLD__HOVER____tMembers[] = {
     Member("Owner", "ZT_WORLD::PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
@@ -1691,7 +1705,14 @@ XQREFLECTION_TYPE_REGISTRATION k_ZT_WORLD__HOVER____t = Type(
     "State\0",
     64, 16, C | H, k_ZT_WORLD__HOVER____tMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_ZT_WORLD__PERCH = EmptyType("ZT_WORLD::PERCH\0", 96, 1, P | H);
+R::MEMBER k_ZT_WORLD__PERCHMembers[] = {
+    Base("BHV_QLX_BASE", 0, 32),
+    Member("PetInfo", "ZT_WORLD::PERCH::__t", 32, 64, R::STRUCT, PUBLIC | ALIGN(4)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ZT_WORLD__PERCH = Type(
+    "ZT_WORLD::PERCH\0"
+    "PetInfo\0",
+    96, 16, P | H, k_ZT_WORLD__PERCHMembers);
 
 R::MEMBER k_ZT_WORLD__PERCH____tMembers[] = {
     Member("Offset", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),

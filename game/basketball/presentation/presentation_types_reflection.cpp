@@ -48,7 +48,57 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_PIPELINE_STAGE = Type(
     "Output\0",
     160, 16, C | P | D | H, k_CAMERA_PIPELINE_STAGEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_CAMERA_POSITION = EmptyType("CAMERA_POSITION\0", 1632, 1, C | P | H);
+R::ARRAY kA_CAMERA_POSITION_0[] = {Dim(4)};
+R::MEMBER k_CAMERA_POSITIONMembers[] = {
+    Base("CAMERA_PIPELINE_STAGE", 0, 160),
+    Member("Type", "CAMERA_TYPE", 160, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(4, 0)),
+    Member("Fixed", "bool32", 160, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 4)),
+    Member("Actor", "AI_QLX_ACTOR", 168, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Target", "CAMERA_TARGET", 176, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Roll", "angle", 180, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("FreeFly", "FREEFLYCAMERA_CAMERA", 184, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Relative", "CAMERA_RELATIVE", 192, 48, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Stadium", "CAMERA_STADIUM", 240, 48, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Gameplay", "CAMERA_GAMEPLAY", 288, 448, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("TeaserRelative", "CAMERA_TEASER_RELATIVE", 736, 32, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Hero", "CAMERA_HERO", 768, 176, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Wire", "CAMERA_WIRE", 944, 48, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Rail", "CAMERA_RAIL", 992, 32, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Interview", "CAMERA_INTERVIEW", 1024, 96, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Tunnel", "CAMERA_TUNNEL", 1120, 144, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Move", "CAMERA_MOVE", 1264, 64, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("BlimpCamera", "CAMERA_BLIMP", 1328, 64, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Position", "float<4>", 1392, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Up", "float<4>", 1408, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Offset", "float<4>", 1424, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("Tween", "CAMERA_SPACE_TWEEN", 1440, 48, R::STRUCT, PUBLIC | ALIGN(2), kA_CAMERA_POSITION_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CAMERA_POSITION = Type(
+    "CAMERA_POSITION\0"
+    "Type\0"
+    "Fixed\0"
+    "AI_QLX_ACTOR\0"
+    "Actor\0"
+    "Target\0"
+    "Roll\0"
+    "FREEFLYCAMERA_CAMERA\0"
+    "FreeFly\0"
+    "Relative\0"
+    "Stadium\0"
+    "Gameplay\0"
+    "TeaserRelative\0"
+    "Hero\0"
+    "Wire\0"
+    "Rail\0"
+    "Interview\0"
+    "Tunnel\0"
+    "Move\0"
+    "BlimpCamera\0"
+    "Position\0"
+    "Up\0"
+    "Offset\0"
+    "Tween\0",
+    1632, 16, C | P | H, k_CAMERA_POSITIONMembers);
 
 R::ARRAY kA_CAMERA_POSITION_ANIMATOR_0[] = {Dim(9, "CAMERA_POSITION_ANIMATION")};
 R::ARRAY kA_CAMERA_POSITION_ANIMATOR_1[] = {Dim(9, "CAMERA_POSITION_ANIMATION")};
@@ -688,7 +738,14 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_FRAME_TRACKING = Type(
     "IsActive\0",
     176, 16, C | P | H, k_CAMERA_FRAME_TRACKINGMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_CAMERA_GAMEPLAY = EmptyType("CAMERA_GAMEPLAY\0", 448, 1, C | P | H);
+R::MEMBER k_CAMERA_GAMEPLAYMembers[] = {
+    Base("CAMERA_GAMEPLAY_BASE", 0, 320),
+    Member("CameraData", "CAMERA_GAMEPLAY_CAMERA_DATA", 320, 128, R::UNION, PUBLIC | ALIGN(4)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CAMERA_GAMEPLAY = Type(
+    "CAMERA_GAMEPLAY\0"
+    "CameraData\0",
+    448, 16, C | P | H, k_CAMERA_GAMEPLAYMembers);
 
 R::MEMBER k_CAMERA_GAMEPLAY_BASEMembers[] = {
     Base("XQBASECLASS", 0, 8),
@@ -755,10 +812,31 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_GAMEPLAY_BASE = Type(
     "CurrentGameplayCamera\0",
     320, 16, C | P | D | H, k_CAMERA_GAMEPLAY_BASEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_CAMERA_GAMEPLAY_CAMERA_DATA = EmptyType("CAMERA_GAMEPLAY_CAMERA_DATA\0", 128, 1, 0);
+R::MEMBER k_CAMERA_GAMEPLAY_CAMERA_DATAMembers[] = {
+    Member("LockData", "CAMERA_GAMEPLAY_CAMERA_DATA::__t", 0, 128, R::STRUCT, PUBLIC | ALIGN(4)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CAMERA_GAMEPLAY_CAMERA_DATA = Type(
+    "CAMERA_GAMEPLAY_CAMERA_DATA\0"
+    "LockData\0",
+    128, 16, 0, k_CAMERA_GAMEPLAY_CAMERA_DATAMembers, nullptr, R::UNION);
 
-XQREFLECTION_TYPE_REGISTRATION k_CAMERA_GAMEPLAY_CAMERA_DATA____t =
-    EmptyType("CAMERA_GAMEPLAY_CAMERA_DATA::__t\0", 128, 1, 0);
+R::MEMBER k_CAMERA_GAMEPLAY_CAMERA_DATA____tMembers[] = {
+    Member("Track", "LOCK_TRACK", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(30, 0)),
+    Member("CutSprings", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 30)),
+    Member("PitchSpring", "SPRING_ANGULAR", 4, 20, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("YawSpring", "SPRING_ANGULAR", 24, 20, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("DistanceSpring", "SPRING_FLOAT", 44, 20, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("TrackSpring", "SPRING", 64, 64, R::STRUCT, PUBLIC | ALIGN(4)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CAMERA_GAMEPLAY_CAMERA_DATA____t = Type(
+    "CAMERA_GAMEPLAY_CAMERA_DATA::__t\0"
+    "Track\0"
+    "CutSprings\0"
+    "PitchSpring\0"
+    "YawSpring\0"
+    "DistanceSpring\0"
+    "TrackSpring\0",
+    128, 16, 0, k_CAMERA_GAMEPLAY_CAMERA_DATA____tMembers);
 
 R::ARRAY kA_CAMERA_HANDHELD_EFFECT_0[] = {Dim(256)};
 R::MEMBER k_CAMERA_HANDHELD_EFFECTMembers[] = {
