@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/stream/string_table.h"
 #include "engine/base/system/system.h"
 #include "engine/base/threads/async_thread.h"
 #include "engine/base/threads/job_pool.h"
@@ -69,6 +70,11 @@ int main(int argc, char** argv) {
     XQJob_SetStackSize(0x20000);
     XQJob_AcquirePool();
     XQAsync_GetGlobalThread();
+    // Texts for name hashes in logs and diagnostics; the file is optional.
+    if (XQSTRING_TABLE* strings = XQStringTable_GetGlobal()) {
+        uint32_t stringsResult = 0;
+        strings->LoadFile(&stringsResult, "all_strings.crc", 1, 0);
+    }
 
     // The main loop: one pass over the update list per frame.
     for (long long frame = 0; frames < 0 ? false : frame < frames; ++frame) {

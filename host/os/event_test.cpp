@@ -57,13 +57,14 @@ TEST(HostEvent, PulseReleasesPresentWaitersAndLeavesTheEventClear) {
     std::atomic<int> released{0};
     std::thread a([&] { released += e->Wait(5000000) ? 1 : 0; });
     std::thread b([&] { released += e->Wait(5000000) ? 1 : 0; });
-    while (true) {
+    // Pulse until both waiters have been released (each waits at most five seconds).
+    for (int i = 0; i < 2000 && released.load() < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         e->Pulse();
-        if (released.load() == 2) break;
     }
     a.join();
     b.join();
+    EXPECT_EQ(released.load(), 2);
     EXPECT_FALSE(e->Wait(0));
     host::Event::Destroy(e);
 }
