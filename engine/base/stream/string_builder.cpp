@@ -511,42 +511,6 @@ int32_t XQSTRING::AppendConverted(const C* text, int32_t count) {
 
 int32_t XQSTRING::Append8(const char* text, int32_t count) { return AppendConverted(text, count); }
 
-const char16_t* XQSTRING::AppendFormatLiteral16(const char16_t* p, const char16_t* end) {
-    if (buffer_ == nullptr || GetCharSizeShift() != 0 || (ownership_ & READ_ONLY)) return p;
-    const uint64_t term = static_cast<uint64_t>(TerminatorSize());
-    const uint64_t room = capacity_ > position_ + term ? capacity_ - position_ - term : 0;
-    const char16_t* stop = end - p > static_cast<int64_t>(room) ? p + room : end;
-    uint8_t* out = static_cast<uint8_t*>(buffer_) + position_;
-    const char16_t* q = p;
-    // Four units at a time while all are ASCII and none is '\\' or '{'.
-    constexpr uint64_t kLow = 0x0001000100010001ull;
-    constexpr uint64_t kHigh = 0x8000800080008000ull;
-    while (stop - q >= 4) {
-        uint64_t w;
-        std::memcpy(&w, q, 8);
-        const uint64_t backslash = w ^ (kLow * 0x5C);
-        const uint64_t brace = w ^ (kLow * 0x7B);
-        const uint64_t special = ((backslash - kLow) & ~backslash) | ((brace - kLow) & ~brace);
-        if (((w & 0xFF80FF80FF80FF80ull) | (special & kHigh)) != 0) break;
-        out[0] = static_cast<uint8_t>(w);
-        out[1] = static_cast<uint8_t>(w >> 16);
-        out[2] = static_cast<uint8_t>(w >> 32);
-        out[3] = static_cast<uint8_t>(w >> 48);
-        out += 4;
-        q += 4;
-    }
-    for (; q < stop; ++q) {
-        const char16_t c = *q;
-        if (c >= 0x80 || c == u'\\' || c == u'{') break;
-        *out++ = static_cast<uint8_t>(c);
-    }
-    if (q != p) {
-        position_ += static_cast<uint64_t>(q - p);
-        if (size_ < position_) size_ = position_;
-        TerminateFast();
-    }
-    return q;
-}
 int32_t XQSTRING::Append16(const char16_t* text, int32_t count) { return AppendConverted(text, count); }
 int32_t XQSTRING::Append32(const char32_t* text, int32_t count) { return AppendConverted(text, count); }
 
