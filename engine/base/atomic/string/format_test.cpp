@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -298,6 +299,47 @@ TEST(Unescape, EscapesStopUnitAndBackticks) {
     XQSTRING binary;
     binary.AppendUnescaped("\\b1000001\\b", 0, -1, true);
     EXPECT_STREQ(binary.GetText8(), "A\b");
+}
+
+}  // namespace
+
+#include <thread>
+
+namespace {
+
+TEST(FormatConcurrency, CultureChangesWhileOtherThreadsFormat) {
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::thread reader([&] {
+        double v = 1234.5;
+        while (!stop.load()) {
+            XQSTRING s;
+            XQFormat_Double(&s, &v, u"N1");
+            const std::string text = s.GetText8();
+            if (text != "1,234.5" && text != "1.234,5") bad.fetch_add(1);
+        }
+    });
+    XQFORMAT_CULTURE german = XQFormat_DefaultCulture;
+    german.decimalSeparator = u',';
+    german.groupSeparator = u'.';
+    for (int i = 0; i < 200; ++i) XQFormat_SetThreadCulture(i % 2 == 0 ? &german : nullptr);
+    XQFormat_SetThreadCulture(nullptr);
+    stop.store(true);
+    reader.join();
+    EXPECT_EQ(bad.load(), 0);
+}
+
+TEST(FormatPadding, WideFieldsAndWideDestinations) {
+    int32_t v = 7;
+    XQFORMAT_ARGUMENTS<1> list{XQFormatArg(v)};
+    XQFORMAT_ARGUMENT_LIST* slot = list.List();
+    XQSTRING wide(nullptr, 0, 2, true, 0, __LINE__);
+    XQString_Format(&wide, u"{0,300}|{0,-3}|", &slot);
+    EXPECT_EQ(wide.GetLength(), 300 + 1 + 3 + 1);
+    EXPECT_EQ(wide.GetChar(299), u'7');
+    EXPECT_EQ(wide.GetChar(301), u'7');
+    char small[6];
+    EXPECT_EQ(XQString_FormatToBuffer8(small, sizeof small, u"{0,8}", list.List()), 5);
 }
 
 }  // namespace
