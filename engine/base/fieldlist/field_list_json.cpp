@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/atomic/string/number_reader.h"
+#include "engine/base/atomic/string/text_to_number.h"
 #include "engine/base/fieldlist/field_list.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/support/interim_text.h"
@@ -120,14 +122,14 @@ uint32_t Reader::StoreValue(XQFIELDLIST* list, uint32_t key, const Token& t, int
     std::memcpy(buffer, t.text, n);
     buffer[n] = 0;
     if (std::memchr(buffer, '.', n) || std::memchr(buffer, 'e', n) || std::memchr(buffer, 'E', n)) {
-        bool isFloat = false, read = false;
-        list->SetF32(&r, key, static_cast<float>(XQInterim_ReadFloat64(buffer, 256, &isFloat, &read, nullptr)), index);
+        int isFloat = 0;
+        list->SetF32(&r, key, static_cast<float>(XQText_ToFloat64(buffer, nullptr, 256, &isFloat)), index);
     } else if (std::memchr(buffer, '+', n) || std::memchr(buffer, '-', n)) {
-        bool overflow = false;
-        list->SetS64(&r, key, XQInterim_ReadInt64(buffer, 256, &overflow), index);
+        int overflow = 0;
+        list->SetS64(&r, key, XQString_ToInt64From8(buffer, nullptr, 256, &overflow), index);
     } else {
-        bool overflow = false;
-        list->SetU64(&r, key, XQInterim_ReadUInt64(buffer, 256, &overflow), index);
+        int overflow = 0;
+        list->SetU64(&r, key, XQString_ToUInt64From8(buffer, nullptr, 256, &overflow), index);
     }
     return XQFIELDLIST_SUCCESS;
 }

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/base/atomic/string/number_reader.h"
+#include "engine/base/atomic/string/text_to_number.h"
 #include "engine/base/atomic/string/utf.h"
 #include "engine/base/compression/compression.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_internal.h"
 #include "engine/base/json/json_value.h"
-#include "engine/base/support/interim_text.h"
 
 namespace {
 
@@ -400,19 +401,19 @@ bool XQJSON_PARSER::ReadNumber(XQJSON_VALUE* token) {
         ++n;
     }
     buffer[n] = 0;
-    bool isFloat = false, read = false;
+    int isFloat = 0;
     const char* stop = buffer;
-    double value = XQInterim_ReadFloat64(buffer, 256, &isFloat, &read, &stop);
-    if (!read) return false;
+    double value = XQText_ToFloat64(buffer, &stop, 256, &isFloat);
+    if (stop == buffer) return false;
     cursor = p + (stop - buffer);
     if (isFloat) {
         token->type = XQJSON_FLOAT;
         token->payload.number = value;
         return true;
     }
-    bool signedOverflow = false, unsignedOverflow = false;
-    int64_t s = XQInterim_ReadInt64(buffer, 256, &signedOverflow);
-    uint64_t u = XQInterim_ReadUInt64(buffer, 256, &unsignedOverflow);
+    int signedOverflow = 0, unsignedOverflow = 0;
+    int64_t s = XQString_ToInt64From8(buffer, nullptr, 256, &signedOverflow);
+    uint64_t u = XQString_ToUInt64From8(buffer, nullptr, 256, &unsignedOverflow);
     bool minus = false;
     for (const char* t = buffer; *t == ' ' || *t == '\t' || *t == '-' || *t == '+'; ++t)
         if (*t == '-') minus = true;

@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/atomic/string/number_reader.h"
+#include "engine/base/atomic/string/text_to_number.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_internal.h"
-#include "engine/base/support/interim_text.h"
 
 const char* const XQJSON_KIND_NAMES[8] = {"NONE", "OBJECT", "ARRAY", "STRING", "STRING_CRC", "FLOAT", "INT", "BOOL"};
 
@@ -36,9 +37,11 @@ int64_t RoundToInt64(double value) {
 }
 
 double ReadTextNumber(const char* text) {
-    bool isFloat = false, read = false;
-    double v = XQInterim_ReadFloat64(text, 256, &isFloat, &read, nullptr);
-    return read ? v : 0.0;
+    if (text == nullptr) return 0.0;
+    const char* end = text;
+    int isFloat = 0;
+    double v = XQText_ToFloat64(text, &end, 256, &isFloat);
+    return end != text ? v : 0.0;
 }
 
 }  // namespace
@@ -165,8 +168,8 @@ int64_t XQJSON_VALUE::AsInt64(int64_t defaultValue) const {
     if (v == nullptr) return 0;
     switch (v->Kind()) {
         case XQJSON_STRING: {
-            bool overflow = false;
-            return XQInterim_ReadInt64(v->payload.string, 256, &overflow);
+            int overflow = 0;
+            return v->payload.string ? XQString_ToInt64From8(v->payload.string, nullptr, 256, &overflow) : 0;
         }
         case XQJSON_FLOAT:
             return RoundToInt64(v->payload.number);

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/atomic/string/number_reader.h"
 #include "engine/base/heap/heap.h"
-#include "engine/base/support/interim_text.h"
 
 namespace {
 
@@ -109,16 +109,9 @@ const char* HEADER_LIST::GetValue(const char* name) const {
 int64_t HEADER_LIST::GetInteger(const char* name) const {
     const char* value = GetValue(name);
     if (value == nullptr) return 0;
-    bool isFloat = false, read = false;
-    // Hexadecimal after "$" or "0x", true/false, else decimal digits.
-    const char* p = value;
-    while (*p == ' ' || *p == '\t') ++p;
-    if ((p[0] == 't' || p[0] == 'T' || p[0] == 'f' || p[0] == 'F')) {
-        double v = XQInterim_ReadFloat64(p, 256, &isFloat, &read, nullptr);
-        return read ? static_cast<int64_t>(v) : 0;
-    }
-    bool overflow = false;
-    return XQInterim_ReadInt64(value, 256, &overflow);
+    // "$" or "0x" and hexadecimal digits, true and false, else decimal digits.
+    int overflow = 0;
+    return XQString_ToInt64From8(value, nullptr, 256, &overflow);
 }
 
 bool HEADER_LIST::HasValue(const char* name, uint32_t valueHash) const {
