@@ -144,7 +144,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_POSITION_ANIMATOR____t = Type(
     "MaxDuration\0"
     "EaseIn\0"
     "EaseOut\0",
-    32, 16, 0, k_CAMERA_POSITION_ANIMATOR____tMembers);
+    32, 16, C, k_CAMERA_POSITION_ANIMATOR____tMembers);
 
 R::ARRAY kA_CAMERA_POSITION_ANIMATOR____t1_0[] = {Dim(5)};
 R::MEMBER k_CAMERA_POSITION_ANIMATOR____t1Members[] = {
@@ -164,7 +164,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_POSITION_ANIMATOR____t1 = Type(
     "QueueState\0"
     "CurrentQueuePosition\0"
     "CurrentDequeuePosition\0",
-    272, 16, 0, k_CAMERA_POSITION_ANIMATOR____t1Members);
+    272, 16, C, k_CAMERA_POSITION_ANIMATOR____t1Members);
 
 R::MEMBER k_CAMERA_POSITION_ANIMATOR____t1____1tMembers[] = {
     Member("AnimationType", "CAMERA_POSITION_ANIMATION", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
@@ -182,7 +182,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_POSITION_ANIMATOR____t1____1t = Type(
     "Autostop\0"
     "BlendTimer\0"
     "MaxDuration\0",
-    48, 16, 0, k_CAMERA_POSITION_ANIMATOR____t1____1tMembers);
+    48, 16, C, k_CAMERA_POSITION_ANIMATOR____t1____1tMembers);
 
 R::MEMBER k_CAMERA_POSITION_BLENDMembers[] = {
     Base("CAMERA_PIPELINE_STAGE", 0, 160),
@@ -300,7 +300,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_FOCUS_ANIMATOR____t = Type(
     "MaxDuration\0"
     "EaseIn\0"
     "EaseOut\0",
-    48, 16, 0, k_CAMERA_FOCUS_ANIMATOR____tMembers);
+    48, 16, C, k_CAMERA_FOCUS_ANIMATOR____tMembers);
 
 R::MEMBER k_CAMERA_FOCUS_BLENDMembers[] = {
     Base("CAMERA_PIPELINE_STAGE", 0, 160),
@@ -510,7 +510,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_BLIMP = Type(
     "CurrentBlimpCameraLocation\0"
     "CurrentBlimpCameraFocusLocation\0"
     "TimerForNoise\0",
-    64, 16, 0, k_CAMERA_BLIMPMembers);
+    64, 16, C, k_CAMERA_BLIMPMembers);
 
 R::MEMBER k_CAMERA_CLAMPMembers[] = {
     Member("Enabled", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
@@ -530,7 +530,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_CLAMP = Type(
     "YMax\0"
     "ZMin\0"
     "ZMax\0",
-    28, 4, 0, k_CAMERA_CLAMPMembers);
+    28, 4, C, k_CAMERA_CLAMPMembers);
 
 R::MEMBER k_CAMERA_CLAMPERMembers[] = {
     Base("CAMERA_PIPELINE_STAGE", 0, 160),
@@ -566,7 +566,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_COLLISION_STAGE____t = Type(
     "CAMERA_COLLISION_STAGE::__t\0"
     "DetectionRadius\0"
     "CollidingHeightAdjustment\0",
-    8, 4, 0, k_CAMERA_COLLISION_STAGE____tMembers);
+    8, 4, C, k_CAMERA_COLLISION_STAGE____tMembers);
 
 R::ARRAY kA_CAMERA_COLOR_EFFECTS_0[] = {Dim(2)};
 R::ARRAY kA_CAMERA_COLOR_EFFECTS_1[] = {Dim(2)};
@@ -623,7 +623,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_COLOR_EFFECTS__EFFECT = Type(
     "BloomData\0"
     "BlendType\0"
     "Duration\0",
-    480, 16, 0, k_CAMERA_COLOR_EFFECTS__EFFECTMembers);
+    480, 16, C, k_CAMERA_COLOR_EFFECTS__EFFECTMembers);
 
 R::MEMBER k_CAMERA_COLOR_EFFECTS__EFFECT__BLOOMDATAMembers[] = {
     Member("Enabled", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
@@ -637,7 +637,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_COLOR_EFFECTS__EFFECT__BLOOMDATA = Type(
     "Cutoff\0"
     "Lift\0"
     "Gain\0",
-    16, 4, 0, k_CAMERA_COLOR_EFFECTS__EFFECT__BLOOMDATAMembers);
+    16, 4, C, k_CAMERA_COLOR_EFFECTS__EFFECT__BLOOMDATAMembers);
 
 R::MEMBER k_CAMERA_DEPTH_OF_FIELDMembers[] = {
     Base("CAMERA_PIPELINE_STAGE", 0, 160),
@@ -818,7 +818,7 @@ R::MEMBER k_CAMERA_GAMEPLAY_CAMERA_DATAMembers[] = {
 XQREFLECTION_TYPE_REGISTRATION k_CAMERA_GAMEPLAY_CAMERA_DATA = Type(
     "CAMERA_GAMEPLAY_CAMERA_DATA\0"
     "LockData\0",
-    128, 16, 0, k_CAMERA_GAMEPLAY_CAMERA_DATAMembers, nullptr, R::UNION);
+    128, 16, C, k_CAMERA_GAMEPLAY_CAMERA_DATAMembers, nullptr, R::UNION);
 
 R::MEMBER k_CAMERA_GAMEPLAY_CAMERA_DATA____tMembers[] = {
     Member("Track", "LOCK_TRACK", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(30, 0)),
@@ -836,7 +836,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_GAMEPLAY_CAMERA_DATA____t = Type(
     "YawSpring\0"
     "DistanceSpring\0"
     "TrackSpring\0",
-    128, 16, 0, k_CAMERA_GAMEPLAY_CAMERA_DATA____tMembers);
+    128, 16, C, k_CAMERA_GAMEPLAY_CAMERA_DATA____tMembers);
 
 R::ARRAY kA_CAMERA_HANDHELD_EFFECT_0[] = {Dim(256)};
 R::MEMBER k_CAMERA_HANDHELD_EFFECTMembers[] = {
@@ -904,7 +904,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_HANDHELD_VECTOR3 = Type(
     "x\0"
     "y\0"
     "z\0",
-    6, 2, 0, k_CAMERA_HANDHELD_VECTOR3Members);
+    6, 2, C, k_CAMERA_HANDHELD_VECTOR3Members);
 
 R::MEMBER k_CAMERA_HEROMembers[] = {
     Member("Distance", "CAMERA_HERO_DISTANCE_FROM_TARGET", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
@@ -963,7 +963,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_INTERVIEW = Type(
     "Position\0"
     "Location\0"
     "LocationSpring\0",
-    96, 16, 0, k_CAMERA_INTERVIEWMembers);
+    96, 16, C, k_CAMERA_INTERVIEWMembers);
 
 R::MEMBER k_CAMERA_MOTION_BLURMembers[] = {
     Base("CAMERA_PIPELINE_STAGE", 0, 160),
@@ -998,7 +998,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_MOVE = Type(
     "Duration\0"
     "CurrentTime\0"
     "IsActive\0",
-    64, 16, 0, k_CAMERA_MOVEMembers);
+    64, 16, C, k_CAMERA_MOVEMembers);
 
 R::MEMBER k_CAMERA_RAILMembers[] = {
     Member("Offset", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1012,7 +1012,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_RAIL = Type(
     "Speed\0"
     "Side\0"
     "Position\0",
-    32, 16, 0, k_CAMERA_RAILMembers);
+    32, 16, C, k_CAMERA_RAILMembers);
 
 R::MEMBER k_CAMERA_RELATIVEMembers[] = {
     Member("Offset", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
@@ -1028,7 +1028,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_RELATIVE = Type(
     "MinY\0"
     "Lead\0"
     "UseFacing\0",
-    48, 16, 0, k_CAMERA_RELATIVEMembers);
+    48, 16, C, k_CAMERA_RELATIVEMembers);
 
 R::MEMBER k_CAMERA_SHAKEMembers[] = {
     Base("CAMERA_PIPELINE_STAGE", 0, 160),
@@ -1073,7 +1073,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_SPACE_TWEEN = Type(
     "TweenMin\0"
     "TweenMid\0"
     "TweenMax\0",
-    48, 4, 0, k_CAMERA_SPACE_TWEENMembers);
+    48, 4, C, k_CAMERA_SPACE_TWEENMembers);
 
 R::MEMBER k_CAMERA_STADIUMMembers[] = {
     Member("Id", "CAMERA_STADIUM_ID", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
@@ -1139,7 +1139,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_SUBJECT__CAMERA_SUBJECT_NODE = Type(
     "Type\0"
     "Weight\0"
     "Offset\0",
-    32, 16, 0, k_CAMERA_SUBJECT__CAMERA_SUBJECT_NODEMembers);
+    32, 16, C, k_CAMERA_SUBJECT__CAMERA_SUBJECT_NODEMembers);
 
 R::MEMBER k_CAMERA_TEASER_RELATIVEMembers[] = {
     Member("Distance", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1153,7 +1153,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_TEASER_RELATIVE = Type(
     "RelativeFacing\0"
     "Height\0"
     "Position\0",
-    32, 16, 0, k_CAMERA_TEASER_RELATIVEMembers);
+    32, 16, C, k_CAMERA_TEASER_RELATIVEMembers);
 
 R::MEMBER k_CAMERA_TUNNELMembers[] = {
     Member("Side", "CAMERA_TUNNEL_SIDE", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
@@ -1243,7 +1243,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_WIRE = Type(
     "Direction\0"
     "YMin\0"
     "YMax\0",
-    48, 16, 0, k_CAMERA_WIREMembers);
+    48, 16, C, k_CAMERA_WIREMembers);
 
 R::MEMBER k_CFX_EFFECTMembers[] = {
     Member("ColorTone", "CFX_EFFECT::COLOR_TONE", 0, 48, R::STRUCT, PUBLIC | ALIGN(4)),
@@ -1279,7 +1279,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT = Type(
     "HorBlur\0"
     "VerBlur\0"
     "BadTv\0",
-    448, 16, 0, k_CFX_EFFECTMembers);
+    448, 16, C, k_CFX_EFFECTMembers);
 
 R::MEMBER k_CFX_EFFECT__BAD_TVMembers[] = {
     Member("ColorOffsetRX", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1317,7 +1317,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__BAD_TV = Type(
     "GrainIntensity\0"
     "WaveRepitition\0"
     "WaveWidth\0",
-    64, 4, 0, k_CFX_EFFECT__BAD_TVMembers);
+    64, 4, C, k_CFX_EFFECT__BAD_TVMembers);
 
 R::MEMBER k_CFX_EFFECT__BLEACH_BYPASSMembers[] = {
     Member("Opacity", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1325,7 +1325,7 @@ R::MEMBER k_CFX_EFFECT__BLEACH_BYPASSMembers[] = {
 XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__BLEACH_BYPASS = Type(
     "CFX_EFFECT::BLEACH_BYPASS\0"
     "Opacity\0",
-    4, 4, 0, k_CFX_EFFECT__BLEACH_BYPASSMembers);
+    4, 4, C, k_CFX_EFFECT__BLEACH_BYPASSMembers);
 
 R::MEMBER k_CFX_EFFECT__CAMERA_FLASHMembers[] = {
     Member("Duration", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1337,7 +1337,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__CAMERA_FLASH = Type(
     "Duration\0"
     "Lift\0"
     "Gain\0",
-    12, 4, 0, k_CFX_EFFECT__CAMERA_FLASHMembers);
+    12, 4, C, k_CFX_EFFECT__CAMERA_FLASHMembers);
 
 R::MEMBER k_CFX_EFFECT__COLOR_DESATMembers[] = {
     Member("KeyColor", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
@@ -1349,7 +1349,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__COLOR_DESAT = Type(
     "KeyColor\0"
     "DesatScale\0"
     "Threshold\0",
-    32, 16, 0, k_CFX_EFFECT__COLOR_DESATMembers);
+    32, 16, C, k_CFX_EFFECT__COLOR_DESATMembers);
 
 R::MEMBER k_CFX_EFFECT__COLOR_SHIFTMembers[] = {
     Member("OffsetRX", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1369,7 +1369,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__COLOR_SHIFT = Type(
     "OffsetBX\0"
     "OffsetBY\0"
     "Vibrate\0",
-    28, 4, 0, k_CFX_EFFECT__COLOR_SHIFTMembers);
+    28, 4, C, k_CFX_EFFECT__COLOR_SHIFTMembers);
 
 R::MEMBER k_CFX_EFFECT__COLOR_TONEMembers[] = {
     Member("BaseTone", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
@@ -1387,7 +1387,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__COLOR_TONE = Type(
     "ToneAmount\0"
     "Contrast\0"
     "Brightness\0",
-    48, 16, 0, k_CFX_EFFECT__COLOR_TONEMembers);
+    48, 16, C, k_CFX_EFFECT__COLOR_TONEMembers);
 
 R::MEMBER k_CFX_EFFECT__DARKEN_SCREENMembers[] = {
     Member("Amount", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1395,7 +1395,7 @@ R::MEMBER k_CFX_EFFECT__DARKEN_SCREENMembers[] = {
 XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__DARKEN_SCREEN = Type(
     "CFX_EFFECT::DARKEN_SCREEN\0"
     "Amount\0",
-    4, 4, 0, k_CFX_EFFECT__DARKEN_SCREENMembers);
+    4, 4, C, k_CFX_EFFECT__DARKEN_SCREENMembers);
 
 R::MEMBER k_CFX_EFFECT__FILM_GRAINMembers[] = {
     Member("SpeedX", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1431,7 +1431,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__FILM_GRAIN = Type(
     "VignetteThreshold\0"
     "VignetteGrad\0"
     "Contrast\0",
-    96, 16, 0, k_CFX_EFFECT__FILM_GRAINMembers);
+    96, 16, C, k_CFX_EFFECT__FILM_GRAINMembers);
 
 R::MEMBER k_CFX_EFFECT__GRAINYMembers[] = {
     Member("BaseTone", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
@@ -1457,7 +1457,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__GRAINY = Type(
     "Contrast\0"
     "VignetteThreshold\0"
     "VignetteGrad\0",
-    64, 16, 0, k_CFX_EFFECT__GRAINYMembers);
+    64, 16, C, k_CFX_EFFECT__GRAINYMembers);
 
 R::MEMBER k_CFX_EFFECT__H_BLURMembers[] = {
     Member("Taps", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1469,7 +1469,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__H_BLUR = Type(
     "Taps\0"
     "Duration\0"
     "Speed\0",
-    12, 4, 0, k_CFX_EFFECT__H_BLURMembers);
+    12, 4, C, k_CFX_EFFECT__H_BLURMembers);
 
 R::MEMBER k_CFX_EFFECT__H_BLUR_VIGNETTEMembers[] = {
     Member("Grad", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1481,7 +1481,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__H_BLUR_VIGNETTE = Type(
     "Grad\0"
     "Threshold\0"
     "Mod\0",
-    12, 4, 0, k_CFX_EFFECT__H_BLUR_VIGNETTEMembers);
+    12, 4, C, k_CFX_EFFECT__H_BLUR_VIGNETTEMembers);
 
 R::MEMBER k_CFX_EFFECT__POSTERIZEMembers[] = {
     Member("Lift", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1491,7 +1491,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__POSTERIZE = Type(
     "CFX_EFFECT::POSTERIZE\0"
     "Lift\0"
     "NumberOfColors\0",
-    8, 4, 0, k_CFX_EFFECT__POSTERIZEMembers);
+    8, 4, C, k_CFX_EFFECT__POSTERIZEMembers);
 
 R::MEMBER k_CFX_EFFECT__POST_EDGEMembers[] = {
     Member("EdgeThreshold", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1503,7 +1503,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__POST_EDGE = Type(
     "EdgeThreshold\0"
     "FallOff\0"
     "EdgeColor\0",
-    32, 16, 0, k_CFX_EFFECT__POST_EDGEMembers);
+    32, 16, C, k_CFX_EFFECT__POST_EDGEMembers);
 
 R::MEMBER k_CFX_EFFECT__V_BLURMembers[] = {
     Member("Taps", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1515,7 +1515,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__V_BLUR = Type(
     "Taps\0"
     "Duration\0"
     "Speed\0",
-    12, 4, 0, k_CFX_EFFECT__V_BLURMembers);
+    12, 4, C, k_CFX_EFFECT__V_BLURMembers);
 
 R::MEMBER k_CFX_EFFECT__V_BLUR_VIGNETTEMembers[] = {
     Member("Grad", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -1527,7 +1527,7 @@ XQREFLECTION_TYPE_REGISTRATION k_CFX_EFFECT__V_BLUR_VIGNETTE = Type(
     "Grad\0"
     "Threshold\0"
     "Mod\0",
-    12, 4, 0, k_CFX_EFFECT__V_BLUR_VIGNETTEMembers);
+    12, 4, C, k_CFX_EFFECT__V_BLUR_VIGNETTEMembers);
 
 R::MEMBER k_NOISE_PARAMETERSMembers[] = {
     Member("NumOctaves", "int", 0, 4, R::INT, PUBLIC | ALIGN(2)),
@@ -1541,7 +1541,7 @@ XQREFLECTION_TYPE_REGISTRATION k_NOISE_PARAMETERS = Type(
     "Persistance\0"
     "StartingFrequency\0"
     "FrequencyIncreaseFactor\0",
-    16, 4, 0, k_NOISE_PARAMETERSMembers);
+    16, 4, C, k_NOISE_PARAMETERSMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_PERFORMANCE = EmptyType("PERFORMANCE\0", 384, 1, P | D | H);
 
@@ -1594,7 +1594,7 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAYER_MOTION_SPLINE_DATA = Type(
     "lastSplineValue\0"
     "timeInSlide\0"
     "slideDuration\0",
-    24, 4, 0, k_PLAYER_MOTION_SPLINE_DATAMembers);
+    24, 4, C, k_PLAYER_MOTION_SPLINE_DATAMembers);
 
 R::ARRAY kA_VIREDURE_INTRO_DATA_COMPONENT_0[] = {Dim(2)};
 R::ARRAY kA_VIREDURE_INTRO_DATA_COMPONENT_1[] = {Dim(3, "PLAYERDATA_TEAM")};
@@ -1682,7 +1682,7 @@ XQREFLECTION_TYPE_REGISTRATION k_COMMENTARY_NOVELTY_ENTRY = Type(
     "Line\0"
     "PlayerTeamId\0"
     "TimeLeft\0",
-    16, 4, 0, k_COMMENTARY_NOVELTY_ENTRYMembers);
+    16, 4, C, k_COMMENTARY_NOVELTY_ENTRYMembers);
 
 R::ARRAY kA_INGAME_STUDIO_REMOTE_INTERVIEW_TABLE_0[] = {Dim(64)};
 R::MEMBER k_INGAME_STUDIO_REMOTE_INTERVIEW_TABLEMembers[] = {
@@ -1727,7 +1727,7 @@ XQREFLECTION_TYPE_REGISTRATION k_INGAME_STUDIO_REMOTE_INTERVIEW_TABLE_ITEM = Typ
     "QuestionActor\0"
     "QuestionPerformance\0"
     "AnswerPerformances\0",
-    132, 4, 0, k_INGAME_STUDIO_REMOTE_INTERVIEW_TABLE_ITEMMembers);
+    132, 4, C, k_INGAME_STUDIO_REMOTE_INTERVIEW_TABLE_ITEMMembers);
 
 R::MEMBER k_PRESENTATION_TUNINGMembers[] = {
     Member("Crowd", "PRESENTATION_TUNING::CROWD", 0, 200, R::STRUCT, PUBLIC | ALIGN(1)),
@@ -1735,7 +1735,7 @@ R::MEMBER k_PRESENTATION_TUNINGMembers[] = {
 XQREFLECTION_TYPE_REGISTRATION k_PRESENTATION_TUNING = Type(
     "PRESENTATION_TUNING\0"
     "Crowd\0",
-    200, 2, 0, k_PRESENTATION_TUNINGMembers);
+    200, 2, C, k_PRESENTATION_TUNINGMembers);
 
 R::ARRAY kA_PRESENTATION_TUNING__CROWD_0[] = {Dim(20)};
 R::MEMBER k_PRESENTATION_TUNING__CROWDMembers[] = {
@@ -1745,7 +1745,7 @@ R::MEMBER k_PRESENTATION_TUNING__CROWDMembers[] = {
 XQREFLECTION_TYPE_REGISTRATION k_PRESENTATION_TUNING__CROWD = Type(
     "PRESENTATION_TUNING::CROWD\0"
     "LeadTypeData\0",
-    200, 2, 0, k_PRESENTATION_TUNING__CROWDMembers);
+    200, 2, C, k_PRESENTATION_TUNING__CROWDMembers);
 
 R::MEMBER k_PRESENTATION_TUNING__CROWD__LEAD_TYPE_DATAMembers[] = {
     Member("SecondsLeftInGame", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
@@ -1767,7 +1767,7 @@ XQREFLECTION_TYPE_REGISTRATION k_PRESENTATION_TUNING__CROWD__LEAD_TYPE_DATA = Ty
     "LeadMiracle\0"
     "LeadGameOver\0"
     "LeadBlowout\0",
-    10, 2, 0, k_PRESENTATION_TUNING__CROWD__LEAD_TYPE_DATAMembers);
+    10, 2, C, k_PRESENTATION_TUNING__CROWD__LEAD_TYPE_DATAMembers);
 
 R::MEMBER k_PLAYER_DESCRIPTIONMembers[] = {
     Member("Destination", "PLAYER_SERVER_DESTINATION", 0, 64, R::STRUCT, PUBLIC | ALIGN(4)),
