@@ -112,6 +112,20 @@ public:
     int32_t AppendString(const XQSTRING* other);
     // Formatter fast path: copies ASCII units from `p` into an 8-bit builder's room up to `end`, a
     // '\\' or a '{'; returns where it stopped (at once for other builders), text terminated.
+    // Append8 without the virtual call when 8-bit text fits an 8-bit builder's room.
+    int32_t AppendFast8(const char* text, int32_t count) {
+        if (GetCharSizeShift() == 0 && buffer_ != nullptr && !(ownership_ & READ_ONLY) && count >= 0) {
+            const uint64_t term = static_cast<uint64_t>(TerminatorSize());
+            if (capacity_ >= position_ + term + static_cast<uint64_t>(count)) {
+                __builtin_memcpy(static_cast<uint8_t*>(buffer_) + position_, text, static_cast<unsigned long>(count));
+                position_ += static_cast<uint64_t>(count);
+                if (size_ < position_) size_ = position_;
+                TerminateFast();
+                return count;
+            }
+        }
+        return Append8(text, count);
+    }
     const char16_t* AppendFormatLiteral16(const char16_t* p, const char16_t* end) {
         if (buffer_ == nullptr || GetCharSizeShift() != 0 || (ownership_ & READ_ONLY)) return p;
         const uint64_t term = static_cast<uint64_t>(TerminatorSize());

@@ -337,7 +337,7 @@ void XQString_FormatPadded(XQSTRING* destination, XQFORMAT_TOSTRING_HANDLER* han
         for (char& c : run) c = static_cast<char>(fill);
         while (missing > 0) {
             const int32_t n = missing > 32 ? 32 : static_cast<int32_t>(missing);
-            destination->Append8(run, n);
+            destination->AppendFast8(run, n);
             missing -= n;
         }
         if (!left) {

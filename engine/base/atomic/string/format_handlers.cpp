@@ -65,7 +65,7 @@ void AppendDigitsOf(XQSTRING* s, V value, int32_t base, bool upperCase, int32_t 
         char buffer[kUnits];
         char* first = base == 10 ? PlainDigits<10>(buffer + kUnits, value, upperCase, minimumDigits)
                                  : PlainDigits<16>(buffer + kUnits, value, upperCase, minimumDigits);
-        s->Append8(first, static_cast<int32_t>(buffer + kUnits - first));
+        s->AppendFast8(first, static_cast<int32_t>(buffer + kUnits - first));
         return;
     }
     if (!fullWidth && separator < 0x80) {
@@ -238,7 +238,7 @@ void PlainDecimal(XQSTRING* s, V magnitude, bool negative) {
     char buffer[48];
     char* first = PlainDigits<10>(buffer + sizeof buffer, magnitude, false, 1);
     if (negative) *--first = '-';
-    s->Append8(first, static_cast<int32_t>(buffer + sizeof buffer - first));
+    s->AppendFast8(first, static_cast<int32_t>(buffer + sizeof buffer - first));
 }
 
 void XQFormat_Int32(XQSTRING* s, const void* value, const char16_t* format) {

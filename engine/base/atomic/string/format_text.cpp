@@ -151,6 +151,12 @@ void AppendFormattedText(XQSTRING* s, const C* text, int32_t length, const char1
         s->Append8("(null)", 6);
         return;
     }
+    if (format == nullptr && length <= 0) {
+        if constexpr (sizeof(C) == 1) {
+            s->AppendFast8(text, XQString_GetLength(text));
+            return;
+        }
+    }
     const TextFormat t = ParseTextFormat(format);
     if (length <= 0) length = XQString_GetLengthBounded(text, t.maximum == 2147483646 ? 0 : t.maximum + 1);
     if (length > t.maximum) length = t.maximum;
@@ -168,7 +174,7 @@ void AppendFormattedText(XQSTRING* s, const C* text, int32_t length, const char1
         }
         return;
     }
-    if constexpr (sizeof(C) == 1) s->Append8(text, length);
+    if constexpr (sizeof(C) == 1) s->AppendFast8(text, length);
     if constexpr (sizeof(C) == 2) s->Append16(text, length);
     if constexpr (sizeof(C) == 4) s->Append32(text, length);
 }
