@@ -72,6 +72,7 @@ int32_t XQSort_Partition(const K& k, typename K::Ptr a, int32_t lo, int32_t hi, 
     constexpr int32_t kBlock = 128;
     uint8_t leftOffsets[kBlock];
     uint8_t rightOffsets[kBlock];
+    uint8_t flags[kBlock];
     int32_t leftCount = 0, leftTaken = 0, leftBase = lo, leftScan = lo;
     int32_t rightCount = 0, rightTaken = 0, rightBase = half, rightScan = half;
     bool leftUsedUp;
@@ -86,9 +87,11 @@ int32_t XQSort_Partition(const K& k, typename K::Ptr a, int32_t lo, int32_t hi, 
             const int32_t end = half - leftScan < kBlock ? half : leftScan + kBlock;
             leftCount = 0;
             leftTaken = 0;
-            for (int32_t t = leftScan; t < end; ++t) {
-                leftOffsets[leftCount] = static_cast<uint8_t>(t - leftBase);
-                leftCount += k.After(k.At(a, t), p) ? 1 : 0;
+            // Answers first, at addresses that do not depend on them; then the offsets.
+            for (int32_t t = leftScan; t < end; ++t) flags[t - leftBase] = k.After(k.At(a, t), p) ? 1 : 0;
+            for (int32_t o = 0; o < end - leftBase; ++o) {
+                leftOffsets[leftCount] = static_cast<uint8_t>(o);
+                leftCount += flags[o];
             }
             leftScan = end;
             continue;
@@ -103,9 +106,10 @@ int32_t XQSort_Partition(const K& k, typename K::Ptr a, int32_t lo, int32_t hi, 
             const int32_t end = last - rightScan < kBlock ? last : rightScan + kBlock;
             rightCount = 0;
             rightTaken = 0;
-            for (int32_t t = rightScan; t < end; ++t) {
-                rightOffsets[rightCount] = static_cast<uint8_t>(t - rightBase);
-                rightCount += k.NotAfter(k.At(a, t), p) ? 1 : 0;
+            for (int32_t t = rightScan; t < end; ++t) flags[t - rightBase] = k.NotAfter(k.At(a, t), p) ? 1 : 0;
+            for (int32_t o = 0; o < end - rightBase; ++o) {
+                rightOffsets[rightCount] = static_cast<uint8_t>(o);
+                rightCount += flags[o];
             }
             rightScan = end;
             continue;
