@@ -1,6 +1,5 @@
 // The reflection registry: registration of descriptor nodes, the sorted lookup index, type
 // resolution, builtin type names and layout hashes.
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +7,7 @@
 #include "engine/base/heap/heap.h"
 #include "engine/base/reflection/reflection.h"
 #include "engine/base/reflection/reflection_hash.h"
+#include "engine/base/sort/sort.h"
 
 using xqreflection_hash::NameHash;
 
@@ -16,6 +16,11 @@ namespace {
 constexpr uint32_t kSourceHash = xqreflection_hash::NameHash("reflection_registry.cpp");
 
 XQREFLECTION_REGISTRY* g_Registry = nullptr;
+
+int CompareKeys(const void* a, const void* b) {
+    uint64_t x = *static_cast<const uint64_t*>(a), y = *static_cast<const uint64_t*>(b);
+    return x < y ? -1 : x > y ? 1 : 0;
+}
 
 void DropIndex(XQREFLECTION_REGISTRY* registry) {
     if (registry->IndexKeys != nullptr) XQHeap_Free(registry->IndexKeys);
@@ -157,7 +162,7 @@ void XQREFLECTION_REGISTRY::BuildIndex(XQHEAPINTERFACE* heap) {
     // Sort by name; among equal names the earlier registration comes first, so which one stays
     // reachable never depends on the sort.
     for (uint64_t k = 0; k < n; ++k) order[k] = (static_cast<uint64_t>(nodes[k]->Header->TypeName) << 32) | k;
-    std::sort(order, order + n);
+    XQSort_SortDispatch(order, static_cast<int32_t>(n), sizeof(uint64_t), CompareKeys, XQSORT_MODE_ASCENDING);
     auto** sorted = static_cast<XQREFLECTIONDATA**>(
         XQHeap_Allocate(heap, n * sizeof(XQREFLECTIONDATA*), 8, 0, kSourceHash, __LINE__, 0));
     if (sorted == nullptr) {
