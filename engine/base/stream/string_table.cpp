@@ -7,6 +7,7 @@
 #include "engine/base/atomic/string/case_tables.h"
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/atomic/string/printf.h"
 #include "engine/base/atomic/string/utf.h"
 #include "engine/base/boot/boot.h"
 #include "engine/base/file/file.h"
@@ -293,6 +294,21 @@ XQSTRING_TABLE_ENTRY* XQSTRING_TABLE::AddFormat16(const char16_t* format, XQFORM
     if (format == nullptr) return nullptr;
     XQSTRING text(Heap, 0, 2, true, kFileHash, __LINE__);
     XQString_Format(&text, format, &arguments);
+    if (text.GetCharSize() == 2) return AddString16(text.GetText16(), text.GetLength());
+    return AddString8(text.GetText8(), text.GetLength());
+}
+
+XQSTRING_TABLE_ENTRY* XQSTRING_TABLE::AddPrintf8(const char* format, XQFORMAT_ARGUMENT_LIST* arguments) {
+    if (format == nullptr) return nullptr;
+    XQSTRING text(Heap, 0, 1, true, kFileHash, __LINE__);
+    XQString_PrintfAppend8(&text, format, &arguments);
+    return AddString8(text.GetText8(), text.GetLength());
+}
+
+XQSTRING_TABLE_ENTRY* XQSTRING_TABLE::AddPrintf16(const char16_t* format, XQFORMAT_ARGUMENT_LIST* arguments) {
+    if (format == nullptr) return nullptr;
+    XQSTRING text(Heap, 0, 2, true, kFileHash, __LINE__);
+    XQString_PrintfAppend16(&text, format, &arguments);
     if (text.GetCharSize() == 2) return AddString16(text.GetText16(), text.GetLength());
     return AddString8(text.GetText8(), text.GetLength());
 }

@@ -65,6 +65,9 @@ public:
     XQSTRING_TABLE_ENTRY* AddUpper8(const char* text, int32_t length = 0);
     XQSTRING_TABLE_ENTRY* AddUpper16(const char16_t* text, int32_t length = 0);
     XQSTRING_TABLE_ENTRY* AddFormat16(const char16_t* format, XQFORMAT_ARGUMENT_LIST* arguments);
+    // printf-style formats (the engine's printf of format arguments).
+    XQSTRING_TABLE_ENTRY* AddPrintf8(const char* format, XQFORMAT_ARGUMENT_LIST* arguments);
+    XQSTRING_TABLE_ENTRY* AddPrintf16(const char16_t* format, XQFORMAT_ARGUMENT_LIST* arguments);
 
     XQSTRING_TABLE_ENTRY* FindByHash(uint32_t hash);
     XQSTRING_TABLE_ENTRY* Find8(const char* text, int32_t length = 0);

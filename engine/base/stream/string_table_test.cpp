@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/stream/string_builder.h"
 
@@ -39,6 +40,17 @@ TEST(StringTable, AddsOnceAndFindsByHashAndText) {
     // A surrogate pair is one code point.
     XQSTRING_TABLE_ENTRY* emoji = table.AddString16(u"\U0001F600");
     EXPECT_STREQ(emoji->GetText(), "\xF0\x9F\x98\x80");
+}
+
+TEST(StringTable, FormattedAdds) {
+    XQSTRING_TABLE table;
+    int32_t number = 42;
+    XQFORMAT_ARGUMENTS<1> a{XQFormatArg(number)};
+    EXPECT_STREQ(table.AddFormat16(u"player_{0}", a.List())->GetText(), "player_42");
+    XQFORMAT_ARGUMENTS<1> b{XQFormatArg(number)};
+    EXPECT_STREQ(table.AddPrintf8("team_%d", b.List())->GetText(), "team_42");
+    XQFORMAT_ARGUMENTS<1> c{XQFormatArg(number)};
+    EXPECT_STREQ(table.AddPrintf16(u"coach_%d", c.List())->GetText(), "coach_42");
 }
 
 TEST(StringTable, BucketsGrowWithTheEntries) {
