@@ -535,3 +535,76 @@ TEST(Serialize, WorksOverEngineStreams) {
     ASSERT_EQ(reader.Load(&in, false, 0, 0), S::SUCCESS);
     EXPECT_EQ(static_cast<SER_ROOT*>(reader.Root())->values[0], 7);
 }
+
+namespace {
+
+struct SER_SIGNED {
+    int32_t shape;  // TEST_SER_SHAPE, values -5, 3, 100
+    float grid[3];  // indexed by TEST_SER_COLOR
+};
+R::ENUMVALUE kShapeValues[] = {Value("LOW", -5), Value("MID", 3), Value("HIGH", 100)};
+XQREFLECTION_TYPE_REGISTRATION kShape = Enum("TEST_SER_SHAPE\0LOW\0MID\0HIGH\0", 4, kShapeValues);
+R::ARRAY kGridDims[] = {Dim(3, "TEST_SER_COLOR")};
+R::MEMBER kSignedMembers[] = {
+    Member("shape", "TEST_SER_SHAPE", 0, 4, R::ENUM),
+    XQR_FIELD(SER_SIGNED, grid, 0, nullptr, kGridDims),
+};
+XQREFLECTION_TYPE_REGISTRATION kSigned =
+    Type("TEST_SER_SIGNED\0shape\0grid\0", sizeof(SER_SIGNED), 4, C, kSignedMembers);
+
+}  // namespace
+
+TEST(Serialize, CompactSchemaAndSignedEnumerations) {
+    Register();
+    kShape.Register();
+    kSigned.Register();
+    R* type = Find("TEST_SER_SIGNED");
+    for (int32_t shape : {-5, 3, 100}) {
+        SER_SIGNED v{shape, {1.0f, 2.0f, 3.0f}};
+        for (uint32_t flags : {S::FLAG_BORROWED, S::FLAG_BORROWED | S::FLAG_COMPACT_SCHEMA}) {
+            uint32_t result = 0;
+            std::vector<uint8_t> bytes = Save(&v, type, flags, &result);
+            ASSERT_EQ(result, S::SUCCESS);
+            S s;
+            ASSERT_EQ(Load(s, bytes), S::SUCCESS) << flags;
+            auto* back = static_cast<SER_SIGNED*>(s.Root());
+            EXPECT_EQ(back->shape, shape);
+            EXPECT_EQ(back->grid[2], 3.0f);
+        }
+    }
+    // A compact schema refuses a type whose layout changed since.
+    SER_SIGNED v{3, {}};
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&v, type, S::FLAG_BORROWED | S::FLAG_COMPACT_SCHEMA, &result);
+    type->Header->TypeHash32 ^= 1;
+    S s;
+    EXPECT_EQ(Load(s, bytes), S::COMPACT_HASH_MISMATCH);
+    type->Header->TypeHash32 ^= 1;
+}
+
+TEST(Serialize, ArraysIndexedByReorderedEnumeratorsKeepTheirNames) {
+    Register();
+    kShape.Register();
+    kSigned.Register();
+    SER_SIGNED v{3, {10.0f, 20.0f, 30.0f}};  // RED, GREEN, BLUE
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&v, Find("TEST_SER_SIGNED"), S::FLAG_BORROWED, &result);
+    ASSERT_EQ(result, S::SUCCESS);
+    // A newer build lists BLUE first and RED last.
+    R* color = Find("TEST_SER_COLOR");
+    auto swapNames = [&] {
+        uint32_t first = color->Values[0].Name;
+        color->Values[0].Name = color->Values[2].Name;
+        color->Values[2].Name = first;
+        color->Header->TypeHash32 ^= 1;
+    };
+    swapNames();
+    S s;
+    EXPECT_EQ(Load(s, bytes), S::SUCCESS);
+    swapNames();
+    ASSERT_NE(s.Root(), nullptr);
+    auto* back = static_cast<SER_SIGNED*>(s.Root());
+    EXPECT_EQ(back->grid[0], 30.0f);  // now BLUE's place
+    EXPECT_EQ(back->grid[1], 20.0f);
+    EXPECT_EQ(back->grid[2], 10.0f);
+}
