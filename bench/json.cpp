@@ -99,6 +99,18 @@ int main() {
         if (heap) ours = heap->GetAllocatedBlockCount() - blocksBefore;
         ourFree = std::min(ourFree, Best(1, [&] { root.Free(false); }));
     }
+    // The same parse with the nodes and texts on the heap over the C allocator.
+    double systemParse = 1e30;
+    for (int i = 0; i < runs; ++i) {
+        XQJSON_VALUE root;
+        root.InitEmpty(XQHeap_GetSystemAllocatorHeap());
+        XQJSON_PARSER parser;
+        parser.heap = XQHeap_GetSystemAllocatorHeap();
+        uint32_t result = 0;
+        systemParse =
+            std::min(systemParse, Best(1, [&] { parser.ParseIntoN(&result, &root, text.data(), text.size()); }));
+        root.Free(false);
+    }
     uint64_t theirs = 0;
     double rapidParse = 1e30, rapidFree = 1e30;
     for (int i = 0; i < runs; ++i) {
@@ -137,6 +149,7 @@ int main() {
 
     std::printf("parse:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)\n", ourParse, rapidParse,
                 ourParse / rapidParse);
+    std::printf("parse on the C-allocator heap: %8.2f ms   ratio %.2f\n", systemParse, systemParse / rapidParse);
     std::printf("free:   ours %8.2f ms   rapidjson %8.2f ms\n", ourFree, rapidFree);
     std::printf("write:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)  [%llu / %llu bytes]\n",
                 ourWrite, rapidWrite, ourWrite / rapidWrite, static_cast<unsigned long long>(ourLength),
