@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/file/file.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_internal.h"
 #include "engine/base/json/json_schema_constraints.h"
@@ -329,6 +330,19 @@ uint32_t RESOLVER::GetDocument(uint32_t* result, const char* name, XQHEAPINTERFA
     parsed.Free(false);
     *out = &entry->value.value;
     return *result = XQJSON_SUCCESS;
+}
+
+uint32_t FILE_RESOLVER::LoadText(uint32_t* result, const char* name, XQHEAPINTERFACE* heap, XQTEXT_SINK* text) {
+    XQTEXT_BUFFER path(heap);
+    path.WriteText(prefix ? prefix : "");
+    path.WriteText(name ? name : "");
+    if (path.Failed()) return *result = XQJSON_OUT_OF_MEMORY;
+    XQFILE_DATA data;
+    uint32_t code = XQJSON_SUCCESS;
+    XQFILE::LoadByPath(&code, &data, path.Text(), heap, 0, -1);
+    if (code == XQJSON_SUCCESS && data.Data != nullptr) text->Write(data.Data, data.Size);
+    if (data.Data != nullptr) XQHeap_Free(data.Data);
+    return *result = code;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -84,6 +84,17 @@ public:
     uint32_t GetDocument(uint32_t* result, const char* name, XQHEAPINTERFACE* heap, const XQJSON_VALUE** out);
 };
 
+// Loads schema documents as files: the folder prefix followed by the name ("{0}{1}").
+class FILE_RESOLVER : public RESOLVER {
+public:
+    static constexpr uint32_t TYPE_ID = 0x4C0B8F12u;
+    XQBASECLASS_TYPE_OPERATIONS(FILE_RESOLVER, RESOLVER);
+    // The telemetry schemas live in "DEBUG:metrics_schemas/".
+    explicit FILE_RESOLVER(const char* folderPrefix = "DEBUG:metrics_schemas/") : prefix(folderPrefix) {}
+    uint32_t LoadText(uint32_t* result, const char* name, XQHEAPINTERFACE* heap, XQTEXT_SINK* text) override;
+    const char* prefix;
+};
+
 // Path of the keyword being compiled: at most five components.
 struct PATH {
     char* components[5] = {};

@@ -1,7 +1,10 @@
 #include "engine/base/json/json_schema.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -173,6 +176,30 @@ TEST_F(Schema, ReferencesPointersAndCaching) {
     EXPECT_NE(XQSchema_Validate("once.json", &view, 0, nullptr, &resolver, nullptr), XQJSON_SUCCESS);
     EXPECT_EQ(LoadCount(), loads + 1);
     doc.Free(false);
+}
+
+TEST(SchemaFiles, FileResolverReadsSchemasFromAFolder) {
+    ResetCaches();
+    char folder[] = "/tmp/fc_schema_XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string prefix = std::string(folder) + "/";
+    FILE* f = std::fopen((prefix + "event.json").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("{\"type\": \"object\", \"required\": [\"id\"]}", f);
+    std::fclose(f);
+    FILE_RESOLVER resolver(prefix.c_str());
+    XQJSON_VALUE doc;
+    doc.InitEmpty(nullptr);
+    doc.Parse("{\"id\": 1}", true, false);
+    JSON_DOCUMENT view(&doc);
+    EXPECT_EQ(XQSchema_Validate("event.json", &view, 0, nullptr, &resolver, nullptr), XQJSON_SUCCESS);
+    XQTEXT_BUFFER sink;
+    EXPECT_NE(XQSchema_Validate("absent.json", &view, 0, nullptr, &resolver, &sink), XQJSON_SUCCESS);
+    EXPECT_NE(std::string(sink.Text()).find("FAILED:Load:absent.json"), std::string::npos) << sink.Text();
+    doc.Free(false);
+    std::remove((prefix + "event.json").c_str());
+    rmdir(folder);
+    ResetCaches();
 }
 
 TEST(SchemaPath, HoldsFiveComponents) {
