@@ -1,0 +1,58 @@
+#include "engine/base/diagnostics/assert_locator_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/diagnostics/debug_message.h"
+
+namespace {
+
+class CountingLog : public XQASSERT_LOG_FUNCTION {
+public:
+    static constexpr uint32_t TYPE_ID = XQHash_Const8("LOCATOR_TEST_COUNTING_LOG");
+    XQBASECLASS_TYPE_OPERATIONS(CountingLog, XQASSERT_LOG_FUNCTION);
+    void Log(int, int, uint64_t, const char*, const char*, const char*, const char*, const char*, int, const char16_t*,
+             XQFORMAT_ARGUMENT_LIST*) override {
+        ++count;
+    }
+    int count = 0;
+};
+
+int Raise(const char* condition, int line) {
+    return XQDebugMessage_Assert(condition, "TEST", "LOCATOR", "LocatorTest::Raise", "/src/locator_test.cpp", line,
+                                 u"message", nullptr);
+}
+
+TEST(AssertLocatorCache, EachAssertIsReportedOnceUntilForgotten) {
+    XQASSERT_LOCATOR_CACHE* cache = XQASSERT_LOCATOR_CACHE::Create();
+    ASSERT_NE(cache, nullptr);
+    EXPECT_EQ(XQASSERT_LOCATOR_CACHE::Create(), cache);
+    EXPECT_TRUE(cache->IsLinked());
+    CountingLog log;
+    XQASSERT_DISPATCHER::Get()->AddLogFunction(&log, 0);
+
+    Raise("first_condition", 10);
+    EXPECT_EQ(log.count, 1);
+    EXPECT_EQ(Raise("first_condition", 99), 0);  // another line, same id: silenced
+    EXPECT_EQ(log.count, 1);
+
+    // 256 further distinct ids push the first one out of the ring.
+    for (int i = 0; i < 256; ++i) Raise(("other_" + std::to_string(i)).c_str(), 1);
+    EXPECT_EQ(log.count, 257);
+    Raise("first_condition", 10);
+    EXPECT_EQ(log.count, 258);
+
+    // Unregistered, every occurrence is reported; registered again, the ids recorded are kept.
+    cache->ApplyRegistration(0);
+    EXPECT_FALSE(cache->IsLinked());
+    Raise("first_condition", 10);
+    Raise("first_condition", 10);
+    EXPECT_EQ(log.count, 260);
+    cache->ApplyRegistration(1);
+    Raise("first_condition", 10);
+    EXPECT_EQ(log.count, 260);
+    log.Unlink();
+}
+
+}  // namespace
