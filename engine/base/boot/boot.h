@@ -16,6 +16,8 @@
 #include "engine/base/threads/critical_section.h"
 #include "engine/base/typeid/base_class.h"
 
+class XQSTRING;
+
 inline constexpr const char* XQBOOT_ENVIRONMENT_VARIABLE = "__XQBOOT_GLOBAL_MODULE_DATA";
 
 class XQBOOT_COMMON : public XQBASECLASS {
@@ -55,6 +57,16 @@ public:
     bool AddExitCallback(EXIT_FUNCTION function, void* argument);
     // Calls every exit callback in chain order, then empties the chain.
     void RunExitCallbacks();
+
+    // Expands %NAME% references (with the given markers) in place in a zero-terminated UTF-8
+    // text held in a buffer of `capacity` bytes. A reference is replaced only when its value and
+    // all the text after it fit in the buffer; otherwise expansion stops there and the text is
+    // left whole. References to unknown variables stay as written (environment_expansion.cpp).
+    static void ExpandEnvironmentVariables(char* buffer, uint64_t capacity, const char* open, const char* close);
+    // Appends the text (at most `maxLength` bytes; negative: all of it) to the builder with
+    // references expanded; references to unknown variables are kept literally.
+    static void AppendExpandedText(XQSTRING* builder, const char* text, const char* open, const char* close,
+                                   int64_t maxLength = -1);
 
     // Fields of the record.
     std::atomic<int32_t> exitCode{0};
