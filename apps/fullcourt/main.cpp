@@ -5,12 +5,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/reflection/reflection_tables.h"
 #include "engine/base/stream/string_table.h"
 #include "engine/base/system/system.h"
 #include "engine/base/threads/async_thread.h"
 #include "engine/base/threads/job_pool.h"
 #include "engine/base/threads/thread.h"
 #include "engine/base/threads/update_list.h"
+#include "game/ai/reflection_groups.h"
+#include "game/basketball/reflection_groups.h"
+#include "game/common/reflection_groups.h"
+#include "gamelib/reflection_groups.h"
 
 namespace {
 
@@ -74,6 +79,16 @@ int main(int argc, char** argv) {
     if (XQSTRING_TABLE* strings = XQStringTable_GetGlobal()) {
         uint32_t stringsResult = 0;
         strings->LoadFile(&stringsResult, "all_strings.crc", 1, 0);
+    }
+
+    // Every reflected type is described to the registry once, library by library in a fixed
+    // order; the registry then builds its index and checks itself.
+    Gamelib_AddReflectionGroup();
+    GameAi_AddReflectionGroup();
+    GameCommon_AddReflectionGroup();
+    GameBasketball_AddReflectionGroup();
+    if (int problems = XQReflection_RunRegistrations(); problems != 0) {
+        std::fprintf(stderr, "fullcourt: the reflection registry reports %d problems\n", problems);
     }
 
     // The main loop: one pass over the update list per frame.
