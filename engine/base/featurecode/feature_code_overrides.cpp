@@ -3,10 +3,13 @@
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/format_argument.h"
 #include "engine/base/diagnostics/debug_message.h"
+#include "engine/base/diagnostics/log.h"
 #include "engine/base/featurecode/feature_codes.h"
 #include "engine/base/file/file.h"
 #include "engine/base/file/file_support.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/stream/string_builder.h"
+#include "engine/base/support/text_sink.h"
 #include "host/os/debugger.h"
 
 namespace {
@@ -18,6 +21,20 @@ constexpr const char* kFunction = "XQFEATURECODES::ApplyOverrides_Internal";
 
 uint32_t XQFEATURECODES::ApplyOverrides_Internal(uint32_t* result, const XQFIELDLIST* overrides) {
     XQCRITICAL_SECTION_SCOPE scope(&lock_);
+    {
+        // One log line with the whole override list, keys as numbers, before any value changes.
+        XQSTRING line;
+        XQLog_BeginLine(&line, "XQFEATURECODES", "xqfeaturecodes_pls", kFunction, 18);
+        if (line.GetLength() > 0) {
+            line.Append8("XQFEATURECODES OVERRIDES ", -1);
+            if (overrides != nullptr) {
+                XQTEXT_BUFFER json(heap_);
+                overrides->WriteJSON(&json, nullptr);
+                line.Append8(json.Text(), static_cast<int32_t>(json.Length()));
+            }
+        }
+        XQLog_EndLine(&line);
+    }
     if (overrides != nullptr) {
         for (int32_t i = 0; i < overrides->GetCount(); ++i) {
             const XQFIELDLIST_FIELD* field = overrides->FieldAt(i);
