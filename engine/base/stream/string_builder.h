@@ -126,6 +126,20 @@ public:
         }
         return Append8(text, count);
     }
+    // Formatter fast path for writing in place: the address where `count` more bytes go in a
+    // writable 8-bit builder that has room for them and its terminator, else null. CommitFast8
+    // then takes the `count` bytes written there into the text.
+    char* ReserveFast8(int32_t count) {
+        if (GetCharSizeShift() != 0 || buffer_ == nullptr || (ownership_ & READ_ONLY) || count < 0) return nullptr;
+        if (capacity_ < position_ + static_cast<uint64_t>(TerminatorSize()) + static_cast<uint64_t>(count))
+            return nullptr;
+        return static_cast<char*>(buffer_) + position_;
+    }
+    void CommitFast8(int32_t count) {
+        position_ += static_cast<uint64_t>(count);
+        if (size_ < position_) size_ = position_;
+        TerminateFast();
+    }
     const char16_t* AppendFormatLiteral16(const char16_t* p, const char16_t* end) {
         if (buffer_ == nullptr || GetCharSizeShift() != 0 || (ownership_ & READ_ONLY)) return p;
         const uint64_t term = static_cast<uint64_t>(TerminatorSize());

@@ -56,8 +56,108 @@ bool SpecialDigits(char* buffer, int32_t size, int32_t* exponent, double value) 
     return true;
 }
 
-// Decimal digits of |value| with `significant` digits, correctly rounded.
-int32_t ScientificDigits(char* out, int32_t size, int32_t* exponent, double value, int32_t significant) {
+using U128 = unsigned __int128;
+
+constexpr uint64_t kPowersOf10[20] = {1ull,
+                                      10ull,
+                                      100ull,
+                                      1000ull,
+                                      10000ull,
+                                      100000ull,
+                                      1000000ull,
+                                      10000000ull,
+                                      100000000ull,
+                                      1000000000ull,
+                                      10000000000ull,
+                                      100000000000ull,
+                                      1000000000000ull,
+                                      10000000000000ull,
+                                      100000000000000ull,
+                                      1000000000000000ull,
+                                      10000000000000000ull,
+                                      100000000000000000ull,
+                                      1000000000000000000ull,
+                                      10000000000000000000ull};
+
+// Bits needed to hold `v`.
+inline int BitWidth(U128 v) {
+    const uint64_t high = static_cast<uint64_t>(v >> 64);
+    if (high != 0) return 128 - __builtin_clzll(high);
+    const uint64_t low = static_cast<uint64_t>(v);
+    return low != 0 ? 64 - __builtin_clzll(low) : 0;
+}
+
+// The common case of ScientificDigits without the general conversion: a normal |value| whose
+// value x 10^d (d the decimal places that leave `significant` integer digits) is an exact ratio
+// of 128-bit integers. Rounds half to even on the exact value, as the general conversion does.
+// Returns 0 when the value is outside that range.
+int32_t ScientificDigitsExact(char* out, int32_t size, int32_t* exponent, double value, int32_t significant) {
+    if (significant < 1 || significant > 18 || significant > size - 1) return 0;
+    const uint64_t bits = BitsOf(value);
+    const int stored = static_cast<int>((bits >> 52) & 0x7FF);
+    if (stored == 0 || stored == 0x7FF) return 0;
+    const uint64_t m = (bits & 0xFFFFFFFFFFFFFull) | (1ull << 52);
+    const int binary = stored - 1075;  // |value| = m x 2^binary
+    // floor(log10(2^(stored - 1023))): the decimal exponent or one below it.
+    int32_t e = ((stored - 1023) * 78913) >> 18;
+    const int32_t d = significant - 1 - e;
+    if (d > 19 || d < -19) return 0;
+    U128 num = m, den = 1;
+    if (d >= 0) {
+        num *= kPowersOf10[d];
+    } else {
+        den = kPowersOf10[-d];
+    }
+    if (binary >= 0) {
+        if (BitWidth(num) + binary > 127) return 0;
+        num <<= binary;
+    } else {
+        if (BitWidth(den) - binary > 127) return 0;
+        den <<= -binary;
+    }
+    U128 q, r;
+    if (d >= 0) {
+        // den is a power of two.
+        q = num >> (-binary > 0 ? -binary : 0);
+        r = num & (den - 1);
+    } else {
+        q = num / den;
+        r = num % den;
+    }
+    // cmp: the dropped fraction against one half (-1 below, 0 equal, 1 above).
+    int cmp = r == 0 ? -1 : (r << 1) < den ? -1 : (r << 1) == den ? 0 : 1;
+    bool inexact = r != 0;
+    if (q >= kPowersOf10[significant]) {
+        // The decimal exponent is one higher: drop one more digit.
+        const uint32_t digit = static_cast<uint32_t>(q % 10);
+        q /= 10;
+        ++e;
+        cmp = digit > 5 ? 1 : digit < 5 ? -1 : (inexact ? 1 : 0);
+        inexact = inexact || digit != 0;
+    }
+    if ((q >> 64) != 0) return 0;
+    uint64_t digits = static_cast<uint64_t>(q);
+    if (digits < kPowersOf10[significant - 1] || digits >= kPowersOf10[significant]) return 0;
+    if (cmp > 0 || (cmp == 0 && (digits & 1) != 0)) ++digits;
+    if (digits == kPowersOf10[significant]) {
+        digits = kPowersOf10[significant - 1];
+        ++e;
+    }
+    for (int32_t i = significant - 1; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    out[significant] = 0;
+    *exponent = e;
+    return significant;
+}
+
+}  // namespace
+
+// Decimal digits of |value| with `significant` digits, correctly rounded (0 < significant).
+int32_t XQNumber_ScientificDigits(char* out, int32_t size, int32_t* exponent, double value, int32_t significant) {
+    const int32_t fast = ScientificDigitsExact(out, size, exponent, value, significant);
+    if (fast != 0) return fast;
     char text[400];
     if (value < 0) value = -value;
     auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, significant - 1);
@@ -72,6 +172,8 @@ int32_t ScientificDigits(char* out, int32_t size, int32_t* exponent, double valu
     *exponent = e;
     return n;
 }
+
+namespace {
 
 inline uint32_t Widen(char c, bool fullWidth) {
     uint32_t u = static_cast<uint8_t>(c);
@@ -226,7 +328,7 @@ const char* XQNumber_DecimalDigits(char* buffer, int32_t size, int32_t* exponent
     if (wanted < 4) wanted = 4;
     if (wanted < significant) significant = wanted;
     int32_t e = 0;
-    int32_t n = ScientificDigits(buffer, size, &e, value, significant);
+    int32_t n = XQNumber_ScientificDigits(buffer, size, &e, value, significant);
     char* digits = XQNumber_RoundDigits(buffer, n, 16, &e, precision, o);
     *exponent = e;
     return digits;
@@ -239,7 +341,7 @@ const char* XQNumber_ExactDecimalDigits(char* buffer, int32_t size, int32_t* exp
     if (o->digitLimit && significant > 34) significant = 34;
     if (significant > 390) significant = 390;
     int32_t e = 0;
-    int32_t n = ScientificDigits(buffer, size, &e, value, significant);
+    int32_t n = XQNumber_ScientificDigits(buffer, size, &e, value, significant);
     char* digits = XQNumber_RoundDigits(buffer, n, 16, &e, precision, o);
     *exponent = e;
     return digits;

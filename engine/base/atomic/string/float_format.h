@@ -10,6 +10,9 @@ struct XQNUMBER_FORMAT;
 // Digits of a finite value in a power-of-two base.
 const char* XQNumber_RadixDigits(char* buffer, int32_t size, int32_t* exponent, double value, int32_t precision,
                                  const XQNUMBER_FORMAT* options);
+// The first `significant` decimal digits of |value| (finite, not zero), rounded half to even on
+// the exact value, and the decimal exponent of the first; returns the digit count.
+int32_t XQNumber_ScientificDigits(char* buffer, int32_t size, int32_t* exponent, double value, int32_t significant);
 // Decimal digits, correctly rounded to at most 20 significant digits before trimming.
 const char* XQNumber_DecimalDigits(char* buffer, int32_t size, int32_t* exponent, double value, int32_t precision,
                                    const XQNUMBER_FORMAT* options);

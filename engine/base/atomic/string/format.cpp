@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/diagnostics/debug_message.h"
@@ -15,6 +18,49 @@ namespace {
 
 constexpr uint32_t kFileTag = XQHash_Const8("format.cpp");
 constexpr uint64_t kPadStackBytes = 1024;
+
+// Copies the ASCII units of [p, end) up to the first '\\', '{' or non-ASCII unit into `out`
+// (room for end - p bytes) as bytes; returns where it stopped.
+inline const char16_t* CopyAsciiLiteral(char* out, const char16_t* p, const char16_t* end) {
+    const char16_t* q = p;
+#if defined(__SSE2__)
+    const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
+    const __m128i backslash = _mm_set1_epi16(u'\\');
+    const __m128i brace = _mm_set1_epi16(u'{');
+    while (end - q >= 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const __m128i plain = _mm_cmpeq_epi16(_mm_and_si128(units, notAscii), _mm_setzero_si128());
+        const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(units, backslash), _mm_cmpeq_epi16(units, brace));
+        const uint32_t stops = static_cast<uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(special, plain))) ^ 0xFFFFu;
+        uint64_t bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(units, units)));
+        if (stops == 0) {
+            __builtin_memcpy(out, &bytes, 8);
+            out += 8;
+            q += 8;
+            continue;
+        }
+        const int n = __builtin_ctz(stops) >> 1;
+        if (n & 4) {
+            __builtin_memcpy(out, &bytes, 4);
+            out += 4;
+            bytes >>= 32;
+        }
+        if (n & 2) {
+            __builtin_memcpy(out, &bytes, 2);
+            out += 2;
+            bytes >>= 16;
+        }
+        if (n & 1) *out = static_cast<char>(bytes);
+        return q + n;
+    }
+#endif
+    for (; q < end; ++q) {
+        const char16_t c = *q;
+        if (c >= 0x80 || c == u'\\' || c == u'{') break;
+        *out++ = static_cast<char>(c);
+    }
+    return q;
+}
 
 inline bool IsBlank(char16_t c) { return (c >= 1 && c <= 32) || c == 0x200B; }
 inline bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -182,10 +228,24 @@ void RunPlaceholder(XQSTRING* destination, const char16_t* p, const char16_t* en
     }
 }
 
-int32_t LengthOf(const char16_t* text) {
-    int32_t n = 0;
-    while (text[n] != 0) ++n;
-    return n;
+// Length of a terminated 16-bit text. Aligned texts are read four units at a time; an aligned
+// 8-byte read never crosses a page, so reading past the terminator within it is safe (the
+// address sanitizer would still report the bytes after the terminator, hence the attribute).
+__attribute__((no_sanitize("address"))) int32_t LengthOf(const char16_t* text) {
+    const char16_t* p = text;
+    while ((reinterpret_cast<uintptr_t>(p) & 7) != 0) {
+        if (*p == 0) return static_cast<int32_t>(p - text);
+        ++p;
+    }
+    constexpr uint64_t kLow = 0x0001000100010001ull;
+    constexpr uint64_t kHigh = 0x8000800080008000ull;
+    for (;;) {
+        uint64_t w;
+        __builtin_memcpy(&w, p, 8);
+        const uint64_t zero = (w - kLow) & ~w & kHigh;
+        if (zero != 0) return static_cast<int32_t>(p - text) + (__builtin_ctzll(zero) >> 4);
+        p += 4;
+    }
 }
 
 }  // namespace
@@ -200,7 +260,15 @@ void XQString_FormatVar(XQSTRING* destination, const char16_t* format, XQFORMAT_
     while (p < end) {
         // Literal run up to the next '\' or '{'; one that is the last unit is literal. ASCII runs
         // go straight into an 8-bit destination.
-        p = destination->AppendFormatLiteral16(p, end);
+        if (char* out = destination->ReserveFast8(static_cast<int32_t>(end - p))) {
+            const char16_t* stop = CopyAsciiLiteral(out, p, end);
+            if (stop != p) {
+                destination->CommitFast8(static_cast<int32_t>(stop - p));
+                p = stop;
+            }
+        } else {
+            p = destination->AppendFormatLiteral16(p, end);
+        }
         const char16_t* run = p;
         while (p < end && *p != u'\\' && *p != u'{') ++p;
         if (p + 1 >= end) {
@@ -245,6 +313,13 @@ void XQString_FormatVar(XQSTRING* destination, const char16_t* format, XQFORMAT_
             if (text != nullptr && !inner.HasOverflowed()) {
                 RunPlaceholder(destination, text + 1, text + inner.GetLength() - 1, list, marks);
             }
+        } else if (q - open == 2 && IsDigit(open[1]) && list != nullptr && marks == nullptr &&
+                   static_cast<uint32_t>(open[1] - u'0') < static_cast<uint32_t>(list->count) &&
+                   list->Entries()[open[1] - u'0'].handler != nullptr &&
+                   list->Entries()[open[1] - u'0'].value != nullptr) {
+            // "{n}", the common case.
+            const XQFORMAT_ARGUMENT& entry = list->Entries()[open[1] - u'0'];
+            entry.handler(destination, entry.value, nullptr);
         } else {
             RunPlaceholder(destination, open + 1, q, list, marks);
         }
@@ -333,6 +408,21 @@ void XQString_FormatPadded(XQSTRING* destination, XQFORMAT_TOSTRING_HANDLER* han
         for (uint64_t i = start; i < end; ++i) characters += (text[i] & 0xC0) != 0x80;
         if (characters >= width) return;
         int64_t missing = width - characters;
+        if (missing <= 0x7FFFFFFF) {
+            const int32_t count = static_cast<int32_t>(missing);
+            if (char* out = destination->ReserveFast8(count)) {
+                // Room for the fill: the text moves behind it, or the fill goes after the text.
+                char* first = out - (end - start);
+                if (!left) {
+                    __builtin_memmove(first + count, first, static_cast<size_t>(end - start));
+                    __builtin_memset(first, static_cast<int>(fill), static_cast<size_t>(count));
+                } else {
+                    __builtin_memset(out, static_cast<int>(fill), static_cast<size_t>(count));
+                }
+                destination->CommitFast8(count);
+                return;
+            }
+        }
         char run[32];
         for (char& c : run) c = static_cast<char>(fill);
         while (missing > 0) {

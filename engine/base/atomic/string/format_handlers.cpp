@@ -2,6 +2,7 @@
 // name hashes.
 #include <atomic>
 
+#include "engine/base/atomic/string/float_format.h"
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/atomic/string/number_format.h"
@@ -232,19 +233,161 @@ void XQFormat_String32(XQSTRING* s, const void* value, const char16_t* format) {
     s->AppendFormatted32(*static_cast<const char32_t* const*>(value), 0, format);
 }
 
-// Decimal without a format: the sign and the digits, the common case.
-template <class V>
-void PlainDecimal(XQSTRING* s, V magnitude, bool negative) {
-    char buffer[48];
-    char* first = PlainDigits<10>(buffer + sizeof buffer, magnitude, false, 1);
-    if (negative) *--first = '-';
-    s->AppendFast8(first, static_cast<int32_t>(buffer + sizeof buffer - first));
+namespace {
+
+constexpr char kDigitPairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+inline int32_t DecimalDigitCount(uint64_t v) {
+    int32_t n = 1;
+    for (;;) {
+        if (v < 10) return n;
+        if (v < 100) return n + 1;
+        if (v < 1000) return n + 2;
+        if (v < 10000) return n + 3;
+        v /= 10000;
+        n += 4;
+    }
 }
+
+// Writes the `count` decimal digits of `v` ending at `end`, two at a time.
+inline void PutDecimal(char* end, uint64_t v) {
+    while (v >= 100) {
+        const uint32_t pair = static_cast<uint32_t>(v % 100) * 2;
+        v /= 100;
+        end -= 2;
+        end[0] = kDigitPairs[pair];
+        end[1] = kDigitPairs[pair + 1];
+    }
+    if (v >= 10) {
+        end -= 2;
+        end[0] = kDigitPairs[v * 2];
+        end[1] = kDigitPairs[v * 2 + 1];
+    } else {
+        *--end = static_cast<char>('0' + v);
+    }
+}
+
+// Decimal without a format: the sign and the digits, the common case. Written in place when the
+// builder has room.
+void PlainDecimal(XQSTRING* s, uint64_t magnitude, bool negative) {
+    const int32_t digits = DecimalDigitCount(magnitude);
+    const int32_t total = digits + (negative ? 1 : 0);
+    char* out = s->ReserveFast8(total);
+    char buffer[24];
+    char* at = out != nullptr ? out : buffer;
+    if (negative) at[0] = '-';
+    PutDecimal(at + total, magnitude);
+    if (out != nullptr) {
+        s->CommitFast8(total);
+    } else {
+        s->Append8(buffer, total);
+    }
+}
+
+// Hexadecimal digits, at least `minimumDigits` (at most 257), written in place when the builder
+// has room.
+void PlainHex(XQSTRING* s, uint64_t v, bool upperCase, int32_t minimumDigits) {
+    const int32_t significant = v == 0 ? 1 : (67 - __builtin_clzll(v)) >> 2;
+    const int32_t total = significant > minimumDigits ? significant : minimumDigits;
+    char* out = s->ReserveFast8(total);
+    if (out == nullptr) {
+        AppendDigitsOf(s, v, 16, upperCase, minimumDigits, 0, u',', false);
+        return;
+    }
+    const char* set = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+    char* p = out + total;
+    for (int32_t i = 0; i < significant; ++i) {
+        *--p = set[v & 15];
+        v >>= 4;
+    }
+    while (p > out) *--p = '0';
+    s->CommitFast8(total);
+}
+
+// A format that is a hexadecimal letter and up to three digits ("X8", "x", "X16"): the
+// hexadecimal handlers need no culture and no other option. Returns false for any other format.
+inline bool PlainHexFormat(const char16_t* format, bool* upperCase, int32_t* minimumDigits) {
+    if (format == nullptr || (format[0] != u'X' && format[0] != u'x')) return false;
+    int32_t n = 0, i = 1;
+    for (; i <= 3 && format[i] >= u'0' && format[i] <= u'9'; ++i) n = n * 10 + (format[i] - u'0');
+    if (format[i] != u'}' && format[i] != 0) return false;
+    *upperCase = format[0] == u'X';
+    *minimumDigits = n > 0 ? n : 1;
+    if (*minimumDigits > 257) *minimumDigits = 257;
+    return true;
+}
+
+// Fixed notation with the default options: a null format (six decimals) or "F" / "f" with up to
+// two digits of precision. Returns false for any other format.
+inline bool PlainFixedFormat(const char16_t* format, int32_t* precision) {
+    if (format == nullptr) {
+        *precision = 6;
+        return true;
+    }
+    if (format[0] != u'F' && format[0] != u'f') return false;
+    int32_t n = 0, i = 1;
+    for (; i <= 2 && format[i] >= u'0' && format[i] <= u'9'; ++i) n = n * 10 + (format[i] - u'0');
+    if (format[i] != u'}' && format[i] != 0) return false;
+    *precision = i == 1 ? 6 : n;
+    return true;
+}
+
+const XQNUMBER_FORMAT kPlainFixed{};
+
+// Writes a finite value in fixed notation with `precision` decimals straight into an 8-bit
+// builder: the same digits and layout as the general writer with the default options. Returns
+// false (nothing written) when the value, the culture or the builder needs the general writer.
+bool PlainFixed(XQSTRING* s, double value, bool wide, int32_t precision) {
+    uint64_t bits;
+    __builtin_memcpy(&bits, &value, 8);
+    if (((bits >> 52) & 0x7FF) == 0x7FF) return false;
+    const char16_t separator = XQFormat_GetCurrentCulture()->decimalSeparator;
+    if (separator >= 0x80 || s->GetCharSizeShift() != 0) return false;
+    char buffer[48];
+    int32_t e = 0;
+    const char* digits = XQNumber_DecimalDigits(buffer, wide ? 21 : 48, &e, value, precision, &kPlainFixed);
+    const bool negative = (bits >> 63) != 0 && !(digits[0] == '0' && digits[1] == 0);
+    const int32_t length = static_cast<int32_t>(__builtin_strlen(digits));
+    const int32_t integerDigits = e >= 0 ? e + 1 : 1;
+    if (integerDigits > 64) return false;
+    const int32_t total = (negative ? 1 : 0) + integerDigits + (precision > 0 ? 1 + precision : 0);
+    char* out = s->ReserveFast8(total);
+    if (out == nullptr) return false;
+    char* o = out;
+    if (negative) *o++ = '-';
+    int32_t next = 0;
+    if (e >= 0) {
+        for (int32_t i = 0; i <= e; ++i) *o++ = next < length ? digits[next++] : '0';
+    } else {
+        *o++ = '0';
+    }
+    if (precision > 0) {
+        *o++ = static_cast<char>(separator);
+        int32_t written = 0;
+        for (int32_t zeros = e < 0 ? -e - 1 : 0; zeros > 0 && written < precision; --zeros, ++written) *o++ = '0';
+        for (; written < precision && next < length; ++written) *o++ = digits[next++];
+        for (; written < precision; ++written) *o++ = '0';
+    }
+    s->CommitFast8(total);
+    return true;
+}
+
+}  // namespace
 
 void XQFormat_Int32(XQSTRING* s, const void* value, const char16_t* format) {
     const int32_t v = *static_cast<const int32_t*>(value);
     if (format == nullptr && XQFormat_GetCurrentCulture() == &XQFormat_DefaultCulture) {
         PlainDecimal(s, v < 0 ? 0 - static_cast<uint32_t>(v) : static_cast<uint32_t>(v), v < 0);
+        return;
+    }
+    bool upperCase = false;
+    int32_t minimumDigits = 1;
+    if (PlainHexFormat(format, &upperCase, &minimumDigits)) {
+        // Negative values as their 64-bit two's complement.
+        PlainHex(s, static_cast<uint64_t>(static_cast<int64_t>(v)), upperCase, minimumDigits);
         return;
     }
     XQNUMBER_FORMAT f;
@@ -294,6 +437,12 @@ void XQFormat_UInt32(XQSTRING* s, const void* value, const char16_t* format) {
         PlainDecimal(s, v, false);
         return;
     }
+    bool upperCase = false;
+    int32_t minimumDigits = 1;
+    if (PlainHexFormat(format, &upperCase, &minimumDigits)) {
+        PlainHex(s, v, upperCase, minimumDigits);
+        return;
+    }
     XQNUMBER_FORMAT f;
     XQNumberFormat_Parse(&f, format);
     if (f.floatingStyle) {
@@ -335,12 +484,19 @@ void XQFormat_UInt128(XQSTRING* s, const void* value, const char16_t* format) {
 }
 
 void XQFormat_Float(XQSTRING* s, const void* value, const char16_t* format) {
+    int32_t precision = 0;
+    if (PlainFixedFormat(format, &precision) &&
+        PlainFixed(s, static_cast<double>(*static_cast<const float*>(value)), false, precision))
+        return;
     XQNUMBER_FORMAT f;
     XQNumberFormat_Parse(&f, format);
     FloatStyle32(s, *static_cast<const float*>(value), f);
 }
 
 void XQFormat_Double(XQSTRING* s, const void* value, const char16_t* format) {
+    int32_t precision = 0;
+    if (PlainFixedFormat(format, &precision) && PlainFixed(s, *static_cast<const double*>(value), true, precision))
+        return;
     XQNUMBER_FORMAT f;
     XQNumberFormat_Parse(&f, format);
     FloatStyle64(s, *static_cast<const double*>(value), f);

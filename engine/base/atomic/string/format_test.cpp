@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/base/atomic/string/number_format.h"
 #include "engine/base/atomic/string/uint128.h"
@@ -118,6 +119,103 @@ TEST(FormatHandlers, IntegerFormats) {
     int32_t yes = 2, no = 0;
     EXPECT_EQ(Handle(XQFormat_Bool, &yes, nullptr), "true");
     EXPECT_EQ(Handle(XQFormat_Bool, &no, nullptr), "false");
+}
+
+// Text written in place into a fixed 8-bit buffer, where the common numeric cases take their short
+// paths, against the same handler on an empty owned builder, which has no room yet and so takes the
+// general writer.
+void ExpectInPlaceMatchesGeneral(XQFORMAT_TOSTRING_HANDLER* handler, const void* value, const char16_t* format) {
+    char buffer[512];
+    XQSTRING fixed(buffer, sizeof buffer, 1);
+    handler(&fixed, value, format);
+    const std::string general = Handle(handler, value, format);
+    const std::string where =
+        format != nullptr ? std::string(format, format + std::char_traits<char16_t>::length(format)).c_str() : "(null)";
+    EXPECT_EQ(std::string(buffer), general) << where;
+}
+
+TEST(FormatHandlers, InPlaceNumbersMatchTheGeneralWriter) {
+    const char16_t* floatFormats[] = {nullptr, u"F", u"f", u"F0", u"F1", u"F2", u"F6", u"F15", u"F1}", u"F99", u"F1+"};
+    const double doubles[] = {27.456,
+                              -2.25,
+                              0.05,
+                              0.04999999999,
+                              0.95,
+                              -0.04,
+                              9.95,
+                              99.96,
+                              1e-7,
+                              -0.0,
+                              0.0,
+                              123456789.125,
+                              4.35,
+                              1e15,
+                              1e22,
+                              1.5e300,
+                              5e-324,
+                              2.0 / 3.0,
+                              -1e-300,
+                              0.125,
+                              1e16 + 2,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (const char16_t* format : floatFormats) {
+        for (double d : doubles) {
+            ExpectInPlaceMatchesGeneral(XQFormat_Double, &d, format);
+            const float f = static_cast<float>(d);
+            ExpectInPlaceMatchesGeneral(XQFormat_Float, &f, format);
+        }
+    }
+    const char16_t* intFormats[] = {nullptr, u"X", u"x8", u"X0", u"X8}", u"X16", u"X300", u"X0x8", u"X8 ", u"x1234"};
+    const int32_t ints[] = {0, 7, -1, -42, 48213, 0xBEEF, INT32_MIN, INT32_MAX, 1000000000};
+    for (const char16_t* format : intFormats) {
+        for (int32_t v : ints) {
+            ExpectInPlaceMatchesGeneral(XQFormat_Int32, &v, format);
+            const uint32_t u = static_cast<uint32_t>(v);
+            ExpectInPlaceMatchesGeneral(XQFormat_UInt32, &u, format);
+            const int64_t w = static_cast<int64_t>(v) * 1000003;
+            ExpectInPlaceMatchesGeneral(XQFormat_Int64, &w, format);
+        }
+    }
+    // A culture with another decimal separator, then one whose separator is not ASCII.
+    XQFORMAT_CULTURE culture = XQFormat_DefaultCulture;
+    culture.decimalSeparator = u',';
+    XQFormat_SetThreadCulture(&culture);
+    double d = -27.456;
+    ExpectInPlaceMatchesGeneral(XQFormat_Double, &d, u"F2");
+    EXPECT_EQ(Format(u"{0:F1}", XQFormatArg(d)), "-27,5");
+    culture.decimalSeparator = u'\u066B';
+    XQFormat_SetThreadCulture(&culture);
+    ExpectInPlaceMatchesGeneral(XQFormat_Double, &d, u"F2");
+    XQFormat_SetThreadCulture(nullptr);
+}
+
+TEST(FormatEngine, InPlaceLiteralsAndPaddingNearTheEndOfTheBuffer) {
+    // Every buffer size gets a terminated text that never runs past the buffer, whether the
+    // literal runs, numbers and fills are written in place or through the general appends.
+    const char* channel = "GAMEPLAY";
+    const char* message = "shot clock reset";
+    int32_t tick = 48213;
+    uint32_t flags = 0xBEEF;
+    double share = 27.456;
+    XQFORMAT_ARGUMENTS<5> list{XQFormatArg(channel), XQFormatArg(message), XQFormatArg(tick), XQFormatArg(flags),
+                               XQFormatArg(share)};
+    const char16_t* format = u"[{0}] {1}: {2,8} / {3:X8} ({4:F1}%) {2,-7}| caf\u00e9 \\{ x";
+    const std::string full = "[GAMEPLAY] shot clock reset:    48213 / 0000BEEF (27.5%) 48213  | caf\xC3\xA9 { x";
+    char wide[256];
+    EXPECT_EQ(XQString_FormatToBuffer8(wide, sizeof wide, format, list.List()), static_cast<int32_t>(full.size()));
+    EXPECT_EQ(std::string(wide), full);
+    for (int32_t size = 1; size <= static_cast<int32_t>(full.size()) + 1; ++size) {
+        std::vector<char> buffer(static_cast<size_t>(size) + 8, 'Z');
+        const int32_t n = XQString_FormatToBuffer8(buffer.data(), size, format, list.List());
+        ASSERT_LE(n, size - 1) << size;
+        EXPECT_EQ(buffer[static_cast<size_t>(n)], 0) << size;
+        EXPECT_EQ(std::string(buffer.data()).size(), static_cast<size_t>(n)) << size;
+        if (n >= 10) {
+            EXPECT_EQ(std::string(buffer.data(), 10), full.substr(0, 10)) << size;
+        }
+        EXPECT_EQ(buffer[static_cast<size_t>(size)], 'Z') << size;  // nothing written past the buffer
+    }
 }
 
 TEST(FormatHandlers, NetworkAddresses) {
