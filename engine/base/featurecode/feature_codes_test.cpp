@@ -17,6 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Feature codes are normally declared as statics and register before main runs.
+XQFEATURECODE_INSTANCE g_staticCode(XQHash_Const8("TEST_STATIC_CODE"), uint64_t{77});
+
 class FeatureWarnings : public XQASSERT_LOG_FUNCTION {
 public:
     static constexpr uint32_t TYPE_ID = XQHash_Const8("FeatureWarnings");
@@ -27,6 +30,9 @@ public:
         XQString_FormatToBuffer8(text, sizeof text, message, arguments);
         lines.push_back(text);
         this->lineNumbers.push_back(line);
+        if (std::string(text) == "Wrong Type!" && arguments != nullptr && arguments->count == 2)
+            wrongTypes.push_back({*static_cast<const uint32_t*>(arguments->Entries()[0].value),
+                                  *static_cast<const uint32_t*>(arguments->Entries()[1].value)});
     }
     int Count(const std::string& prefix) const {
         int n = 0;
@@ -35,6 +41,7 @@ public:
     }
     std::vector<std::string> lines;
     std::vector<int> lineNumbers;
+    std::vector<std::pair<uint32_t, uint32_t>> wrongTypes;
 };
 
 class Counter : public XQFEATURECODE_LISTENER {
@@ -80,6 +87,8 @@ protected:
 };
 
 TEST_F(FeatureCodes, InstancesRegisterDefaultsOnceAndReportDuplicates) {
+    EXPECT_TRUE(g_staticCode.IsRegistered());
+    EXPECT_EQ(registry->GetU64(XQHash_Const8("TEST_STATIC_CODE"), 0), 77u);
     XQFEATURECODE_INSTANCE flag(XQHash_Const8("TEST_FC_FLAG"), true);
     XQFEATURECODE_INSTANCE scale(XQHash_Const8("TEST_FC_SCALE"), 2.5f);
     XQFEATURECODE_INSTANCE mode(XQHash_Const8("TEST_FC_MODE"), XQFEATURECODE_CRC_LIST{}, XQHash_Const8("FAST"));
@@ -111,6 +120,8 @@ TEST_F(FeatureCodes, OverridesApplyByTypeAndReportTheRest) {
     EXPECT_EQ(registry->GetBool8(XQHash_Const8("TEST_OV_FLAG"), 9), 0);
     EXPECT_EQ(registry->GetU64(XQHash_Const8("TEST_OV_LIMIT"), 0), 99u);
     EXPECT_EQ(warnings.Count("Wrong Type!"), 1);
+    ASSERT_EQ(warnings.wrongTypes.size(), 1u);
+    EXPECT_EQ(warnings.wrongTypes[0], std::make_pair(6u, 11u));  // U64 given, Bool8 registered
     EXPECT_EQ(warnings.Count("Unknown Feature Code!"), 1);
     EXPECT_GT(counter.calls, before);
 
