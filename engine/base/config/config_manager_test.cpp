@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/atomic/string/format.h"
@@ -213,6 +214,27 @@ TEST_F(Config, RefreshNeedsAnEventManagerAndShutdownMarksEntries) {
 
     XQCONFIG_MANAGER noFiles;
     EXPECT_EQ(noFiles.Init(&result, nullptr, 0x10000), XQCONFIG_NO_FILE_SYSTEM);
+}
+
+TEST_F(Config, ThreadsRegisterAndReadConcurrently) {
+    ASSERT_EQ(Start(), XQCONFIG_SUCCESS);
+    std::vector<std::thread> threads;
+    std::vector<int> failures(4, 0);
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([this, t, &failures] {
+            for (int i = 0; i < 8; ++i) {
+                std::string name = "CFG_" + std::to_string(t) + "_" + std::to_string(i);
+                std::string text = "{\"V\": " + std::to_string(t * 100 + i) + "}";
+                uint32_t result = 0;
+                manager.SetText(&result, name.c_str(), text.c_str());
+                XQJSON_VALUE* tree = manager.Find(XQHash_String8(name.c_str()));
+                if (tree == nullptr || tree->GetInt(XQHash_Const8("V"), -1) != t * 100 + i) ++failures[t];
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures, std::vector<int>(4, 0));
+    EXPECT_EQ(manager.entryCount, 32);
+    EXPECT_EQ(counter->events.size(), 32u);
 }
 
 }  // namespace
