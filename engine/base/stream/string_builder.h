@@ -136,9 +136,12 @@ public:
         return static_cast<char*>(buffer_) + position_;
     }
     void CommitFast8(int32_t count) {
+        // ReserveFast8 made sure the terminator fits after the `count` bytes.
+        const uint64_t term = static_cast<uint64_t>(TerminatorSize());
         position_ += static_cast<uint64_t>(count);
-        if (size_ < position_) size_ = position_;
-        TerminateFast();
+        uint8_t* at = static_cast<uint8_t*>(buffer_) + position_;
+        for (uint64_t i = 0; i < term; ++i) at[i] = 0;
+        if (size_ < position_ + term) size_ = position_ + term;
     }
     const char16_t* AppendFormatLiteral16(const char16_t* p, const char16_t* end) {
         if (buffer_ == nullptr || GetCharSizeShift() != 0 || (ownership_ & READ_ONLY)) return p;

@@ -20,18 +20,24 @@ constexpr uint32_t kFileTag = XQHash_Const8("format.cpp");
 constexpr uint64_t kPadStackBytes = 1024;
 
 // Copies the ASCII units of [p, end) up to the first '\\', '{' or non-ASCII unit into `out`
-// (room for end - p bytes) as bytes; returns where it stopped.
-inline const char16_t* CopyAsciiLiteral(char* out, const char16_t* p, const char16_t* end) {
+// (room for end - p bytes) as bytes; returns where it stopped. Reads eight units at a time; a
+// last group shorter than that is read whole when those 16 bytes do not cross a page (the units
+// past `end` are ignored; the address sanitizer would report them, hence the attribute).
+__attribute__((no_sanitize("address"))) inline const char16_t* CopyAsciiLiteral(char* out, const char16_t* p,
+                                                                                const char16_t* end) {
     const char16_t* q = p;
 #if defined(__SSE2__)
     const __m128i notAscii = _mm_set1_epi16(static_cast<short>(0xFF80));
     const __m128i backslash = _mm_set1_epi16(u'\\');
     const __m128i brace = _mm_set1_epi16(u'{');
-    while (end - q >= 8) {
+    while (q < end) {
+        const int64_t left = end - q;
+        if (left < 8 && (reinterpret_cast<uintptr_t>(q) & 4095) > 4096 - 16) break;
         const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
         const __m128i plain = _mm_cmpeq_epi16(_mm_and_si128(units, notAscii), _mm_setzero_si128());
         const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(units, backslash), _mm_cmpeq_epi16(units, brace));
-        const uint32_t stops = static_cast<uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(special, plain))) ^ 0xFFFFu;
+        uint32_t stops = static_cast<uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(special, plain))) ^ 0xFFFFu;
+        if (left < 8) stops |= 0xFFFFu << (2 * left);
         uint64_t bytes = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(units, units)));
         if (stops == 0) {
             __builtin_memcpy(out, &bytes, 8);
