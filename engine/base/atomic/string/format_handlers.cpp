@@ -222,7 +222,13 @@ void XQFormat_Char16(XQSTRING* s, const void* value, const char16_t* format) {
 }
 
 void XQFormat_String8(XQSTRING* s, const void* value, const char16_t* format) {
-    s->AppendFormatted8(*static_cast<const char* const*>(value), 0, format);
+    const char* text = *static_cast<const char* const*>(value);
+    if (format == nullptr && text != nullptr) {
+        // No text rules: the text as it stands, the common case.
+        s->AppendFast8(text, static_cast<int32_t>(__builtin_strlen(text)));
+        return;
+    }
+    s->AppendFormatted8(text, 0, format);
 }
 
 void XQFormat_String16(XQSTRING* s, const void* value, const char16_t* format) {
