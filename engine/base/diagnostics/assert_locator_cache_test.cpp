@@ -53,6 +53,7 @@ TEST(AssertLocatorCache, EachAssertIsReportedOnceUntilForgotten) {
     Raise("first_condition", 10);
     EXPECT_EQ(log.count, 260);
     log.Unlink();
+    cache->ApplyRegistration(0);  // other tests of this process expect every assert to reach them
 }
 
 }  // namespace

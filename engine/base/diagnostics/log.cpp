@@ -6,6 +6,7 @@
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/diagnostics/message_manager.h"
+#include "engine/base/featurecode/feature_codes.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/system/system.h"
@@ -33,10 +34,42 @@ int32_t HexDigits(uint64_t value) {
 int32_t XQLog_IsEnabled() { return g_loggingFlag.load(std::memory_order_relaxed); }
 void XQLog_SetEnabled(int32_t enabled) { g_loggingFlag.store(enabled, std::memory_order_relaxed); }
 void XQLog_ReloadLoggingFlag() {
-    // Feature code 0x6157C6DA carries the flag; until the feature-code registry is part of the
-    // engine its registered default (on) applies.
-    XQLog_SetEnabled(1);
+    XQFEATURECODES* codes = XQFEATURECODES::GetInstance();
+    if (codes != nullptr) XQLog_SetEnabled(codes->GetBool8(XQLOG_LOGGING_FEATURE, 0) != 0 ? 1 : 0);
 }
+
+namespace {
+
+// The feature codes of the log: the logging switch, the channels to enable (default "*") and
+// the channels to disable (default none), and the flush interval of the manager's thread.
+class LOG_FLAG_CODE : public XQFEATURECODE_INSTANCE {
+public:
+    LOG_FLAG_CODE() : XQFEATURECODE_INSTANCE(XQLOG_LOGGING_FEATURE, true) {}
+    void OnChange() override { XQLog_ReloadLoggingFlag(); }
+};
+class CHANNEL_CODE : public XQFEATURECODE_INSTANCE {
+public:
+    CHANNEL_CODE(uint32_t hash, uint32_t element) : XQFEATURECODE_INSTANCE(hash, XQFEATURECODE_CRC_LIST{}, element) {}
+    void OnChange() override {
+        XQDEBUGMESSAGE_GLOBAL* manager = XQDEBUGMESSAGE_GLOBAL::Get();
+        if (manager != nullptr) manager->ReloadChannels();
+    }
+};
+class FLUSH_INTERVAL_CODE : public XQFEATURECODE_INSTANCE {
+public:
+    FLUSH_INTERVAL_CODE() : XQFEATURECODE_INSTANCE(XQDEBUGMESSAGE_FLUSH_INTERVAL_FEATURE, 120.0f) {}
+    void OnChange() override {
+        XQDEBUGMESSAGE_GLOBAL* manager = XQDEBUGMESSAGE_GLOBAL::Get();
+        if (manager != nullptr) manager->ReloadFlushInterval();
+    }
+};
+
+LOG_FLAG_CODE g_logFlagCode;
+CHANNEL_CODE g_enableChannelsCode(XQDEBUGMESSAGE_ENABLE_FEATURE, XQDEBUGMESSAGE_ALL_CHANNELS);
+CHANNEL_CODE g_disableChannelsCode(XQDEBUGMESSAGE_DISABLE_FEATURE, 0);
+FLUSH_INTERVAL_CODE g_flushIntervalCode;
+
+}  // namespace
 
 void XQDebugMessage_SetGameModeName(const char* name) { g_gameModeName.store(name); }
 const char* XQDebugMessage_GetGameModeName() {

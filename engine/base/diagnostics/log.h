@@ -14,6 +14,9 @@
 class XQSTRING;
 struct XQFORMAT_ARGUMENT_LIST;
 
+// Feature code of the logging switch (default on).
+inline constexpr uint32_t XQLOG_LOGGING_FEATURE = 0x6157C6DAu;
+
 // Shortest line XQLog_EndLine accepts (a header with empty fields).
 inline constexpr int32_t XQLOG_MINIMUM_LINE = 53;
 

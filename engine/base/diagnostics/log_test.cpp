@@ -9,6 +9,8 @@
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/diagnostics/message_manager.h"
+#include "engine/base/featurecode/feature_codes.h"
+#include "engine/base/fieldlist/field_list.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
 
@@ -166,6 +168,27 @@ TEST_F(ChannelLogLines, DisabledChannelAndLoggingFlag) {
     std::vector<std::string> lines = recorder.Take();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("@@LOUD@@queued\n"), std::string::npos);
+}
+
+TEST_F(ChannelLogLines, FeatureCodesSwitchLoggingAndChannels) {
+    XQFEATURECODES* codes = XQFEATURECODES::GetInstance();
+    ASSERT_NE(codes, nullptr);
+    const uint32_t quiet = XQHash_String8("QUIET_BY_FEATURE");
+    uint32_t result = 0;
+    XQFIELDLIST overrides;
+    overrides.SetStringCrc(&result, XQDEBUGMESSAGE_DISABLE_FEATURE, quiet);
+    overrides.SetBool8(&result, XQLOG_LOGGING_FEATURE, 0);
+    codes->ApplyOverrides_Internal(&result, &overrides);
+    EXPECT_EQ(manager->IsChannelEnabled(quiet), 0);
+    EXPECT_EQ(manager->IsChannelEnabled(XQHash_String8("OTHER")), 1);
+    EXPECT_EQ(XQLog_IsEnabled(), 0);
+
+    XQFIELDLIST restore;
+    restore.SetStringCrc(&result, XQDEBUGMESSAGE_DISABLE_FEATURE, 0);
+    restore.SetBool8(&result, XQLOG_LOGGING_FEATURE, 1);
+    codes->ApplyOverrides_Internal(&result, &restore);
+    EXPECT_EQ(manager->IsChannelEnabled(quiet), 1);
+    EXPECT_EQ(XQLog_IsEnabled(), 1);
 }
 
 TEST(ChannelLog, GameModeNameHook) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/boot/boot.h"
 #include "engine/base/diagnostics/assert_dispatcher.h"
+#include "engine/base/featurecode/feature_codes.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/system/system.h"
 
@@ -185,6 +186,7 @@ XQDEBUGMESSAGE_GLOBAL* XQDEBUGMESSAGE_GLOBAL::Get() {
             if (memory == nullptr) return nullptr;
             XQDEBUGMESSAGE_GLOBAL* created = new (memory) XQDEBUGMESSAGE_GLOBAL(heap, XQSystem(), 0x8000);
             created->ReloadFlushInterval();
+            created->ReloadChannels();
             manager = static_cast<XQDEBUGMESSAGE_GLOBAL*>(boot->Register(XQDEBUGMESSAGE_GLOBAL_KEY, created));
         }
     }
@@ -481,17 +483,40 @@ void XQDEBUGMESSAGE_GLOBAL::Flush() {
 }
 
 void XQDEBUGMESSAGE_GLOBAL::ReloadFlushInterval() {
-    // Feature code 0x4E3D726A carries the interval; until the feature-code registry is part of
-    // the engine its registered default (120 seconds) is used.
-    SetFlushInterval(120.0f);
+    XQFEATURECODES* codes = XQFEATURECODES::GetInstance();
+    if (codes != nullptr) SetFlushInterval(codes->GetF32(XQDEBUGMESSAGE_FLUSH_INTERVAL_FEATURE, 0.0f));
 }
 
+namespace {
+
+struct CHANNEL_APPLY {
+    XQDEBUGMESSAGE_CHANNEL_FILTER* filter;
+    bool enable;
+};
+
+void ApplyChannelList(const XQFIELDLIST_FIELD* field, void* user) {
+    if (field == nullptr || field->Type() != XQFIELD_STRINGCRC) return;
+    CHANNEL_APPLY* apply = static_cast<CHANNEL_APPLY*>(user);
+    for (int32_t i = 0; i < field->Count(); ++i) {
+        uint32_t hash = 0;
+        field->GetElementCrc(&hash, i);
+        if (apply->enable)
+            apply->filter->EnableChannel(hash);
+        else
+            apply->filter->DisableChannel(hash);
+    }
+}
+
+}  // namespace
+
 void XQDEBUGMESSAGE_GLOBAL::ReloadChannels() {
-    // Feature codes 0xC9FDAE31 (enable list) and 0x8AB4ED38 (disable list); until the
-    // feature-code registry is part of the engine their registered defaults apply: "*" enabled,
-    // nothing disabled.
     channels_.Reset();
-    channels_.EnableChannel(XQDEBUGMESSAGE_ALL_CHANNELS);
+    XQFEATURECODES* codes = XQFEATURECODES::GetInstance();
+    if (codes == nullptr) return;
+    CHANNEL_APPLY enable{&channels_, true};
+    codes->ApplyToField(ApplyChannelList, &enable, XQDEBUGMESSAGE_ENABLE_FEATURE);
+    CHANNEL_APPLY disable{&channels_, false};
+    codes->ApplyToField(ApplyChannelList, &disable, XQDEBUGMESSAGE_DISABLE_FEATURE);
 }
 
 void XQDebugMessage_Flush() {

@@ -24,6 +24,11 @@ class XQDEBUGMESSAGE_GLOBAL;
 inline constexpr uint32_t XQDEBUGMESSAGE_LINE_TOO_SHORT = 0x8F382E6Eu;
 // Object-directory key of the manager.
 inline constexpr uint32_t XQDEBUGMESSAGE_GLOBAL_KEY = 0x1E719F13u;
+// Feature codes: channels to enable (default "*"), channels to disable (default none), seconds
+// between timed flushes (default 120).
+inline constexpr uint32_t XQDEBUGMESSAGE_ENABLE_FEATURE = 0xC9FDAE31u;
+inline constexpr uint32_t XQDEBUGMESSAGE_DISABLE_FEATURE = 0x8AB4ED38u;
+inline constexpr uint32_t XQDEBUGMESSAGE_FLUSH_INTERVAL_FEATURE = 0x4E3D726Au;
 // Name hash of "*": enables every channel.
 inline constexpr uint32_t XQDEBUGMESSAGE_ALL_CHANNELS = 0x09B9265Bu;
 
