@@ -66,7 +66,8 @@ private:
     int32_t allEnabled_;
 };
 
-// Receivers. Each links into one list of a manager (Add...); Unlink leaves it.
+// Receivers. Each links into one list of a manager (Add...); Unlink leaves it. A derived sink
+// must Unlink before its own destructor ends: the manager's thread may be calling it until then.
 class XQDEBUGMESSAGE_SINK_NODE : public XQBASECLASS {
 public:
     static constexpr uint32_t TYPE_ID = XQHash_Const8("XQDEBUGMESSAGE_SINK_NODE");

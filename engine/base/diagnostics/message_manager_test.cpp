@@ -47,6 +47,13 @@ struct Recorders {
         Recorders* owner;
     };
     Recorders() { lineSink.owner = textSink.owner = blockSink.owner = this; }
+    // Sinks leave their lists before their derived parts go away; once Unlink returns the
+    // manager's thread is no longer inside them.
+    ~Recorders() {
+        lineSink.Unlink();
+        textSink.Unlink();
+        blockSink.Unlink();
+    }
     void Attach(XQDEBUGMESSAGE_GLOBAL* manager) {
         manager->GetDebuggerSink()->Unlink();
         manager->AddLineObserver(&lineSink);
