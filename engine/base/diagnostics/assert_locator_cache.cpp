@@ -3,6 +3,7 @@
 #include <atomic>
 #include <new>
 
+#include "engine/base/diagnostics/handler_config.h"
 #include "engine/base/heap/heap.h"
 
 namespace {
@@ -34,11 +35,11 @@ XQASSERT_LOCATOR_CACHE* XQASSERT_LOCATOR_CACHE::Create() {
             return expected;
         }
         cache = created;
+        XQDiagnostics_StoreHandlerDefaults(SECTION, DEFAULT_CONFIG);
         uint32_t result = 0;
         cache->OnConfigChanged(&result);
     }
-    // The default section text would be stored with the configuration manager here; until that
-    // manager is part of the engine the default (registered) is applied by OnConfigChanged.
+    XQDiagnostics_StoreHandlerDefaults(SECTION, DEFAULT_CONFIG);
     return cache;
 }
 
@@ -70,9 +71,7 @@ void XQASSERT_LOCATOR_CACHE::ApplyRegistration(int32_t registered) {
 }
 
 uint32_t* XQASSERT_LOCATOR_CACHE::OnConfigChanged(uint32_t* result) {
-    // "REGISTER_HANDLER" of the section; the configuration manager is not yet part of the engine,
-    // so the default text's value (true) applies.
-    ApplyRegistration(1);
+    ApplyRegistration(XQDiagnostics_ReadRegisterHandler(SECTION, 1));
     *result = kSuccess;
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/base/config/config_manager.h"
 #include "engine/base/diagnostics/debug_message.h"
 
 namespace {
@@ -54,6 +55,27 @@ TEST(AssertLocatorCache, EachAssertIsReportedOnceUntilForgotten) {
     EXPECT_EQ(log.count, 260);
     log.Unlink();
     cache->ApplyRegistration(0);  // other tests of this process expect every assert to reach them
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssertLocatorCache, ConfigurationSwitchesTheCacheOnAndOff) {
+    XQCONFIG_MANAGER* config = LibraryScratch_GetContext();
+    if (config == nullptr) GTEST_SKIP() << "no configuration manager in this process";
+    XQASSERT_LOCATOR_CACHE* cache = XQASSERT_LOCATOR_CACHE::Create();
+    ASSERT_NE(cache, nullptr);
+    uint32_t result = 0;
+    config->SetText(&result, XQASSERT_LOCATOR_CACHE::SECTION, "{ \"REGISTER_HANDLER\" : false }");
+    cache->OnConfigChanged(&result);
+    EXPECT_EQ(result, XQHash_Const8("SUCCESS"));
+    EXPECT_FALSE(cache->IsLinked());
+    EXPECT_EQ(cache->IsRegistered(), 0);
+    config->SetText(&result, XQASSERT_LOCATOR_CACHE::SECTION, XQASSERT_LOCATOR_CACHE::DEFAULT_CONFIG);
+    cache->OnConfigChanged(&result);
+    EXPECT_TRUE(cache->IsLinked());
+    cache->ApplyRegistration(0);
 }
 
 }  // namespace

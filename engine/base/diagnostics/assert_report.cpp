@@ -7,6 +7,7 @@
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/boot/boot.h"
 #include "engine/base/diagnostics/assert_locator_cache.h"
+#include "engine/base/diagnostics/handler_config.h"
 #include "engine/base/diagnostics/log.h"
 #include "engine/base/diagnostics/stack_trace.h"
 #include "engine/base/featurecode/feature_codes.h"
@@ -305,8 +306,7 @@ XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION* XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Get(
 }
 
 void XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::RegisterDefaults() {
-    // The section's default text goes to the configuration manager once it reads handler
-    // sections; until then the default (registered) applies through OnConfigChanged.
+    XQDiagnostics_StoreHandlerDefaults(SECTION, DEFAULT_CONFIG);
     XQSYSTEM* system = XQSystem();
     XQDebugMessage_MakeApplicationName(applicationName_, sizeof applicationName_,
                                        system != nullptr ? system->ExecutableName : nullptr);
@@ -324,7 +324,7 @@ void XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::ApplyRegistration(int32_t registered)
 }
 
 uint32_t* XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::OnConfigChanged(uint32_t* result) {
-    ApplyRegistration(1);
+    ApplyRegistration(XQDiagnostics_ReadRegisterHandler(SECTION, 1));
     *result = kSuccess;
     return result;
 }
