@@ -8,8 +8,8 @@
 #include "engine/base/atomic/string/format_argument.h"
 #include "engine/base/boot/boot.h"
 #include "engine/base/diagnostics/debug_message.h"
-#include "engine/base/heap/free_list_heap.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/heap/static_region_heap.h"
 
 namespace {
 
@@ -23,28 +23,9 @@ XQFEATURECODE_LISTENER::~XQFEATURECODE_LISTENER() {
 }
 
 XQHEAPINTERFACE* XQFeatureCodes_Preinit_GetHeap() {
-    static std::atomic<XQHEAPINTERFACE*> cached{nullptr};
-    XQHEAPINTERFACE* heap = cached.load(std::memory_order_acquire);
-    if (heap != nullptr) return heap;
-    constexpr uint32_t kKey = XQHash_Const8("XQFeatureCodes_Preinit_GetHeap");
-    XQBOOT* boot = XQBOOT::GetGlobalModuleData();
-    heap = static_cast<XQHEAPINTERFACE*>(boot->Find(kKey, nullptr));
-    if (heap == nullptr) {
-        alignas(XQHEAP) static unsigned char heapMemory[sizeof(XQHEAP)];
-        alignas(16) static unsigned char region[0x40000];
-        static std::atomic<int> built{0};
-        if (built.exchange(1) == 0) {
-            XQHEAP* own = new (heapMemory) XQHEAP(1);
-            own->Configure(0, nullptr, "XQFeatureCodes_Preinit_GetHeap");
-            own->AddRegion(region, sizeof region, kFileHash, __LINE__, 0, nullptr);
-            heap = static_cast<XQHEAPINTERFACE*>(boot->Register(kKey, own));
-        } else {
-            while ((heap = static_cast<XQHEAPINTERFACE*>(boot->Find(kKey, nullptr))) == nullptr) {
-            }
-        }
-    }
-    cached.store(heap, std::memory_order_release);
-    return heap;
+    alignas(16) static unsigned char region[0x40000];
+    static XQSTATIC_REGION_HEAP heap;
+    return heap.Get(XQHash_Const8("XQFeatureCodes_Preinit_GetHeap"), "XQFeatureCodes_Preinit_GetHeap", region, sizeof region, kFileHash);
 }
 
 uint32_t XQHeap_GetDefaultOption() { return 0; }

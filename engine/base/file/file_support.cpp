@@ -6,8 +6,8 @@
 
 #include "engine/base/boot/boot.h"
 #include "engine/base/file/file.h"
-#include "engine/base/heap/free_list_heap.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/heap/static_region_heap.h"
 #include "host/os/file.h"
 
 namespace {
@@ -228,26 +228,7 @@ uint32_t XQFile_ResultFromOSError(uint32_t error) {
 }
 
 XQHEAPINTERFACE* XQFile_Preinit_GetHeap() {
-    static std::atomic<XQHEAPINTERFACE*> cached{nullptr};
-    XQHEAPINTERFACE* heap = cached.load(std::memory_order_acquire);
-    if (heap != nullptr) return heap;
-    constexpr uint32_t kKey = 0xCC7E5EBBu;  // name hash of "XQFile_Preinit_GetHeap"
-    XQBOOT* boot = XQBOOT::GetGlobalModuleData();
-    heap = static_cast<XQHEAPINTERFACE*>(boot->Find(kKey, nullptr));
-    if (heap == nullptr) {
-        alignas(XQHEAP) static unsigned char heapMemory[sizeof(XQHEAP)];
-        alignas(16) static unsigned char region[262144];
-        static std::atomic<int> built{0};
-        if (built.exchange(1) == 0) {
-            XQHEAP* own = new (heapMemory) XQHEAP(1);
-            own->Configure(0, nullptr, "XQFile_Preinit_GetHeap");
-            own->AddRegion(region, sizeof region, kFileHash, __LINE__, 0, nullptr);
-            heap = static_cast<XQHEAPINTERFACE*>(boot->Register(kKey, own));
-        } else {
-            while ((heap = static_cast<XQHEAPINTERFACE*>(boot->Find(kKey, nullptr))) == nullptr) {
-            }
-        }
-    }
-    cached.store(heap, std::memory_order_release);
-    return heap;
+    alignas(16) static unsigned char region[262144];
+    static XQSTATIC_REGION_HEAP heap;
+    return heap.Get(0xCC7E5EBBu, "XQFile_Preinit_GetHeap", region, sizeof region, kFileHash);
 }
