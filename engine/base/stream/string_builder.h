@@ -65,7 +65,8 @@ public:
     int32_t Append32(const char32_t* text, int32_t count) override;
     int32_t Append16(const char16_t* text, int32_t count) override;
     int32_t Append8(const char* text, int32_t count) override;
-    int GetCharSizeShift() const override { return format_ & 3; }
+    // Final: the builder's storage width is its own, and calls on builders need no dispatch.
+    int GetCharSizeShift() const final { return format_ & 3; }
     uint32_t GetLastChar() override;
     // Makes room for `bytes` bytes (0: releases an owned buffer and empties the builder). A builder
     // that may not grow calls OnCapacityExceeded instead.
@@ -140,7 +141,11 @@ public:
         const uint64_t term = static_cast<uint64_t>(TerminatorSize());
         position_ += static_cast<uint64_t>(count);
         uint8_t* at = static_cast<uint8_t*>(buffer_) + position_;
-        for (uint64_t i = 0; i < term; ++i) at[i] = 0;
+        if (term == 1) {
+            at[0] = 0;
+        } else {
+            for (uint64_t i = 0; i < term; ++i) at[i] = 0;
+        }
         if (size_ < position_ + term) size_ = position_ + term;
     }
     const char16_t* AppendFormatLiteral16(const char16_t* p, const char16_t* end) {
