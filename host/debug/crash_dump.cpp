@@ -10,7 +10,7 @@
 
 #include <atomic>
 
-#include "host/debug/modules.h"
+#include "host/os/module.h"
 
 namespace host {
 

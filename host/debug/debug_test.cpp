@@ -10,7 +10,7 @@
 #include <string>
 
 #include "host/debug/crash_dump.h"
-#include "host/debug/modules.h"
+#include "host/os/module.h"
 #include "host/debug/symbols.h"
 
 // Kept out of line so the symbol lookup has a function of this executable to find.

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "host/debug/modules.h"
+#include "host/os/module.h"
 
 namespace host {
 

@@ -11,7 +11,7 @@
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_writer.h"
 #include "engine/base/threads/fiber_local.h"
-#include "host/debug/modules.h"
+#include "host/os/module.h"
 #include "host/debug/symbols.h"
 #include "host/os/stack_trace.h"
 
