@@ -114,9 +114,35 @@ public:
     std::map<std::string, double> times;
 };
 
+// `--profile=<case> <iterations>` runs one free-list case a fixed number of times without the
+// benchmark library, so that an instruction counter (callgrind) sees only the heap's own work.
+int ProfileCase(const char* name, long iterations) {
+    for (const CASE& c : kCases) {
+        if (std::string(name) != c.name) continue;
+        XQHEAP* heap = BenchHeap(1);
+        WORKLOAD w = MakeWorkload(c.minSize, c.maxSize, 7);
+        std::vector<void*> pool(kPool, nullptr);
+        for (int i = 0; i < kPool; ++i) pool[i] = XQHeap_Allocate(heap, w.sizes[i], c.alignment, 0, 1, __LINE__, 0);
+        size_t i = 0;
+        for (long n = 0; n < iterations; ++n) {
+            uint16_t slot = w.slots[i];
+            XQHeap_Free(pool[slot]);
+            pool[slot] = XQHeap_Allocate(heap, w.sizes[i], c.alignment, 0, 1, __LINE__, 0);
+            benchmark::DoNotOptimize(pool[slot]);
+            i = (i + 1) & (kSequence - 1);
+        }
+        for (void* p : pool) XQHeap_Free(p);
+        return 0;
+    }
+    std::fprintf(stderr, "unknown case %s\n", name);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]).rfind("--profile=", 0) == 0)
+        return ProfileCase(argv[1] + 10, argc >= 3 ? std::atol(argv[2]) : 100000);
     for (const CASE& c : kCases) {
         benchmark::RegisterBenchmark((std::string("freelist/") + c.name).c_str(),
                                      [&c](benchmark::State& s) { FreeListCase(s, c, 1); });

@@ -157,7 +157,12 @@ void XQHEAP::RecomputeRange() {
 
 // ---- block check ----
 
-uint32_t XQHEAP::CheckNode(const NODE* n) {
+namespace {
+
+// The block check, inlined into the allocation and release paths that run it on every call.
+[[gnu::always_inline]] inline uint32_t CheckHeader(const XQHEAP* heap, const NODE* n) {
+    const uintptr_t rangeLow = heap->rangeLow;
+    const uintptr_t rangeHigh = heap->rangeHigh;
     uintptr_t a = Addr(n);
     if (a < rangeLow || a + 16 > rangeHigh) return XQHEAP_NODE_OUTSIDE;
     if ((a & 15) != 0) return XQHEAP_NODE_MISALIGNED;
@@ -166,11 +171,11 @@ uint32_t XQHEAP::CheckNode(const NODE* n) {
     if (bytes == 0 || bytes > rangeHigh - a - 16 || prevBytes > a - rangeLow) return XQHEAP_NODE_BAD_LINKS;
     if (NextNode(n)->prevSize != n->nodeSize) return XQHEAP_NODE_BAD_LINKS;
     if (n->prevSize != 0 && PrevNode(n)->nodeSize != n->prevSize) return XQHEAP_NODE_BAD_LINKS;
-    if (n->heapIndex != index) return XQHEAP_NODE_WRONG_HEAP;
+    if (n->heapIndex != heap->index) return XQHEAP_NODE_WRONG_HEAP;
     uint32_t state = State(n);
-    if (state != STATE_ALLOCATED && HasPadding(n)) return XQHEAP_NODE_SLACK_NOT_ALLOCATED;
+    if (state != XQHEAP::STATE_ALLOCATED && HasPadding(n)) return XQHEAP_NODE_SLACK_NOT_ALLOCATED;
     if (n->file == 0) return XQHEAP_NODE_NO_FILE;
-    if (state != STATE_FREE) {
+    if (state != XQHEAP::STATE_FREE) {
         if (HasPadding(n)) {
             uint64_t slack = EndOf(n)[-1];
             if (slack > bytes - 16) return XQHEAP_NODE_SLACK_TOO_LARGE;
@@ -189,6 +194,10 @@ uint32_t XQHEAP::CheckNode(const NODE* n) {
     return XQHEAP_NODE_OK;
 }
 
+}  // namespace
+
+uint32_t XQHEAP::CheckNode(const NODE* n) { return CheckHeader(this, n); }
+
 int XQHEAP::_CheckIntegrity(int, uint32_t, int) {
     REGION* r = regions;
     if (r == nullptr) return 1;
@@ -206,7 +215,7 @@ int XQHEAP::_CheckIntegrity(int, uint32_t, int) {
 
 // ---- free lists ----
 
-void XQHEAP::LinkFree(NODE* n) {
+[[gnu::always_inline]] inline void XQHEAP::LinkFree(NODE* n) {
     int c = ClassOf(Bytes(n));
     NODE** head = c < 64 ? &SmallFree[c] : &LargeFree[c - 64];
     if (c < 64)
@@ -236,7 +245,7 @@ void XQHEAP::LinkFree(NODE* n) {
     if ((heapFlags & XQHEAP_ADDRESS_ORDERED) != 0 && Addr(n) < Addr(h)) *head = n;
 }
 
-void XQHEAP::UnlinkFree(NODE* n) {
+[[gnu::always_inline]] inline void XQHEAP::UnlinkFree(NODE* n) {
     int c = ClassOf(Bytes(n));
     NODE** head = c < 64 ? &SmallFree[c] : &LargeFree[c - 64];
     if (LinkNext(n) == n) {
@@ -262,7 +271,7 @@ XQHEAP::NODE* XQHEAP::AddFreeNode(NODE* n, uint32_t file, int line, uint8_t mode
         if (state == STATE_FREE) {
             if (!RemoveFreeNode(next)) break;
         } else if (state == STATE_POST_PADDING) {
-            if (uint32_t code = CheckNode(next); code != XQHEAP_NODE_OK) {
+            if (uint32_t code = CheckHeader(this, next); code != XQHEAP_NODE_OK) {
                 ReportNode("XQHEAP::AddFreeNode", 1193, u"attempt to merge with corrupt free block: {0} {1:X16}", next,
                            code);
                 if (_CheckIntegrity(1, 0, 0) == 0) break;
@@ -285,7 +294,7 @@ XQHEAP::NODE* XQHEAP::AddFreeNode(NODE* n, uint32_t file, int line, uint8_t mode
             if (state == STATE_FREE) {
                 if (!RemoveFreeNode(prev)) break;
             } else if (state == STATE_PRE_PADDING) {
-                if (CheckNode(prev) != XQHEAP_NODE_OK) {
+                if (CheckHeader(this, prev) != XQHEAP_NODE_OK) {
                     ReportNode("XQHEAP::AddFreeNode", 1228, u"attempt to merge with corrupt free block: {0:X16}", prev,
                                0);
                     if (_CheckIntegrity(1, 0, 0) == 0) break;
@@ -318,8 +327,8 @@ XQHEAP::NODE* XQHEAP::AddFreeNode(NODE* n, uint32_t file, int line, uint8_t mode
     return n;
 }
 
-int XQHEAP::RemoveFreeNode(NODE* n) {
-    if (uint32_t code = CheckNode(n); code != XQHEAP_NODE_OK) {
+[[gnu::always_inline]] inline int XQHEAP::RemoveFreeNode(NODE* n) {
+    if (uint32_t code = CheckHeader(this, n); code != XQHEAP_NODE_OK) {
         ReportNode("XQHEAP::RemoveFreeNode", 1114,
                    u"attempt to allocate memory from a free block that is corrupt: {0} {1:X16}", n, code);
         if (_CheckIntegrity(1, 0, 0) == 0) return 0;
@@ -360,10 +369,10 @@ int XQHEAP::RemoveAllocatedNode(NODE* n) {
                    0);
         return 0;
     }
-    if (uint32_t code = CheckNode(n); code != XQHEAP_NODE_OK) {
+    if (uint32_t code = CheckHeader(this, n); code != XQHEAP_NODE_OK) {
         ReportNode("XQHEAP::RemoveAllocatedNode", 660, u"attempt to free corrupt memory block: {0} {1:X16}", n, code);
         if (_CheckIntegrity(1, 0, 0) == 0) return 0;
-        if (uint32_t again = CheckNode(n); again != XQHEAP_NODE_OK) {
+        if (uint32_t again = CheckHeader(this, n); again != XQHEAP_NODE_OK) {
             ReportNode("XQHEAP::RemoveAllocatedNode", 668,
                        u"attempt to free memory that is not in this heap: {0} {1:X16}", n, again);
             return 0;
@@ -577,7 +586,8 @@ void* XQHEAP::_Allocate(uint64_t size, uint32_t alignment, uint32_t flags, uint3
     return AllocateInternal(size, alignment, flags, fileHash, line);
 }
 
-void* XQHEAP::AllocateInternal(uint64_t size, uint32_t alignment, uint32_t flags, uint32_t fileHash, int line) {
+[[gnu::always_inline]] inline void* XQHEAP::AllocateInternal(uint64_t size, uint32_t alignment, uint32_t flags,
+                                                             uint32_t fileHash, int line) {
     if (size > kLargestRequest) return nullptr;
     if (fileHash == 0) {
         fileHash = kLibraryFile;
@@ -632,7 +642,7 @@ void* XQHEAP::AllocateInternal(uint64_t size, uint32_t alignment, uint32_t flags
 
 void XQHEAP::_Free(void* block, uint32_t fileHash, int line) { FreeInternal(block, fileHash, line); }
 
-void XQHEAP::FreeInternal(void* block, uint32_t fileHash, int line) {
+[[gnu::always_inline]] inline void XQHEAP::FreeInternal(void* block, uint32_t fileHash, int line) {
     if (block == nullptr) return;
     if (fillLevel >= 10) _CheckIntegrity(0, fileHash, line);
     NODE* n = HeaderOf(block);

@@ -1,65 +1,90 @@
 #include "engine/base/threads/critical_section.h"
 
-#include <cstring>
-#include <new>
-
 namespace {
 
-host::RecursiveMutex* Platform(XQCRITICAL_SECTION* lock) {
-    return std::launder(reinterpret_cast<host::RecursiveMutex*>(lock->platform));
+// Locks are taken on every allocation: the kernel id is asked once per thread.
+constinit thread_local uint32_t t_threadId = 0;
+
+uint32_t AskThreadId() {
+    uint32_t kernelId = static_cast<uint32_t>(host::ThreadId());
+    t_threadId = kernelId == XQCRITICAL_SECTION_NO_OWNER || kernelId == 0 ? 1u : kernelId;
+    return t_threadId;
+}
+
+inline uint32_t ThreadId() {
+    uint32_t id = t_threadId;
+    return id != 0 ? id : AskThreadId();
+}
+
+// Contended path: spin briefly (holders keep the lock for a few hundred instructions), then sleep
+// until the holder hands the lock over. A lock word of 2 tells the holder to wake a waiter.
+[[gnu::noinline]] void LockSlow(XQCRITICAL_SECTION* lock) {
+    for (int spin = 0; spin < 100; ++spin) {
+        uint32_t expected = 0;
+        if (lock->state.load(std::memory_order_relaxed) == 0 &&
+            lock->state.compare_exchange_weak(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
+            return;
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+    }
+    while (lock->state.exchange(2, std::memory_order_acquire) != 0) lock->state.wait(2, std::memory_order_relaxed);
+}
+
+inline bool TryLockWord(XQCRITICAL_SECTION* lock) {
+    uint32_t expected = 0;
+    return lock->state.compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed);
+}
+
+inline void UnlockWord(XQCRITICAL_SECTION* lock) {
+    if (lock->state.exchange(0, std::memory_order_release) == 2) lock->state.notify_one();
 }
 
 }  // namespace
 
-uint32_t XQCriticalSection_CurrentThreadId() {
-    // The kernel id is asked once per thread: locks are taken on every allocation.
-    static thread_local uint32_t id = 0;
-    if (id == 0) {
-        uint32_t kernelId = static_cast<uint32_t>(host::ThreadId());
-        id = kernelId == XQCRITICAL_SECTION_NO_OWNER || kernelId == 0 ? 1u : kernelId;
-    }
-    return id;
-}
+uint32_t XQCriticalSection_CurrentThreadId() { return ThreadId(); }
 
 XQCRITICAL_SECTION* XQCriticalSection_Init(XQCRITICAL_SECTION* lock, int enabled) {
-    std::memset(lock->platform, 0, sizeof(lock->platform));
+    lock->state.store(0, std::memory_order_relaxed);
     lock->owner.store(XQCRITICAL_SECTION_NO_OWNER, std::memory_order_relaxed);
     lock->count = 0;
     lock->spinCount = 0;
     lock->enabled = enabled != 0 ? 1u : 0u;
-    if (lock->enabled) new (lock->platform) host::RecursiveMutex();
     return lock;
 }
 
 void XQCriticalSection_Destroy(XQCRITICAL_SECTION* lock) {
     if (!lock->enabled) return;
-    if (lock->owner.load(std::memory_order_relaxed) == XQCriticalSection_CurrentThreadId())
-        XQCriticalSection_Leave(lock);
-    Platform(lock)->~RecursiveMutex();
+    if (lock->owner.load(std::memory_order_relaxed) == ThreadId()) XQCriticalSection_Leave(lock);
     lock->enabled = 0;
 }
 
 int XQCriticalSection_Enter(XQCRITICAL_SECTION* lock) {
     if (!lock->enabled) return 1;
-    Platform(lock)->Lock();
+    const uint32_t self = ThreadId();
+    // Only the holder ever writes its own id here, so this is true exactly when we hold it.
+    if (lock->owner.load(std::memory_order_relaxed) != self && !TryLockWord(lock)) LockSlow(lock);
     ++lock->count;
-    lock->owner.store(XQCriticalSection_CurrentThreadId(), std::memory_order_relaxed);
+    lock->owner.store(self, std::memory_order_relaxed);
     return 1;
 }
 
 int XQCriticalSection_TryEnter(XQCRITICAL_SECTION* lock) {
     if (!lock->enabled) return 1;
-    if (!Platform(lock)->TryLock()) return 0;
+    const uint32_t self = ThreadId();
+    if (lock->owner.load(std::memory_order_relaxed) != self && !TryLockWord(lock)) return 0;
     ++lock->count;
-    lock->owner.store(XQCriticalSection_CurrentThreadId(), std::memory_order_relaxed);
+    lock->owner.store(self, std::memory_order_relaxed);
     return 1;
 }
 
 int XQCriticalSection_Leave(XQCRITICAL_SECTION* lock) {
     if (!lock->enabled) return 1;
-    if (lock->owner.load(std::memory_order_relaxed) != XQCriticalSection_CurrentThreadId()) return 0;
-    if (--lock->count == 0) lock->owner.store(XQCRITICAL_SECTION_NO_OWNER, std::memory_order_relaxed);
-    Platform(lock)->Unlock();
+    if (lock->owner.load(std::memory_order_relaxed) != ThreadId()) return 0;
+    if (--lock->count == 0) {
+        lock->owner.store(XQCRITICAL_SECTION_NO_OWNER, std::memory_order_relaxed);
+        UnlockWord(lock);
+    }
     return 1;
 }
 
@@ -70,5 +95,5 @@ int XQCriticalSection_SetSpinCount(XQCRITICAL_SECTION* lock, int spinCount) {
 }
 
 bool XQCriticalSection_IsOwnedByCaller(const XQCRITICAL_SECTION* lock) {
-    return lock->enabled && lock->owner.load(std::memory_order_relaxed) == XQCriticalSection_CurrentThreadId();
+    return lock->enabled && lock->owner.load(std::memory_order_relaxed) == ThreadId();
 }

@@ -12,8 +12,11 @@
 inline constexpr uint32_t XQCRITICAL_SECTION_NO_OWNER = 0xFFFFFFFFu;
 
 struct XQCRITICAL_SECTION {
-    // Storage of the platform lock; it exists only while `enabled` is non-zero.
-    alignas(host::RecursiveMutex) unsigned char platform[sizeof(host::RecursiveMutex)];
+    // The lock word: 0 free, 1 held, 2 held with threads waiting. Taking a free lock is one
+    // compare-exchange and releasing it one exchange; waiters sleep in the kernel (futex) through
+    // the atomic's wait/notify. Re-entry by the owner never touches it: the owner id and count
+    // below carry the recursion.
+    std::atomic<uint32_t> state;
     // Thread holding the lock, XQCRITICAL_SECTION_NO_OWNER when free. Written only by the holder;
     // others read it only to compare with their own id.
     std::atomic<uint32_t> owner;
@@ -30,7 +33,7 @@ void XQCriticalSection_Destroy(XQCRITICAL_SECTION* lock);
 int XQCriticalSection_Enter(XQCRITICAL_SECTION* lock);
 int XQCriticalSection_TryEnter(XQCRITICAL_SECTION* lock);
 int XQCriticalSection_Leave(XQCRITICAL_SECTION* lock);
-// The platform lock does not spin; the value is kept and the previous one returned.
+// The value is kept and the previous one returned; a contended enter spins briefly before it sleeps.
 int XQCriticalSection_SetSpinCount(XQCRITICAL_SECTION* lock, int spinCount);
 // True when the calling thread holds the (enabled) lock.
 bool XQCriticalSection_IsOwnedByCaller(const XQCRITICAL_SECTION* lock);
