@@ -112,9 +112,9 @@ TEST(MessageManager, ShortLinesAreRefused) {
 }
 
 TEST(MessageManager, FlushDeliversEveryLineInOrderAndOneMemberPerBlock) {
+    Recorders rec;  // outlives the manager, whose thread may still be writing to it
     XQDEBUGMESSAGE_GLOBAL manager(XQDebugMessage_Preinit_GetHeap(), XQSystem(), 0x8000);
     manager.SetFlushInterval(1000.0f);
-    Recorders rec;
     rec.Attach(&manager);
     std::string all;
     std::vector<std::thread> writers;
@@ -151,9 +151,9 @@ TEST(MessageManager, FlushDeliversEveryLineInOrderAndOneMemberPerBlock) {
 }
 
 TEST(MessageManager, ThresholdSendsBlocksWithoutFlush) {
+    Recorders rec;  // outlives the manager, whose thread may still be writing to it
     XQDEBUGMESSAGE_GLOBAL manager(XQDebugMessage_Preinit_GetHeap(), XQSystem(), 2048);
     manager.SetFlushInterval(1000.0f);
-    Recorders rec;
     rec.Attach(&manager);
     // Lines that do not compress well push the output past the threshold.
     uint32_t seed = 12345;
@@ -174,9 +174,9 @@ TEST(MessageManager, ThresholdSendsBlocksWithoutFlush) {
 }
 
 TEST(MessageManager, ZeroIntervalFlushesAfterEveryPass) {
+    Recorders rec;  // outlives the manager, whose thread may still be writing to it
     XQDEBUGMESSAGE_GLOBAL manager(XQDebugMessage_Preinit_GetHeap(), XQSystem(), 0x8000);
     manager.SetFlushInterval(0.0f);
-    Recorders rec;
     rec.Attach(&manager);
     std::string line = MakeLine(1);
     uint32_t result = 0;
