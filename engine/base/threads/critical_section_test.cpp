@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -100,6 +102,29 @@ TEST(CriticalSection, ExcludesOtherThreads) {
     b.join();
     c.join();
     EXPECT_EQ(counter, 60000);
+    XQCriticalSection_Destroy(&lock);
+}
+
+// A lock held longer than a waiter spins: the waiter sleeps and is woken by the release.
+TEST(CriticalSection, WaiterSleepsUntilALongHoldEnds) {
+    XQCRITICAL_SECTION lock;
+    XQCriticalSection_Init(&lock, 1);
+    std::atomic<int> stage{0};
+    XQCriticalSection_Enter(&lock);
+    std::thread waiter([&] {
+        stage.store(1);
+        XQCriticalSection_Enter(&lock);
+        stage.store(2);
+        EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
+    });
+    while (stage.load() == 0) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(stage.load(), 1);  // still waiting while we hold it
+    EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
+    waiter.join();
+    EXPECT_EQ(stage.load(), 2);
+    EXPECT_EQ(XQCriticalSection_TryEnter(&lock), 1);  // free again after both left
+    EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
     XQCriticalSection_Destroy(&lock);
 }
 
