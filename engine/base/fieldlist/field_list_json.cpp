@@ -9,7 +9,7 @@
 #include "engine/base/atomic/string/text_to_number.h"
 #include "engine/base/fieldlist/field_list.h"
 #include "engine/base/heap/heap.h"
-#include "engine/base/support/interim_text.h"
+#include "engine/base/json/json_writer.h"
 #include "engine/base/support/text_sink.h"
 
 namespace XQFIELDLIST_JSON {
@@ -86,6 +86,9 @@ struct Reader {
         return {TOKEN_NUMBER, start, static_cast<uint64_t>(p - start)};
     }
 
+    // Skips blanks and one ","; a closing brace (or with `arrayClose` a closing bracket) is taken
+    // and reported as its token, else XQFIELDLIST_SUCCESS.
+    uint32_t SkipSeparator(bool arrayClose);
     uint32_t ReadMember(XQFIELDLIST* list, XQFIELDLIST* names, int nesting);
     uint32_t ReadValue(XQFIELDLIST* list, XQFIELDLIST* names, uint32_t key, int32_t index, int nesting);
     uint32_t StoreValue(XQFIELDLIST* list, uint32_t key, const Token& token, int32_t index);
@@ -134,7 +137,7 @@ uint32_t Reader::StoreValue(XQFIELDLIST* list, uint32_t key, const Token& t, int
     return XQFIELDLIST_SUCCESS;
 }
 
-uint32_t Reader::ReadValue(XQFIELDLIST* list, XQFIELDLIST* names, uint32_t key, int32_t index, int nesting) {
+uint32_t Reader::SkipSeparator(bool arrayClose) {
     SkipSpace();
     if (p < end && *p == ',') {
         ++p;
@@ -144,10 +147,15 @@ uint32_t Reader::ReadValue(XQFIELDLIST* list, XQFIELDLIST* names, uint32_t key, 
         ++p;
         return TOKEN_END_OBJECT;
     }
-    if (p < end && *p == ']') {
+    if (arrayClose && p < end && *p == ']') {
         ++p;
         return TOKEN_END_ARRAY;
     }
+    return XQFIELDLIST_SUCCESS;
+}
+
+uint32_t Reader::ReadValue(XQFIELDLIST* list, XQFIELDLIST* names, uint32_t key, int32_t index, int nesting) {
+    if (uint32_t closed = SkipSeparator(true); closed != XQFIELDLIST_SUCCESS) return closed;
     Token t = ReadToken();
     if (t.kind == UNEXPECTED_EOF) return UNEXPECTED_EOF;
     if (t.kind == TOKEN_BEGIN_OBJECT) {
@@ -173,15 +181,7 @@ uint32_t Reader::ReadValue(XQFIELDLIST* list, XQFIELDLIST* names, uint32_t key, 
 }
 
 uint32_t Reader::ReadMember(XQFIELDLIST* list, XQFIELDLIST* names, int nesting) {
-    SkipSpace();
-    if (p < end && *p == ',') {
-        ++p;
-        SkipSpace();
-    }
-    if (p < end && *p == '}') {
-        ++p;
-        return TOKEN_END_OBJECT;
-    }
+    if (uint32_t closed = SkipSeparator(false); closed != XQFIELDLIST_SUCCESS) return closed;
     const char* before = p;
     Token name = ReadToken();
     if (name.kind != TOKEN_STRING) {
@@ -236,7 +236,7 @@ void WriteNumber(XQTEXT_SINK* s, const char* format, ...) {
 
 void WriteFloat(XQTEXT_SINK* s, float value) {
     char buffer[48];
-    int n = XQInterim_FormatDouble(buffer, value, 8);
+    int32_t n = XQJson_FormatNumber(buffer, sizeof(buffer), value, 0);
     s->Write(buffer, static_cast<uint64_t>(n));
 }
 

@@ -10,7 +10,7 @@
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_internal.h"
 #include "engine/base/json/json_schema_constraints.h"
-#include "engine/base/support/interim_text.h"
+#include "engine/base/json/json_writer.h"
 #include "engine/base/support/text_sink.h"
 
 namespace XQSCHEMA {
@@ -66,8 +66,6 @@ void WriteMessage(XQTEXT_SINK* sink, const char* message, const char* a0, const 
 }
 
 const char* NodeKindName(const XQJSON_VALUE* v) { return XQJSON_KIND_NAMES[v->Kind()]; }
-
-void FormatNumber(char* out, double v) { XQInterim_FormatDouble(out, v, 8); }
 
 // ---------------------------------------------------------------------------------------------
 // Caches: chained hash tables that live for the rest of the run.
@@ -732,6 +730,27 @@ uint32_t SCHEMA::ParseField(uint32_t* result, const XQJSON_VALUE* member, const 
     }
     XQTEXT_BUFFER location(heap);
     WriteLocation(&location);
+    // Compiles a constraint read from a sibling member ("additionalItems" beside "items",
+    // "additionalProperties" beside "properties", "then" and "else" beside "if"): its location
+    // and the path name the sibling while it is parsed.
+    auto compileBeside = [&](CONSTRAINT* attached, const char* name, const XQJSON_VALUE* node) {
+        XQTEXT_BUFFER attachedLocation(heap);
+        attachedLocation.WriteText(location.Text());
+        attachedLocation.WriteChar('/');
+        attachedLocation.WriteText(name);
+        attached->SetLocation(heap, attachedLocation.Text());
+        if (pushed) {
+            path.Pop();
+            path.Push(name);
+        }
+        uint32_t r;
+        uint32_t code = attached->Parse(&r, node, this, sink);
+        if (pushed) {
+            path.Pop();
+            path.Push(member->key ? member->key : "");
+        }
+        return code;
+    };
 
     CONSTRAINT* constraint = nullptr;
     if (hash == H("items")) {
@@ -747,20 +766,7 @@ uint32_t SCHEMA::ParseField(uint32_t* result, const XQJSON_VALUE* member, const 
                     Report(sink, "FAILED:ParseField:OutOfMemory");
                     return *result = PARSE_OUT_OF_MEMORY;
                 }
-                XQTEXT_BUFFER extraLocation(heap);
-                extraLocation.WriteText(location.Text());
-                extraLocation.WriteText("/additionalItems");
-                additional->SetLocation(heap, extraLocation.Text());
-                if (pushed) {
-                    path.Pop();
-                    path.Push("additionalItems");
-                }
-                uint32_t r;
-                uint32_t code = additional->Parse(&r, extra, this, sink);
-                if (pushed) {
-                    path.Pop();
-                    path.Push(member->key ? member->key : "");
-                }
+                uint32_t code = compileBeside(additional, "additionalItems", extra);
                 if (code != XQJSON_SUCCESS) {
                     Delete(additional);
                     Delete(multi);
@@ -817,21 +823,7 @@ uint32_t SCHEMA::ParseField(uint32_t* result, const XQJSON_VALUE* member, const 
             Report(sink, "FAILED:ParseField:OutOfMemory");
             return *result = PARSE_OUT_OF_MEMORY;
         }
-        XQTEXT_BUFFER extraLocation(heap);
-        extraLocation.WriteText(location.Text());
-        extraLocation.WriteChar('/');
-        extraLocation.WriteText(companion.name);
-        attached->SetLocation(heap, extraLocation.Text());
-        if (pushed) {
-            path.Pop();
-            path.Push(companion.name);
-        }
-        uint32_t r;
-        uint32_t code = attached->Parse(&r, extra, this, sink);
-        if (pushed) {
-            path.Pop();
-            path.Push(member->key ? member->key : "");
-        }
+        uint32_t code = compileBeside(attached, companion.name, extra);
         if (code != XQJSON_SUCCESS) {
             Delete(attached);
             Delete(constraint);
@@ -1070,8 +1062,8 @@ FC_COUNT_IMPL(MAX_PROPERTIES_CONSTRAINT, "FAILED:MaxPropertiesConstraint:WrongVa
         double value = d->Number();                                                                 \
         if (!(Fails)) return *result = XQJSON_SUCCESS;                                              \
         char a[48], b[48];                                                                          \
-        FormatNumber(a, value);                                                                     \
-        FormatNumber(b, limit);                                                                     \
+        XQJson_FormatNumber(a, sizeof(a), value, 0);                                                \
+        XQJson_FormatNumber(b, sizeof(b), limit, 0);                                                \
         return *result = Fail(sink, FailText, a, b);                                                \
     }                                                                                               \
     CONSTRAINT* Name::Clone(XQHEAPINTERFACE* h) const {                                             \

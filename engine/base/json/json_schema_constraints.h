@@ -17,6 +17,14 @@ namespace XQSCHEMA {
     uint32_t Validate(uint32_t* result, DOCUMENT* document, uint32_t flags, XQTEXT_SINK* sink) override; \
     CONSTRAINT* Clone(XQHEAPINTERFACE* heap) const override;
 
+// A keyword class of a family that shares its data (count limits, number limits, one sub-schema,
+// a list of sub-schemas) and differs only in its type id and its own Parse and Validate.
+#define XQSCHEMA_FAMILY_CLASS(Name, Id, Family) \
+    class Name : public Family {                \
+    public:                                     \
+        XQSCHEMA_CONSTRAINT_FULL(Name, Id)      \
+    };
+
 class TYPE_CONSTRAINT : public CONSTRAINT {
 public:
     XQSCHEMA_CONSTRAINT_FULL(TYPE_CONSTRAINT, 0x668430A8u)
@@ -49,64 +57,34 @@ public:
     int32_t limit = 0;
 };
 
-#define XQSCHEMA_COUNT_CLASS(Name, Id)                                                                           \
-    class Name : public COUNT_CONSTRAINT {                                                                       \
-    public:                                                                                                      \
-        static constexpr uint32_t TYPE_ID = Id;                                                                  \
-        XQBASECLASS_TYPE_OPERATIONS(Name, CONSTRAINT);                                                           \
-        uint32_t Parse(uint32_t* result, const XQJSON_VALUE* value, SCHEMA* schema, XQTEXT_SINK* sink) override; \
-        uint32_t Validate(uint32_t* result, DOCUMENT* document, uint32_t flags, XQTEXT_SINK* sink) override;     \
-        CONSTRAINT* Clone(XQHEAPINTERFACE* heap) const override;                                                 \
-    };
-
-XQSCHEMA_COUNT_CLASS(MIN_ITEMS_CONSTRAINT, 0x8CA9004Fu)
-XQSCHEMA_COUNT_CLASS(MAX_ITEMS_CONSTRAINT, 0xA5D7FD57u)
-XQSCHEMA_COUNT_CLASS(MIN_LENGTH_CONSTRAINT, 0xE747C0E7u)
-XQSCHEMA_COUNT_CLASS(MAX_LENGTH_CONSTRAINT, 0xF402264Cu)
-XQSCHEMA_COUNT_CLASS(MIN_PROPERTIES_CONSTRAINT, 0xC224ACDAu)
-XQSCHEMA_COUNT_CLASS(MAX_PROPERTIES_CONSTRAINT, 0xFC916452u)
+XQSCHEMA_FAMILY_CLASS(MIN_ITEMS_CONSTRAINT, 0x8CA9004Fu, COUNT_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(MAX_ITEMS_CONSTRAINT, 0xA5D7FD57u, COUNT_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(MIN_LENGTH_CONSTRAINT, 0xE747C0E7u, COUNT_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(MAX_LENGTH_CONSTRAINT, 0xF402264Cu, COUNT_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(MIN_PROPERTIES_CONSTRAINT, 0xC224ACDAu, COUNT_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(MAX_PROPERTIES_CONSTRAINT, 0xFC916452u, COUNT_CONSTRAINT)
 
 class LIMIT_CONSTRAINT : public CONSTRAINT {
 public:
     double limit = 0;
 };
 
-#define XQSCHEMA_LIMIT_CLASS(Name, Id)                                                                           \
-    class Name : public LIMIT_CONSTRAINT {                                                                       \
-    public:                                                                                                      \
-        static constexpr uint32_t TYPE_ID = Id;                                                                  \
-        XQBASECLASS_TYPE_OPERATIONS(Name, CONSTRAINT);                                                           \
-        uint32_t Parse(uint32_t* result, const XQJSON_VALUE* value, SCHEMA* schema, XQTEXT_SINK* sink) override; \
-        uint32_t Validate(uint32_t* result, DOCUMENT* document, uint32_t flags, XQTEXT_SINK* sink) override;     \
-        CONSTRAINT* Clone(XQHEAPINTERFACE* heap) const override;                                                 \
-    };
-
-XQSCHEMA_LIMIT_CLASS(MIN_CONSTRAINT, 0x252EB97Du)
-XQSCHEMA_LIMIT_CLASS(MAX_CONSTRAINT, 0x9C08220Cu)
-XQSCHEMA_LIMIT_CLASS(EXCLUSIVE_MIN_CONSTRAINT, 0x119BAC8Au)
-XQSCHEMA_LIMIT_CLASS(EXCLUSIVE_MAX_CONSTRAINT, 0xA8BD37FBu)
-XQSCHEMA_LIMIT_CLASS(MULTIPLE_OF_CONSTRAINT, 0x1DFFA08Du)
+XQSCHEMA_FAMILY_CLASS(MIN_CONSTRAINT, 0x252EB97Du, LIMIT_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(MAX_CONSTRAINT, 0x9C08220Cu, LIMIT_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(EXCLUSIVE_MIN_CONSTRAINT, 0x119BAC8Au, LIMIT_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(EXCLUSIVE_MAX_CONSTRAINT, 0xA8BD37FBu, LIMIT_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(MULTIPLE_OF_CONSTRAINT, 0x1DFFA08Du, LIMIT_CONSTRAINT)
 
 class SUB_SCHEMA_CONSTRAINT : public CONSTRAINT {
 public:
     SCHEMA* schema = nullptr;  // held by the schema cache
 };
 
-#define XQSCHEMA_SUB_CLASS(Name, Id)                                                                             \
-    class Name : public SUB_SCHEMA_CONSTRAINT {                                                                  \
-    public:                                                                                                      \
-        static constexpr uint32_t TYPE_ID = Id;                                                                  \
-        XQBASECLASS_TYPE_OPERATIONS(Name, CONSTRAINT);                                                           \
-        uint32_t Parse(uint32_t* result, const XQJSON_VALUE* value, SCHEMA* schema, XQTEXT_SINK* sink) override; \
-        uint32_t Validate(uint32_t* result, DOCUMENT* document, uint32_t flags, XQTEXT_SINK* sink) override;     \
-        CONSTRAINT* Clone(XQHEAPINTERFACE* heap) const override;                                                 \
-    };
-
-XQSCHEMA_SUB_CLASS(CONTAINS_CONSTRAINT, 0xDE2BB23Au)
-XQSCHEMA_SUB_CLASS(ITEMS_SINGLE_CONSTRAINT, 0x6E22C520u)
-XQSCHEMA_SUB_CLASS(NOT_CONSTRAINT, 0x1F8546E6u)
-XQSCHEMA_SUB_CLASS(THEN_CONSTRAINT, 0x45835C75u)
-XQSCHEMA_SUB_CLASS(ELSE_CONSTRAINT, 0xC4C64AC0u)
+XQSCHEMA_FAMILY_CLASS(CONTAINS_CONSTRAINT, 0xDE2BB23Au, SUB_SCHEMA_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(ITEMS_SINGLE_CONSTRAINT, 0x6E22C520u, SUB_SCHEMA_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(NOT_CONSTRAINT, 0x1F8546E6u, SUB_SCHEMA_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(THEN_CONSTRAINT, 0x45835C75u, SUB_SCHEMA_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(ELSE_CONSTRAINT, 0xC4C64AC0u, SUB_SCHEMA_CONSTRAINT)
 
 class ADDITIONAL_ITEMS_CONSTRAINT : public CONSTRAINT {
 public:
@@ -164,19 +142,9 @@ public:
     uint32_t count = 0;
 };
 
-#define XQSCHEMA_LIST_CLASS(Name, Id)                                                                            \
-    class Name : public LIST_CONSTRAINT {                                                                        \
-    public:                                                                                                      \
-        static constexpr uint32_t TYPE_ID = Id;                                                                  \
-        XQBASECLASS_TYPE_OPERATIONS(Name, CONSTRAINT);                                                           \
-        uint32_t Parse(uint32_t* result, const XQJSON_VALUE* value, SCHEMA* schema, XQTEXT_SINK* sink) override; \
-        uint32_t Validate(uint32_t* result, DOCUMENT* document, uint32_t flags, XQTEXT_SINK* sink) override;     \
-        CONSTRAINT* Clone(XQHEAPINTERFACE* heap) const override;                                                 \
-    };
-
-XQSCHEMA_LIST_CLASS(ALL_OF_CONSTRAINT, 0xB753DF38u)
-XQSCHEMA_LIST_CLASS(ANY_OF_CONSTRAINT, 0x4716DB9Fu)
-XQSCHEMA_LIST_CLASS(ONE_OF_CONSTRAINT, 0x07A515A2u)
+XQSCHEMA_FAMILY_CLASS(ALL_OF_CONSTRAINT, 0xB753DF38u, LIST_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(ANY_OF_CONSTRAINT, 0x4716DB9Fu, LIST_CONSTRAINT)
+XQSCHEMA_FAMILY_CLASS(ONE_OF_CONSTRAINT, 0x07A515A2u, LIST_CONSTRAINT)
 
 class IF_CONSTRAINT : public SUB_SCHEMA_CONSTRAINT {
 public:

@@ -2,9 +2,10 @@
 
 #include <cstring>
 
+#include "engine/base/atomic/string/number_format.h"
 #include "engine/base/atomic/string/utf.h"
 #include "engine/base/heap/heap.h"
-#include "engine/base/support/interim_text.h"
+#include "engine/base/stream/string_builder.h"
 #include "engine/base/support/text_sink.h"
 
 namespace {
@@ -146,6 +147,26 @@ void XQJson_WriteQuoted(XQTEXT_SINK* s, const char* text, uint64_t length, uint3
     s->WriteChar('"');
 }
 
+int32_t XQJson_FormatNumber(char* buffer, int32_t size, double value, uint32_t flags) {
+    // General form, decimal point always shown, default separators and signs.
+    struct OPTIONS {
+        XQNUMBER_FORMAT single;
+        XQNUMBER_FORMAT doubled;
+        OPTIONS() {
+            single.precision = 8;
+            single.decimalPoint = 1;
+            single.generalForm = 1;
+            doubled = single;
+            doubled.precision = 16;
+        }
+    };
+    static const OPTIONS kOptions;
+    if (buffer == nullptr || size <= 0) return 0;
+    XQSTRING text(buffer, static_cast<uint64_t>(size), 1);
+    text.AppendFloat64(&value, (flags & XQJSON_FORMAT_DOUBLE_PRECISION) ? &kOptions.doubled : &kOptions.single);
+    return text.GetLength();
+}
+
 static void WriteQuotedCodePoints(XQTEXT_SINK* s, const uint32_t* points, uint64_t count, uint32_t flags) {
     bool raw = (flags & XQJSON_FORMAT_RAW_UNICODE) != 0;
     s->WriteChar('"');
@@ -195,7 +216,7 @@ void XQJSON_VALUE::ToText(XQTEXT_SINK* s, uint32_t flags) const {
             return;
         case XQJSON_FLOAT: {
             char buffer[48];
-            int n = XQInterim_FormatDouble(buffer, payload.number, (flags & XQJSON_FORMAT_DOUBLE_PRECISION) ? 16 : 8);
+            int32_t n = XQJson_FormatNumber(buffer, sizeof(buffer), payload.number, flags);
             s->Write(buffer, static_cast<uint64_t>(n));
             return;
         }

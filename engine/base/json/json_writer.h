@@ -13,6 +13,13 @@ class XQTEXT_SINK;
 // above 127 are written as they are.
 void XQJson_WriteQuoted(XQTEXT_SINK* stream, const char* text, uint64_t length, uint32_t flags);
 
+// Writes a number as JSON text writes a FLOAT: the engine's general form (XQSTRING::AppendFloat64)
+// with 8 digits after the first significant one (16 with XQJSON_FORMAT_DOUBLE_PRECISION), at least
+// one digit after the decimal point in fixed form ("12.0"), "1e8" and "1e-5" in exponent form,
+// "1.#INF" and "-1.#INF" for the infinities. The text is cut to `size` - 1 characters and
+// terminated (32 bytes always hold it); returns the characters written.
+int32_t XQJson_FormatNumber(char* buffer, int32_t size, double value, uint32_t flags);
+
 class XQJSON_WRITER {
 public:
     struct LEVEL {

@@ -47,6 +47,11 @@ TEST(JsonText, FloatForms) {
                  {100000000.0, "1e8"},
                  {0.00001, "1e-5"},
                  {-2.5, "-2.5"},
+                 {0.0, "0.0"},
+                 {-0.0, "0.0"},
+                 {0.001234, "0.001234"},
+                 {0.0001234, "1.234e-4"},
+                 {1000000005.0, "1.00000001e9"},  // a cut-off 5 rounds up
                  {std::numeric_limits<double>::infinity(), "1.#INF"},
                  {-std::numeric_limits<double>::infinity(), "-1.#INF"}};
     for (const Case& c : cases) {
@@ -62,6 +67,28 @@ TEST(JsonText, FloatForms) {
         back.Parse(out.Text(), true, false);
         EXPECT_EQ(back.Kind(), XQJSON_FLOAT) << c.text;
     }
+}
+
+TEST(JsonText, DoublePrecisionAndSpecialValues) {
+    struct Case {
+        double value;
+        uint32_t flags;
+        const char* text;
+    } cases[] = {{0.1, XQJSON_FORMAT_DOUBLE_PRECISION, "0.10000000000000001"},
+                 {1.0 / 3.0, XQJSON_FORMAT_DOUBLE_PRECISION, "0.33333333333333331"},
+                 {1e300, XQJSON_FORMAT_DOUBLE_PRECISION, "1.0000000000000001e300"},
+                 {std::numeric_limits<double>::quiet_NaN(), 0, "1.#QNAN"},
+                 {-std::numeric_limits<double>::quiet_NaN(), 0, "-1.#QNAN"},
+                 {std::numeric_limits<double>::signaling_NaN(), 0, "1.#SNAN"}};
+    for (const Case& c : cases) {
+        char buffer[48];
+        int32_t n = XQJson_FormatNumber(buffer, sizeof(buffer), c.value, c.flags);
+        EXPECT_EQ(std::string(buffer, static_cast<size_t>(n)), c.text);
+    }
+    // A short buffer gets a cut, terminated text.
+    char small[4];
+    EXPECT_EQ(XQJson_FormatNumber(small, sizeof(small), 123.5, 0), 3);
+    EXPECT_STREQ(small, "123");
 }
 
 TEST(JsonText, Escaping) {

@@ -214,10 +214,13 @@ void XQBlowfish_Init(XQBLOWFISH* state, const void* key, uint32_t length) {
     }
 }
 
-void XQBlowfish_EncryptBlock(const XQBLOWFISH* state, uint32_t* left, uint32_t* right) {
+namespace {
+
+// The sixteen Feistel rounds and the output whitening; decryption runs the subkeys backwards.
+void Crypt(const XQBLOWFISH* state, uint32_t* left, uint32_t* right, bool decrypt) {
     uint32_t l = *left, r = *right;
     for (int i = 0; i < 16; ++i) {
-        l ^= state->p[i];
+        l ^= state->p[decrypt ? 17 - i : i];
         r ^= F(state, l);
         uint32_t t = l;
         l = r;
@@ -226,28 +229,20 @@ void XQBlowfish_EncryptBlock(const XQBLOWFISH* state, uint32_t* left, uint32_t* 
     uint32_t t = l;
     l = r;
     r = t;
-    r ^= state->p[16];
-    l ^= state->p[17];
+    r ^= state->p[decrypt ? 1 : 16];
+    l ^= state->p[decrypt ? 0 : 17];
     *left = l;
     *right = r;
 }
 
+}  // namespace
+
+void XQBlowfish_EncryptBlock(const XQBLOWFISH* state, uint32_t* left, uint32_t* right) {
+    Crypt(state, left, right, false);
+}
+
 void XQBlowfish_DecryptBlock(const XQBLOWFISH* state, uint32_t* left, uint32_t* right) {
-    uint32_t l = *left, r = *right;
-    for (int i = 17; i > 1; --i) {
-        l ^= state->p[i];
-        r ^= F(state, l);
-        uint32_t t = l;
-        l = r;
-        r = t;
-    }
-    uint32_t t = l;
-    l = r;
-    r = t;
-    r ^= state->p[1];
-    l ^= state->p[0];
-    *left = l;
-    *right = r;
+    Crypt(state, left, right, true);
 }
 
 static void RunBlocks(const XQBLOWFISH* state, void* destination, const void* source, uint64_t length, bool encrypt) {
