@@ -62,9 +62,11 @@ constexpr uint8_t Log2(uint64_t v) {
     return r;
 }
 
+// A member with `dimCount` array dimensions whose records start at `dims` (outermost first).
+// The count is required with a pointer: a table passed by its name goes to the overload below,
+// which takes the count from the table itself.
 constexpr DATA::MEMBER Member(const char* name, const char* typeName, uint32_t offset, uint32_t elementSize,
-                              DATA::DATATYPE kind, uint64_t options = 0, DATA::ARRAY* dims = nullptr,
-                              uint8_t dimCount = 0) {
+                              DATA::DATATYPE kind, uint64_t options, DATA::ARRAY* dims, uint8_t dimCount) {
     DATA::MEMBER m{};
     m.Name = xqreflection_hash::NameHash(name);
     m.TypeName = xqreflection_hash::NameHash(typeName);
@@ -95,10 +97,17 @@ constexpr DATA::MEMBER Member(const char* name, const char* typeName, uint32_t o
     m.ReflectionData = nullptr;
     return m;
 }
+// A member that is not an array.
+constexpr DATA::MEMBER Member(const char* name, const char* typeName, uint32_t offset, uint32_t elementSize,
+                              DATA::DATATYPE kind, uint64_t options = 0) {
+    return Member(name, typeName, offset, elementSize, kind, options, nullptr, 0);
+}
+// An array member with one dimension per record of `dims`.
 template <size_t N>
 constexpr DATA::MEMBER Member(const char* name, const char* typeName, uint32_t offset, uint32_t elementSize,
                               DATA::DATATYPE kind, uint64_t options, DATA::ARRAY (&dims)[N]) {
-    return Member(name, typeName, offset, elementSize, kind, options, dims, static_cast<uint8_t>(N));
+    static_assert(N <= 15, "a member has at most 15 array dimensions");
+    return Member(name, typeName, offset, elementSize, kind, options, &dims[0], static_cast<uint8_t>(N));
 }
 // A base-class member: name and type are both the base class's name.
 constexpr DATA::MEMBER Base(const char* baseName, uint32_t offset, uint32_t size, uint64_t options = 0) {

@@ -400,6 +400,41 @@ TEST(ReflectionTables, EngineBaseTypesAreConsistent) {
     EXPECT_EQ(list->FindMember(NameHash("m_IncreaseSize"))->GetValue(storage + 16), 10u);
 }
 
+namespace {
+// A dimension table passed by name keeps all its dimensions; a pointer needs its count.
+R::ARRAY kOneDim[] = {Dim(4)};
+R::ARRAY kTwoDims[] = {Dim(3), Dim(5, "TEST_COLOR")};
+constexpr R::MEMBER kArrayByTable = Member("a", "float", 0, 4, R::FLOAT, 0, kOneDim);
+constexpr R::MEMBER kGridByTable = Member("g", "u16", 0, 2, R::INT, UNSIGNED, kTwoDims);
+constexpr R::MEMBER kGridByCount = Member("g", "u16", 0, 2, R::INT, UNSIGNED, kTwoDims, 1);
+static_assert(kArrayByTable.Dimensions == 1 && kGridByTable.Dimensions == 2 && kGridByCount.Dimensions == 1);
+}  // namespace
+
+TEST(ReflectionTables, ArrayMembersKeepTheirDimensions) {
+    EXPECT_EQ(kArrayByTable.Array, kOneDim);
+    EXPECT_EQ(kGridByTable.Array, kTwoDims);
+
+    EnsureBaseTypes();
+    struct CASE {
+        const char* type;
+        uint32_t element;
+        uint32_t size;
+    } cases[] = {{"float<4>", NameHash("float"), 16}, {"u8<4>", NameHash("u8"), 4}};
+    for (const CASE& c : cases) {
+        R* node = XQREFLECTION_Find(NameHash(c.type));
+        ASSERT_NE(node, nullptr) << c.type;
+        ASSERT_EQ(node->MemberCount, 1) << c.type;
+        R::MEMBER& v = node->Members[0];
+        EXPECT_EQ(v.Name, 0u) << c.type;
+        EXPECT_EQ(v.TypeName, c.element) << c.type;
+        ASSERT_EQ(v.Dimensions, 1) << c.type;
+        EXPECT_EQ(v.Array[0].Count, 4u) << c.type;
+        EXPECT_EQ(v.Array[0].Stride, v.ElementSize) << c.type;
+        EXPECT_EQ(v.ElementSize * v.Array[0].Count, c.size) << c.type;
+        EXPECT_EQ(node->Size(), c.size) << c.type;
+    }
+}
+
 TEST(ReflectionTables, ConsistencyCheckFindsBrokenTables) {
     EnsureBaseTypes();
     static R::MEMBER wrongName[] = {Member("alpha", "int", 0, 4, R::INT), Member("beta", "int", 4, 4, R::INT)};
