@@ -1,97 +1,70 @@
 #include "engine/base/reflection/reflection_json_writer.h"
 
 #include <cstring>
+#include <new>
 
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_writer.h"
 #include "engine/base/reflection/reflection_hash.h"
+#include "engine/base/stream/string_table.h"
 #include "engine/base/support/base64.h"
 #include "engine/base/support/text_sink.h"
 
 using MEMBER = XQREFLECTIONDATA::MEMBER;
 using R = XQREFLECTIONDATA;
 
-// ---- hash-to-text table ---------------------------------------------------------------------
-
-struct XQREFLECTION_NAME_TABLE {
-    struct ENTRY {
-        uint32_t Hash;
-        const char* Text;
-    };
-    XQHEAPINTERFACE* Heap;
-    ENTRY* Entries;
-    uint64_t Capacity;  // a power of two
-    uint64_t Count;
-};
-
-XQREFLECTION_NAME_TABLE* XQReflectionNameTable_Create(XQHEAPINTERFACE* heap) {
-    if (heap == nullptr) heap = GetTempHeap();
-    auto* table = static_cast<XQREFLECTION_NAME_TABLE*>(
-        XQHeap_Allocate(heap, sizeof(XQREFLECTION_NAME_TABLE), 8, XQHEAP_FLAG_ZERO, 0, __LINE__, 0));
-    if (table == nullptr) return nullptr;
-    std::memset(table, 0, sizeof(*table));
-    table->Heap = heap;
-    return table;
-}
-
-void XQReflectionNameTable_Destroy(XQREFLECTION_NAME_TABLE* table) {
-    if (table == nullptr) return;
-    XQHeap_Free(table->Entries);
-    XQHeap_Free(table);
-}
+// ---- name tables ----------------------------------------------------------------------------
 
 namespace {
-bool Insert(XQREFLECTION_NAME_TABLE* t, uint32_t hash, const char* text) {
-    uint64_t mask = t->Capacity - 1;
-    for (uint64_t i = hash & mask;; i = (i + 1) & mask) {
-        if (t->Entries[i].Text == nullptr) {
-            t->Entries[i] = {hash, text};
-            ++t->Count;
-            return true;
-        }
-        if (t->Entries[i].Hash == hash) {
-            // Several texts for one hash: keep one that starts like a name, the shortest of those.
-            const char* old = t->Entries[i].Text;
-            auto nameLike = [](const char* s) {
-                char c = s[0];
-                return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$';
-            };
-            if ((nameLike(text) && !nameLike(old)) ||
-                (nameLike(text) == nameLike(old) && std::strlen(text) < std::strlen(old)))
-                t->Entries[i].Text = text;
-            return true;
-        }
-    }
+// A save names a few thousand texts at most: small blocks keep a private table cheap.
+constexpr int32_t kNameTableBlockBytes = 16 * 1024;
+
+bool StartsLikeName(const XQSTRING_TABLE_ENTRY* e) {
+    char c = e->Text[0];
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$';
+}
+bool Preferred(const XQSTRING_TABLE_ENTRY* a, const XQSTRING_TABLE_ENTRY* b) {
+    if (StartsLikeName(a) != StartsLikeName(b)) return StartsLikeName(a);
+    if (a->Length != b->Length) return a->Length < b->Length;
+    return a->Ordinal < b->Ordinal;
 }
 }  // namespace
 
-bool XQReflectionNameTable_Add(XQREFLECTION_NAME_TABLE* table, const char* text) {
-    if (table == nullptr || text == nullptr || text[0] == 0) return false;
-    if ((table->Count + 1) * 2 > table->Capacity) {
-        uint64_t capacity = table->Capacity ? table->Capacity * 2 : 256;
-        auto* old = table->Entries;
-        uint64_t oldCapacity = table->Capacity;
-        auto* entries = static_cast<XQREFLECTION_NAME_TABLE::ENTRY*>(XQHeap_Allocate(
-            table->Heap, capacity * sizeof(XQREFLECTION_NAME_TABLE::ENTRY), 8, XQHEAP_FLAG_ZERO, 0, __LINE__, 0));
-        if (entries == nullptr) return false;
-        std::memset(entries, 0, capacity * sizeof(XQREFLECTION_NAME_TABLE::ENTRY));
-        table->Entries = entries;
-        table->Capacity = capacity;
-        table->Count = 0;
-        for (uint64_t i = 0; i < oldCapacity; ++i)
-            if (old[i].Text) Insert(table, old[i].Hash, old[i].Text);
-        XQHeap_Free(old);
-    }
-    return Insert(table, xqreflection_hash::NameHash(text), text);
+XQSTRING_TABLE* XQReflectionNameTable_Create(XQHEAPINTERFACE* heap) {
+    if (heap == nullptr) heap = GetTempHeap();
+    void* memory = XQHeap_Allocate(heap, sizeof(XQSTRING_TABLE), alignof(XQSTRING_TABLE), 0, 0, __LINE__, 0);
+    if (memory == nullptr) return nullptr;
+    auto* table = new (memory) XQSTRING_TABLE();
+    table->SetHeap(heap);
+    table->BlockSize = kNameTableBlockBytes;
+    return table;
 }
 
-const char* XQReflectionNameTable_Find(const XQREFLECTION_NAME_TABLE* table, uint32_t hash) {
-    if (table == nullptr || table->Capacity == 0) return nullptr;
-    uint64_t mask = table->Capacity - 1;
-    for (uint64_t i = hash & mask;; i = (i + 1) & mask) {
-        if (table->Entries[i].Text == nullptr) return nullptr;
-        if (table->Entries[i].Hash == hash) return table->Entries[i].Text;
-    }
+void XQReflectionNameTable_Destroy(XQSTRING_TABLE* table) {
+    if (table == nullptr) return;
+    table->~XQSTRING_TABLE();
+    XQHeap_Free(table);
+}
+
+bool XQReflectionNameTable_Add(XQSTRING_TABLE* table, const char* text) {
+    if (table == nullptr || text == nullptr || text[0] == 0) return false;
+    return table->AddString8(text) != nullptr;
+}
+
+const char* XQReflectionNameTable_Find(XQSTRING_TABLE* table, uint32_t hash) {
+    if (table == nullptr) return nullptr;
+    XQCRITICAL_SECTION_SCOPE scope(&table->Lock);
+    if (table->Buckets == nullptr || table->BucketCount <= 0) return nullptr;
+    const XQSTRING_TABLE_ENTRY* best = nullptr;
+    for (const XQSTRING_TABLE_ENTRY* e = table->Buckets[static_cast<uint32_t>(table->BucketCount - 1) & hash];
+         e != nullptr; e = e->Next)
+        if (e->Hash == hash && (best == nullptr || Preferred(e, best))) best = e;
+    return best != nullptr ? best->Text : nullptr;
+}
+
+const char* XQReflectionNameTable_FindValue(XQSTRING_TABLE* table, uint32_t hash) {
+    const char* text = XQReflectionNameTable_Find(table, hash);
+    return text != nullptr ? text : XQReflectionNameTable_Find(XQStringTable_GetGlobal(), hash);
 }
 
 // ---- helpers --------------------------------------------------------------------------------
@@ -124,7 +97,7 @@ bool HasContent(R* type) {
 
 // ---- writer ---------------------------------------------------------------------------------
 
-void XQREFLECTION_JSON_WRITER::SetTable(XQREFLECTION_NAME_TABLE* table) {
+void XQREFLECTION_JSON_WRITER::SetTable(XQSTRING_TABLE* table) {
     ReleaseTable();
     Table = table;
     OwnsTable = 0;
@@ -222,7 +195,7 @@ int XQREFLECTION_JSON_WRITER::WriteObject(R* type, const void* object, XQJSON_WR
             json->WriteString(key, "");
             return 1;
         }
-        const char* text = XQReflectionNameTable_Find(Table, value);
+        const char* text = XQReflectionNameTable_FindValue(Table, value);
         if (text != nullptr) {
             json->WriteString(key, text);
             return 1;

@@ -3,15 +3,16 @@
 // writer: members become keys named by their registered names, enumerations their value names,
 // arrays JSON arrays (objects keyed by enumerator names where an enumeration indexes them), byte
 // arrays Base64 text on request, and polymorphic objects carry their type name under
-// "__type_name". Names come from the descriptors' name blocks through a private hash-to-text
-// table filled on demand.
+// "__type_name". Names come from the descriptors' name blocks through a private string table
+// filled on demand; name-hash values the table does not know are looked up in the global string
+// table.
 
 #include <cstdint>
 
 #include "engine/base/reflection/reflection.h"
 
 class XQJSON_WRITER;
-struct XQREFLECTION_NAME_TABLE;
+class XQSTRING_TABLE;
 
 struct XQREFLECTION_JSON_WRITER {
     static constexpr uint32_t SUCCESS = 0x504521A8u;
@@ -37,7 +38,7 @@ struct XQREFLECTION_JSON_WRITER {
     uint64_t Allocation[2] = {};
     int FormatMode = 1;  // 0 nothing, 1 normal, 2 outermost members without braces
     XQHEAPINTERFACE* Heap = nullptr;
-    XQREFLECTION_NAME_TABLE* Table = nullptr;
+    XQSTRING_TABLE* Table = nullptr;
 
     XQREFLECTION_JSON_WRITER() = default;
     ~XQREFLECTION_JSON_WRITER() { ReleaseTable(); }
@@ -54,7 +55,8 @@ struct XQREFLECTION_JSON_WRITER {
     // Text of a name hash: "" for 0, null when unknown (after adding `type`'s names).
     const char* GetName(uint32_t hash, XQREFLECTIONDATA* type);
     int AddTypeNames(XQREFLECTIONDATA* type);
-    void SetTable(XQREFLECTION_NAME_TABLE* table);
+    // A caller-owned name table to use instead of a private one.
+    void SetTable(XQSTRING_TABLE* table);
     void ReleaseTable();
 
 private:
@@ -71,8 +73,13 @@ uint64_t XQReflection_GetDimensionStride(const XQREFLECTIONDATA::MEMBER* member,
 // 0 when every byte of `count` elements of `size` bytes is zero, else 1.
 int XQMemory_IsAllZero(const void* data, uint64_t count, uint64_t size);
 
-// Hash-to-text table over the texts of name blocks (the texts are not copied).
-XQREFLECTION_NAME_TABLE* XQReflectionNameTable_Create(XQHEAPINTERFACE* heap);
-void XQReflectionNameTable_Destroy(XQREFLECTION_NAME_TABLE* table);
-bool XQReflectionNameTable_Add(XQREFLECTION_NAME_TABLE* table, const char* text);
-const char* XQReflectionNameTable_Find(const XQREFLECTION_NAME_TABLE* table, uint32_t hash);
+// Name tables: private string tables (from `heap`, null meaning the temporary heap) holding the
+// texts of name blocks. Several texts may share a hash: Find prefers one that starts like a name
+// (a letter, "_" or "$"), among those the shortest, then the first added.
+XQSTRING_TABLE* XQReflectionNameTable_Create(XQHEAPINTERFACE* heap);
+void XQReflectionNameTable_Destroy(XQSTRING_TABLE* table);
+bool XQReflectionNameTable_Add(XQSTRING_TABLE* table, const char* text);
+const char* XQReflectionNameTable_Find(XQSTRING_TABLE* table, uint32_t hash);
+// Text of a name-hash value: the name table's, else the global string table's; null when
+// neither knows it.
+const char* XQReflectionNameTable_FindValue(XQSTRING_TABLE* table, uint32_t hash);

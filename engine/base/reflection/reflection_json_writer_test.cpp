@@ -6,6 +6,7 @@
 
 #include "engine/base/json/json_writer.h"
 #include "engine/base/reflection/reflection_tables.h"
+#include "engine/base/stream/string_table.h"
 #include "engine/base/support/text_sink.h"
 
 using namespace XQReflect;
@@ -143,4 +144,28 @@ TEST(ReflectionJsonWriter, RefusalsAndPolymorphicNames) {
     uint32_t crc = 77;
     text = Compact(Write(writer, XQREFLECTION_Find(NameHash("string_crc")), &crc, 1, &result));
     EXPECT_EQ(text, "77");
+}
+
+TEST(ReflectionJsonWriter, NameHashValuesTakeTheirTextFromTheNameTableThenTheGlobalTable) {
+    SampleType();
+    R* crcType = XQREFLECTION_Find(NameHash("string_crc"));
+    uint32_t result = 0;
+    uint32_t own = NameHash("TEST_JW_OWN_TEXT");
+    uint32_t shared = NameHash("TEST_JW_GLOBAL_TEXT");
+    W writer;
+    EXPECT_EQ(Compact(Write(writer, crcType, &own, 1, &result)), std::to_string(own));
+
+    // A caller's name table answers first; the global table answers what it does not know.
+    XQSTRING_TABLE* names = XQReflectionNameTable_Create(nullptr);
+    ASSERT_NE(names, nullptr);
+    EXPECT_TRUE(XQReflectionNameTable_Add(names, "TEST_JW_OWN_TEXT"));
+    EXPECT_FALSE(XQReflectionNameTable_Add(names, ""));
+    EXPECT_STREQ(XQReflectionNameTable_Find(names, own), "TEST_JW_OWN_TEXT");
+    EXPECT_EQ(XQReflectionNameTable_Find(names, shared), nullptr);
+    ASSERT_NE(XQStringTable_GetGlobal()->AddString8("TEST_JW_GLOBAL_TEXT"), nullptr);
+    writer.SetTable(names);
+    EXPECT_EQ(Compact(Write(writer, crcType, &own, 1, &result)), "\"TEST_JW_OWN_TEXT\"");
+    EXPECT_EQ(Compact(Write(writer, crcType, &shared, 1, &result)), "\"TEST_JW_GLOBAL_TEXT\"");
+    writer.SetTable(nullptr);
+    XQReflectionNameTable_Destroy(names);
 }

@@ -864,7 +864,7 @@ const char* const kDataTypeNames[10] = {"VOID", "FUNCTION", "VTABLE", "FLOAT",  
 
 struct XQSERIALIZE_JSON_OUT : XQSERIALIZE_WRITER {
     XQJSON_WRITER* Json = nullptr;  // null during the first pass, which only names regions
-    XQREFLECTION_NAME_TABLE* Names = nullptr;
+    XQSTRING_TABLE* Names = nullptr;
     XQSERIALIZE_LIST<char*> Paths;
     char Path[1024] = {};
     size_t PathLength = 0;
@@ -1000,7 +1000,7 @@ struct XQSERIALIZE_JSON_OUT : XQSERIALIZE_WRITER {
         if (type->IsNameHashWrapper() && type->Size() == 4) {
             uint32_t value;
             std::memcpy(&value, object, 4);
-            const char* text = value ? XQReflectionNameTable_Find(Names, value) : "";
+            const char* text = value ? XQReflectionNameTable_FindValue(Names, value) : "";
             if (Json) {
                 if (text)
                     Json->WriteString(key, text);
