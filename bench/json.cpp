@@ -1,6 +1,7 @@
 // JSON parse and write speed against RapidJSON's DOM on one generated 10 MB document (objects,
 // arrays, strings with escapes, integers and decimals). Prints the times, the ratios
-// (target: at most 1.5) and the allocations made per parse.
+// (target: at most 1.5) and the allocations made per parse, for the parse on the global heap and
+// for the parse into an arena heap that is reset as a whole afterwards.
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/heap/arena_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
 #include "engine/base/json/json_value.h"
@@ -76,10 +78,35 @@ double Best(int runs, F&& f) {
     return best;
 }
 
+// One parse of the document with one parser, for instruction counts under callgrind:
+// "global", "arena" or "rapidjson".
+int ParseOnce(const std::string& text, const std::string& which) {
+    uint32_t result = 0;
+    if (which == "global" || which == "arena") {
+        XQARENAHEAP arena;
+        XQHEAPINTERFACE* heap = which == "arena" ? &arena : nullptr;
+        XQJSON_VALUE root;
+        root.InitEmpty(heap);
+        XQJSON_PARSER parser;
+        parser.heap = heap;
+        parser.ParseIntoN(&result, &root, text.data(), text.size());
+        if (heap == nullptr) root.Free(false);
+        return result == XQJSON_SUCCESS ? 0 : 1;
+    }
+    if (which == "rapidjson") {
+        Document d;
+        d.Parse(text.c_str(), text.size());
+        return d.HasParseError() ? 1 : 0;
+    }
+    std::printf("unknown parser %s (global, arena or rapidjson)\n", which.c_str());
+    return 2;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     const std::string text = MakeDocument(10u << 20);
+    if (argc > 1) return ParseOnce(text, argv[1]);
     const int runs = 7;
     std::printf("document: %.1f MB\n", text.size() / 1048576.0);
 
@@ -110,6 +137,29 @@ int main() {
         systemParse =
             std::min(systemParse, Best(1, [&] { parser.ParseIntoN(&result, &root, text.data(), text.size()); }));
         root.Free(false);
+    }
+    // The same parse into an arena: the tree is thrown away by resetting the arena (its chunks are
+    // kept for the next parse, as a caller parsing document after document would).
+    XQARENAHEAP arena;
+    double arenaParse = 1e30, arenaReset = 1e30;
+    uint64_t arenaBlocks = 0, arenaBytes = 0, arenaGlobal = 0;
+    for (int i = 0; i < runs; ++i) {
+        XQJSON_VALUE root;
+        root.InitEmpty(&arena);
+        XQJSON_PARSER parser;
+        parser.heap = &arena;
+        uint32_t result = 0;
+        uint32_t globalBefore = heap ? heap->GetAllocatedBlockCount() : 0;
+        arenaParse =
+            std::min(arenaParse, Best(1, [&] { parser.ParseIntoN(&result, &root, text.data(), text.size()); }));
+        if (result != XQJSON_SUCCESS) std::printf("arena parse failed: %08x line %d\n", result, parser.line);
+        arenaBlocks = arena.GetAllocatedBlockCount();
+        arenaBytes = arena.GetAllocatedBytes();
+        arenaGlobal = heap ? heap->GetAllocatedBlockCount() - globalBefore : 0;
+        arenaReset = std::min(arenaReset, Best(1, [&] {
+                                  arena.Reset();
+                                  root.InitEmpty(&arena);
+                              }));
     }
     uint64_t theirs = 0;
     double rapidParse = 1e30, rapidFree = 1e30;
@@ -150,7 +200,12 @@ int main() {
     std::printf("parse:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)\n", ourParse, rapidParse,
                 ourParse / rapidParse);
     std::printf("parse on the C-allocator heap: %8.2f ms   ratio %.2f\n", systemParse, systemParse / rapidParse);
+    std::printf("parse into an arena:           %8.2f ms   ratio %.2f (target <= 1.5)\n", arenaParse,
+                arenaParse / rapidParse);
     std::printf("free:   ours %8.2f ms   rapidjson %8.2f ms\n", ourFree, rapidFree);
+    std::printf("arena reset: %8.3f ms  (%llu blocks carved, %.1f MB, %u chunks, %llu global-heap blocks)\n",
+                arenaReset, static_cast<unsigned long long>(arenaBlocks), arenaBytes / 1048576.0, arena.GetChunkCount(),
+                static_cast<unsigned long long>(arenaGlobal));
     std::printf("write:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)  [%llu / %llu bytes]\n",
                 ourWrite, rapidWrite, ourWrite / rapidWrite, static_cast<unsigned long long>(ourLength),
                 static_cast<unsigned long long>(rapidLength));

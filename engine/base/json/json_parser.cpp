@@ -8,7 +8,9 @@
 #include "engine/base/atomic/string/text_to_number.h"
 #include "engine/base/atomic/string/utf.h"
 #include "engine/base/compression/compression.h"
+#include "engine/base/heap/arena_heap.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/heap/heap_interface.h"
 #include "engine/base/json/json_internal.h"
 #include "engine/base/json/json_value.h"
 
@@ -116,6 +118,48 @@ void XQJSON_PARSER::SkipSpace() {
     }
     cursor = p;
 }
+
+namespace {
+
+// The usual gap between tokens is nothing or one space: handled here without the full scan for
+// newlines and comments.
+inline void SkipSpaceQuick(XQJSON_PARSER* parser) {
+    const char* p = parser->cursor;
+    const char* e = parser->end;
+    if (p < e && *p == ' ') ++p;
+    if (p < e) {
+        unsigned char c = static_cast<unsigned char>(*p);
+        if (c > 32 && c != '#' && c != '/') {
+            parser->cursor = p;
+            return;
+        }
+    }
+    parser->SkipSpace();
+}
+
+// Copies a short text without a library call (the usual key or word); the destination has room
+// for `length` bytes and the source is read only inside its `length` bytes.
+inline void CopyShort(char* to, const char* from, uint64_t length) {
+    if (length >= 8 && length <= 16) {
+        uint64_t a, b;
+        std::memcpy(&a, from, 8);
+        std::memcpy(&b, from + length - 8, 8);
+        std::memcpy(to, &a, 8);
+        std::memcpy(to + length - 8, &b, 8);
+    } else if (length >= 4 && length < 8) {
+        uint32_t a, b;
+        std::memcpy(&a, from, 4);
+        std::memcpy(&b, from + length - 4, 4);
+        std::memcpy(to, &a, 4);
+        std::memcpy(to + length - 4, &b, 4);
+    } else if (length < 4) {
+        for (uint64_t i = 0; i < length; ++i) to[i] = from[i];
+    } else {
+        std::memcpy(to, from, length);
+    }
+}
+
+}  // namespace
 
 // Finds the text between the quotes starting at the cursor; a backslash makes the next byte part
 // of the string. Counts newlines. The cursor moves past the closing quote.
@@ -250,7 +294,7 @@ uint32_t XQJSON_PARSER::DecodeEscaped(const char* begin, const char* close, char
     if (out.failed) return XQJSON_OUT_OF_MEMORY;
     if (names) names->AddName(out.data, out.length);
     if (text != nullptr) {
-        *text = XQJson_CopyText(heap, out.data, out.length);
+        *text = CopyText(out.data, out.length);
         if (*text == nullptr) return XQJSON_OUT_OF_MEMORY;
     }
     *length = out.length;
@@ -258,11 +302,20 @@ uint32_t XQJSON_PARSER::DecodeEscaped(const char* begin, const char* close, char
     return XQJSON_SUCCESS;
 }
 
+char* XQJSON_PARSER::CopyText(const char* text, uint64_t length) {
+    if (arena_ == nullptr) return XQJson_CopyText(heap, text, length);
+    char* copy = static_cast<char*>(arena_->Carve(length + 1));
+    if (copy == nullptr) return nullptr;
+    CopyShort(copy, text, length);
+    copy[length] = 0;
+    return copy;
+}
+
 uint32_t XQJSON_PARSER::TakeString(const char* begin, const char* close, bool escaped, char** text, uint64_t* length) {
     if (escaped) return DecodeEscaped(begin, close, text, length);
     uint64_t n = static_cast<uint64_t>(close - begin);
     if (names) names->AddName(begin, n);
-    *text = XQJson_CopyText(heap, begin, n);
+    *text = CopyText(begin, n);
     if (*text == nullptr) return XQJSON_OUT_OF_MEMORY;
     *length = n;
     return XQJSON_SUCCESS;
@@ -433,7 +486,7 @@ bool XQJSON_PARSER::ReadNumber(XQJSON_VALUE* token) {
 }
 
 int XQJSON_PARSER::ExpectSeparator() {
-    SkipSpace();
+    SkipSpaceQuick(this);
     if (depth < 0) return XQJSON_TOKEN_VALUE;
     if (cursor < end) {
         char c = *cursor;
@@ -444,18 +497,18 @@ int XQJSON_PARSER::ExpectSeparator() {
 }
 
 int XQJSON_PARSER::ScanToken(XQJSON_VALUE* token) {
-    XQJson_FreeText(token->key);
-    if (token->Kind() == XQJSON_STRING) XQJson_FreeText(token->payload.string);
+    if (token->key != nullptr) XQJson_FreeText(token->key);
+    if (token->Kind() == XQJSON_STRING && token->payload.string != nullptr) XQJson_FreeText(token->payload.string);
     token->key = nullptr;
     token->keyHash = 0;
     token->type = 0;
     token->payload.bits = 0;
     token->heap = heap;
 
-    SkipSpace();
+    SkipSpaceQuick(this);
     while (cursor < end && *cursor == ',') {
         ++cursor;
-        SkipSpace();
+        SkipSpaceQuick(this);
     }
     if (cursor >= end || *cursor == 0) {
         result = XQJSON_UNEXPECTED_END;
@@ -501,7 +554,7 @@ int XQJSON_PARSER::ScanToken(XQJSON_VALUE* token) {
                 result = r;
                 return XQJSON_TOKEN_STOP;
             }
-            SkipSpace();
+            SkipSpaceQuick(this);
             hasKey = true;
             c = cursor < end ? *cursor : 0;
         } else {
@@ -594,7 +647,7 @@ namespace {
 
 // Moves the token's key, hash, type word and payload into a node (freed first).
 void TakeToken(XQJSON_VALUE* node, XQJSON_VALUE* token) {
-    node->Free(false);
+    if (node->type != 0 || node->key != nullptr) node->Free(false);
     node->key = token->key;
     node->keyHash = token->keyHash;
     node->type = token->type;
@@ -718,11 +771,15 @@ uint32_t XQJSON_PARSER::ParseIntoN(uint32_t* out, XQJSON_VALUE* node, const char
         poolStart = pool;
         poolEnd = pool + XQJSON_SCRATCH_NODES;
     }
+    XQARENAHEAP* savedArena = arena_;
+    // Texts are carved straight from an arena heap, unless a hook wants to see every block.
+    arena_ = heap != nullptr && heap->hook == nullptr ? XQTypeCast<XQARENAHEAP>(heap) : nullptr;
     if (text == nullptr || length == 0 || *text == 0) {
         result = XQJSON_EMPTY_TEXT;
     } else {
         Build(node);
     }
+    arena_ = savedArena;
     poolStart = savedStart;
     poolEnd = savedEnd;
     if (out) *out = result;

@@ -8,7 +8,9 @@
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/compression/compression.h"
+#include "engine/base/heap/arena_heap.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/heap/heap_interface.h"
 #include "engine/base/json/json_value.h"
 #include "engine/base/json/json_writer.h"
 #include "engine/base/support/text_sink.h"
@@ -251,6 +253,108 @@ TEST(JsonValue, StructureOperations) {
     v.Free(false);
     root.Free(false);
     EXPECT_EQ(XQJSON_VALUE::EmptyNode()->GetInt(H("x"), 3), 3);
+}
+
+// A document with every kind of node, containers larger than the scratch pool, escaped and long
+// strings (the escape decoder's scratch grows on the parse heap) and keys.
+std::string MixedDocument() {
+    std::string text = "{\"list\": [";
+    for (int i = 0; i < 300; ++i)
+        text += "{\"i\": " + std::to_string(i) + ", \"s\": \"t\\t" + std::to_string(i) +
+                "\", \"f\": 1.5, \"b\": true, \"n\": null, \"e\": [], \"o\": {}},";
+    text += "], \"long\": \"" + std::string(600, 'x') + "\\n" + std::string(600, 'y') + "\", \"after\": [1, 2, 3]}";
+    return text;
+}
+
+TEST(JsonParser, ParseIntoArenaGivesTheSameTreeWithoutTouchingTheGlobalHeap) {
+    const std::string text = MixedDocument();
+    Doc plain(text.c_str());
+    ASSERT_EQ(plain.result, XQJSON_SUCCESS);
+
+    XQHEAPINTERFACE* global = get_global_heap();
+    XQARENAHEAP arena(4096);
+    for (int round = 0; round < 2; ++round) {  // the second round reuses the chunks after a reset
+        uint32_t globalBlocks = global->GetAllocatedBlockCount();
+        XQJSON_VALUE root;
+        root.InitEmpty(&arena);
+        XQJSON_PARSER parser;
+        parser.heap = &arena;
+        uint32_t result = 0;
+        parser.ParseInto(&result, &root, text.c_str());
+        ASSERT_EQ(result, XQJSON_SUCCESS);
+        EXPECT_EQ(global->GetAllocatedBlockCount(), globalBlocks);
+        EXPECT_GT(arena.GetAllocatedBlockCount(), 600u);
+        EXPECT_EQ(Text(root), Text(plain.root));
+        // Children arrays sit 16 bytes into their blocks, behind their capacity.
+        EXPECT_EQ(XQHeap_GetOwner(reinterpret_cast<uint8_t*>(root.payload.children) - 16), &arena);
+        EXPECT_EQ(XQHeap_GetOwner(root.Child(0)->Child(7)->FindMemberNode(H("s"))->payload.string), &arena);
+        EXPECT_EQ(std::strlen(root.GetString(H("long"), "")), 1201u);
+        // Merging a second text into the arena tree.
+        parser.ParseInto(&result, &root, "{\"after\": [4], \"added\": \"yes\"}");
+        ASSERT_EQ(result, XQJSON_SUCCESS);
+        EXPECT_EQ(root.FindMemberNode(H("after"))->Count(), 1u);
+        EXPECT_STREQ(root.GetString(H("added"), ""), "yes");
+        arena.Reset();
+    }
+}
+
+TEST(JsonParser, ArenaTreeKeepsEveryValueOperation) {
+    XQARENAHEAP arena(4096);
+    XQJSON_VALUE root;
+    root.InitEmpty(&arena);
+    ASSERT_NE(root.ParseWithHeap(MixedDocument().c_str(), &arena, true, false), nullptr);
+    XQJSON_VALUE* list = root.FindMemberNode(H("list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Count(), 300u);
+
+    // Single values freed, replaced and grown on the arena: their old blocks are simply left.
+    EXPECT_TRUE(list->RemoveChild(0));
+    EXPECT_EQ(list->Child(0)->GetInt(H("i"), -1), 1);
+    list->Child(1)->FindMemberNode(H("s"))->SetString("replaced");
+    list->Child(2)->Free(false);
+    for (int i = 0; i < 100; ++i) root.FindMemberNode(H("after"))->AppendElement()->SetInt(i);
+    EXPECT_EQ(root.FindMemberNode(H("after"))->Count(), 103u);
+    EXPECT_EQ(root.FindMemberNode(H("after"))->Child(102)->AsInt(0), 99);
+    EXPECT_STREQ(list->Child(1)->GetString(H("s"), ""), "replaced");
+    ASSERT_NE(root.AddMember("new"), nullptr);
+    EXPECT_TRUE(root.FindMemberNode(H("new"))->SetKey("renamed"));
+
+    // A copy on the global heap outlives the arena's reset; a tree moved in from the global heap
+    // is still freed through its own heap.
+    XQJSON_VALUE copy;
+    copy.InitEmpty(nullptr);
+    copy.CopyFrom(&root);
+    const std::string before = Text(root);
+    XQJSON_VALUE global;
+    global.InitEmpty(nullptr);
+    global.Parse("{\"g\": [\"one\", \"two\"]}", true, false);
+    list->Child(3)->MoveFrom(&global);
+    EXPECT_STREQ(list->Child(3)->FindMemberNode(H("g"))->Child(1)->String(), "two");
+    XQHEAPINTERFACE* heap = get_global_heap();
+    uint32_t globalBlocks = heap->GetAllocatedBlockCount();
+    root.Free(false);  // frees the moved-in blocks, leaves the arena's
+    EXPECT_LT(heap->GetAllocatedBlockCount(), globalBlocks);
+    arena.Reset();
+    root.InitEmpty(&arena);
+    EXPECT_EQ(Text(copy), before);
+    copy.Free(false);
+}
+
+TEST(JsonParser, ArenaWithHookGoesThroughTheEntryPoints) {
+    static int allocations;
+    allocations = 0;
+    XQARENAHEAP arena;
+    arena.hook = [](XQHEAPINTERFACE*, void*, int64_t delta, uint32_t, uint32_t, uint32_t, int, uint32_t event) {
+        if (event == XQHEAP_EVENT_ALLOCATE && delta >= 0) ++allocations;
+    };
+    XQJSON_VALUE root;
+    root.InitEmpty(&arena);
+    root.ParseWithHeap("{\"a\": \"x\", \"b\": [1, 2]}", &arena, true, false);
+    EXPECT_EQ(root.Count(), 2u);
+    // Root children, two keys, one text, one array.
+    EXPECT_EQ(allocations, 5);
+    EXPECT_EQ(arena.GetAllocatedBlockCount(), 5u);
+    arena.hook = nullptr;
 }
 
 std::vector<uint8_t> Zlib(const std::string& text) {

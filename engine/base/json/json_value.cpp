@@ -7,6 +7,7 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/atomic/string/number_reader.h"
 #include "engine/base/atomic/string/text_to_number.h"
+#include "engine/base/heap/arena_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_internal.h"
 
@@ -15,6 +16,15 @@ const char* const XQJSON_KIND_NAMES[8] = {"NONE", "OBJECT", "ARRAY", "STRING", "
 namespace {
 
 constexpr uint32_t kFileHash = 0x3A50C1E7u;
+
+// The arena behind a heap pointer when blocks may be carved from it directly: a parse into an
+// arena makes one allocation per container and per text, and the entry points' lock, defaults
+// and fallback walk would cost more than the carving itself. A heap with an allocation hook keeps
+// the entry points so that the hook sees every block.
+inline XQARENAHEAP* DirectArena(XQHEAPINTERFACE* heap) {
+    if (heap == nullptr || heap->hook != nullptr || heap->TypeId() != XQARENAHEAP::TYPE_ID) return nullptr;
+    return static_cast<XQARENAHEAP*>(heap);
+}
 
 bool IsContainer(XQJSON_KIND kind) { return kind == XQJSON_OBJECT || kind == XQJSON_ARRAY; }
 
@@ -51,9 +61,11 @@ double ReadTextNumber(const char* text) {
 // depend on asking the heap for a block's size.
 
 XQJSON_VALUE* XQJson_AllocateChildren(XQHEAPINTERFACE* heap, uint32_t capacity) {
-    uint8_t* block = static_cast<uint8_t*>(XQHeap_Allocate(heap ? heap : get_global_heap(),
-                                                           16 + uint64_t(capacity) * sizeof(XQJSON_VALUE), 16, 0,
-                                                           kFileHash, __LINE__, 0));
+    const uint64_t size = 16 + uint64_t(capacity) * sizeof(XQJSON_VALUE);
+    XQARENAHEAP* arena = DirectArena(heap);
+    uint8_t* block = static_cast<uint8_t*>(
+        arena != nullptr ? arena->Carve(size)
+                         : XQHeap_Allocate(heap ? heap : get_global_heap(), size, 16, 0, kFileHash, __LINE__, 0));
     if (block == nullptr) return nullptr;
     *reinterpret_cast<uint64_t*>(block) = capacity;
     return reinterpret_cast<XQJSON_VALUE*>(block + 16);
@@ -78,8 +90,10 @@ XQJSON_VALUE* XQJson_ResizeChildren(XQHEAPINTERFACE* heap, XQJSON_VALUE* childre
 }
 
 char* XQJson_CopyText(XQHEAPINTERFACE* heap, const char* text, uint64_t length) {
-    char* copy =
-        static_cast<char*>(XQHeap_Allocate(heap ? heap : get_global_heap(), length + 1, 0, 0, kFileHash, __LINE__, 0));
+    XQARENAHEAP* arena = DirectArena(heap);
+    char* copy = static_cast<char*>(
+        arena != nullptr ? arena->Carve(length + 1)
+                         : XQHeap_Allocate(heap ? heap : get_global_heap(), length + 1, 0, 0, kFileHash, __LINE__, 0));
     if (copy == nullptr) return nullptr;
     if (length) std::memcpy(copy, text, length);
     copy[length] = 0;
@@ -93,7 +107,14 @@ void XQJson_FreeText(char* text) {
 uint32_t XQJson_HashBytes(const char* text, uint64_t length) {
     if (length == 0) return 0;
     uint32_t reg = 0xFFFFFFFFu;
-    XQCrc32_Update(&reg, text, length);
+    if (length <= 32) {
+        // Keys are mostly short: a table step per byte costs less than the general routine's
+        // set-up.
+        const auto* p = reinterpret_cast<const uint8_t*>(text);
+        for (uint64_t i = 0; i < length; ++i) reg = XQCrc32Table[(reg ^ p[i]) & 0xFF] ^ (reg >> 8);
+    } else {
+        XQCrc32_Update(&reg, text, length);
+    }
     uint32_t hash = ~reg;
     return hash == 0 ? 0xFFFFFFFFu : hash;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct XQHEAPINTERFACE;
+class XQARENAHEAP;
 class XQTEXT_SINK;
 
 using XQJSON_INT128 = __int128;
@@ -212,6 +213,10 @@ struct XQJSON_PARSER {
     }
 
 private:
+    // The parse heap when texts are carved from it directly (set for the length of a parse).
+    XQARENAHEAP* arena_ = nullptr;
+
+    char* CopyText(const char* text, uint64_t length);
     uint32_t ReadString(char** text, uint64_t* length);
     uint32_t TakeString(const char* begin, const char* close, bool escaped, char** text, uint64_t* length);
     uint32_t TakeStringHash(const char* begin, const char* close, bool escaped, uint32_t* hash);
