@@ -334,20 +334,25 @@ uint32_t XQJSON_PARSER::TakeStringHash(const char* begin, const char* close, boo
     return XQJSON_SUCCESS;
 }
 
-uint32_t XQJSON_PARSER::ReadString(char** text, uint64_t* length) {
-    const char* begin;
-    const char* close;
-    bool escaped;
-    if (!LocateString(&begin, &close, &escaped)) return result;
-    return TakeString(begin, close, escaped, text, length);
-}
-
-uint32_t XQJSON_PARSER::ReadStringHash(uint32_t* hash) {
-    const char* begin;
-    const char* close;
-    bool escaped;
-    if (!LocateString(&begin, &close, &escaped)) return result;
-    return TakeStringHash(begin, close, escaped, hash);
+int XQJSON_PARSER::TakeStringValue(XQJSON_VALUE* token, const char* begin, const char* close, bool escaped) {
+    uint32_t r;
+    if (hashStrings) {
+        uint32_t hash = 0;
+        r = TakeStringHash(begin, close, escaped, &hash);
+        token->type = XQJSON_STRING_CRC;
+        token->payload.bits = hash;
+    } else {
+        char* text = nullptr;
+        uint64_t length = 0;
+        r = TakeString(begin, close, escaped, &text, &length);
+        token->type = XQJSON_STRING;
+        token->payload.string = text;
+    }
+    if (r != XQJSON_SUCCESS) {
+        result = r;
+        return XQJSON_TOKEN_STOP;
+    }
+    return ExpectSeparator();
 }
 
 // Numbers: plain decimal forms are read here directly (exactly, through the fast path when the
@@ -559,44 +564,15 @@ int XQJSON_PARSER::ScanToken(XQJSON_VALUE* token) {
             c = cursor < end ? *cursor : 0;
         } else {
             // The string is the value itself.
-            if (hashStrings) {
-                uint32_t hash = 0;
-                r = TakeStringHash(begin, close, escaped, &hash);
-                token->type = XQJSON_STRING_CRC;
-                token->payload.bits = hash;
-            } else {
-                char* text = nullptr;
-                uint64_t length = 0;
-                r = TakeString(begin, close, escaped, &text, &length);
-                token->type = XQJSON_STRING;
-                token->payload.string = text;
-            }
-            if (r != XQJSON_SUCCESS) {
-                result = r;
-                return XQJSON_TOKEN_STOP;
-            }
-            return ExpectSeparator();
+            return TakeStringValue(token, begin, close, escaped);
         }
     }
     if (c == '"') {
-        uint32_t r;
-        if (hashStrings) {
-            uint32_t hash = 0;
-            r = ReadStringHash(&hash);
-            token->type = XQJSON_STRING_CRC;
-            token->payload.bits = hash;
-        } else {
-            char* text = nullptr;
-            uint64_t length = 0;
-            r = ReadString(&text, &length);
-            token->type = XQJSON_STRING;
-            token->payload.string = text;
-        }
-        if (r != XQJSON_SUCCESS) {
-            result = r;
-            return XQJSON_TOKEN_STOP;
-        }
-        return ExpectSeparator();
+        const char* begin;
+        const char* close;
+        bool escaped;
+        if (!LocateString(&begin, &close, &escaped)) return XQJSON_TOKEN_STOP;
+        return TakeStringValue(token, begin, close, escaped);
     }
     if (c == '[' || c == '{') {
         ++depth;

@@ -217,10 +217,11 @@ private:
     XQARENAHEAP* arena_ = nullptr;
 
     char* CopyText(const char* text, uint64_t length);
-    uint32_t ReadString(char** text, uint64_t* length);
     uint32_t TakeString(const char* begin, const char* close, bool escaped, char** text, uint64_t* length);
     uint32_t TakeStringHash(const char* begin, const char* close, bool escaped, uint32_t* hash);
-    uint32_t ReadStringHash(uint32_t* hash);
+    // Stores a located string as the token's value (STRING, or STRING_CRC when hashing strings)
+    // and checks the separator after it.
+    int TakeStringValue(XQJSON_VALUE* token, const char* begin, const char* close, bool escaped);
     bool LocateString(const char** begin, const char** close, bool* escaped);
     bool ReadNumber(XQJSON_VALUE* token);
     int ExpectSeparator();
