@@ -766,21 +766,33 @@ uint32_t XQJSON_PARSER::ParseInto(uint32_t* out, XQJSON_VALUE* node, const char*
     return ParseIntoN(out, node, text, text ? std::strlen(text) : 0);
 }
 
-XQJSON_VALUE* XQJSON_PARSER::ParseNew(const char* text) {
+namespace {
+
+// A node allocated on the parser's heap and filled by `parse`; null (nothing kept) when the
+// node cannot be allocated or the text does not parse.
+template <class PARSE>
+XQJSON_VALUE* NewParsedNode(XQJSON_PARSER* parser, PARSE&& parse) {
+    XQHEAPINTERFACE* heap = parser->heap;
     XQJSON_VALUE* node = static_cast<XQJSON_VALUE*>(
         XQHeap_Allocate(heap ? heap : get_global_heap(), sizeof(XQJSON_VALUE), 16, 0, kFileHash, __LINE__, 0));
     if (node == nullptr) {
-        result = XQJSON_OUT_OF_MEMORY;
+        parser->result = XQJSON_OUT_OF_MEMORY;
         return nullptr;
     }
     node->InitEmpty(heap);
     uint32_t r;
-    if (ParseInto(&r, node, text) != XQJSON_SUCCESS) {
+    if (parse(&r, node) != XQJSON_SUCCESS) {
         node->Free(false);
         XQHeap_FreeEx(node, kFileHash, __LINE__);
         return nullptr;
     }
     return node;
+}
+
+}  // namespace
+
+XQJSON_VALUE* XQJSON_PARSER::ParseNew(const char* text) {
+    return NewParsedNode(this, [&](uint32_t* r, XQJSON_VALUE* node) { return ParseInto(r, node, text); });
 }
 
 uint32_t XQJSON_PARSER::ParseBuffer(uint32_t* out, XQJSON_VALUE* node, const void* buffer, uint64_t length) {
@@ -850,20 +862,7 @@ uint32_t XQJSON_PARSER::ParseBuffer(uint32_t* out, XQJSON_VALUE* node, const voi
 }
 
 XQJSON_VALUE* XQJSON_PARSER::ParseBufferNew(const void* buffer, uint64_t length) {
-    XQJSON_VALUE* node = static_cast<XQJSON_VALUE*>(
-        XQHeap_Allocate(heap ? heap : get_global_heap(), sizeof(XQJSON_VALUE), 16, 0, kFileHash, __LINE__, 0));
-    if (node == nullptr) {
-        result = XQJSON_OUT_OF_MEMORY;
-        return nullptr;
-    }
-    node->InitEmpty(heap);
-    uint32_t r;
-    if (ParseBuffer(&r, node, buffer, length) != XQJSON_SUCCESS) {
-        node->Free(false);
-        XQHeap_FreeEx(node, kFileHash, __LINE__);
-        return nullptr;
-    }
-    return node;
+    return NewParsedNode(this, [&](uint32_t* r, XQJSON_VALUE* node) { return ParseBuffer(r, node, buffer, length); });
 }
 
 const char* XQJSON_VALUE::ParseWithHeap(const char* text, XQHEAPINTERFACE* parseHeap, bool keepKeyText,
