@@ -120,28 +120,19 @@ double RunBaseline(BaselinePool& pool, bool chains) {
 
 // ---- the engine's job pool ----
 
-struct Countdown {
-    std::atomic<int> left{0};
-    XQTHREADEVENT* done = nullptr;
-};
-
-Countdown g_countdown;
-
-void CountedWork(void* data) {
-    SmallWork(data);
-    if (g_countdown.left.fetch_sub(1, std::memory_order_acq_rel) == 1) XQEvent_Set(g_countdown.done, 0);
-}
-
+// Every job without a successor of its own feeds one join job whose done event ends the
+// round: the pool counts completions under its lock, as the baseline counts them under its mutex.
 double RunPool(XQJOBPOOL* pool, bool chains, XQTHREADEVENT* done) {
     XQJOB_LIST list;
     std::vector<XQJOB*> jobs(kJobs);
+    XQJOB* join = XQJob_Create(&list, nullptr, nullptr, done, 0, nullptr, 0, __LINE__);
     for (int i = 0; i < kJobs; ++i) {
-        jobs[i] = XQJob_Create(&list, CountedWork, reinterpret_cast<void*>(static_cast<uintptr_t>(i)), nullptr,
-                               chains ? 1 : 0, nullptr, 0, __LINE__);
+        jobs[i] = XQJob_Create(&list, SmallWork, reinterpret_cast<void*>(static_cast<uintptr_t>(i)), nullptr, 1,
+                               nullptr, 0, __LINE__);
         if (chains && i % kChainLength != 0) XQJob_AddDependency(jobs[i], jobs[i - 1]);
+        bool lastOfChain = !chains || i % kChainLength == kChainLength - 1 || i == kJobs - 1;
+        if (lastOfChain) XQJob_AddDependency(join, jobs[i]);
     }
-    g_countdown.left = kJobs;
-    g_countdown.done = done;
     XQEvent_Reset(done);
     auto start = std::chrono::steady_clock::now();
     XQJobPool_Submit(pool, &list, 1);

@@ -6,6 +6,7 @@
 
 #include "engine/base/boot/boot.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/heap/heap_interface.h"
 #include "engine/base/system/clock.h"
 
 namespace {
@@ -59,6 +60,86 @@ void FinishJob(XQJOB* job) {
     job->~XQJOB();
     if (free) XQHeap_Free(job);
     if (done != nullptr) XQEvent_Set(done, 0);
+}
+
+// Records of finished jobs a worker has yet to free. Freeing them in groups takes each heap's
+// lock once per group instead of once per job, so workers finishing small jobs side by side do
+// not queue up on the heap lock. A job with a done event flushes the group first: whoever waits
+// on the event sees the record freed, as with an immediate free.
+class FREE_BATCH {
+public:
+    static constexpr int kCapacity = 64;
+
+    ~FREE_BATCH() { Flush(); }
+
+    void Finish(XQJOB* job) {
+        XQTHREADEVENT* done = job->DoneEvent;
+        bool free = job->DeleteWhenDone != 0;
+        job->~XQJOB();
+        if (free) {
+            blocks_[count_++] = job;
+            if (count_ == kCapacity) Flush();
+        }
+        if (done != nullptr) {
+            Flush();
+            XQEvent_Set(done, 0);
+        }
+    }
+
+    void Flush() {
+        XQHEAPINTERFACE* held = nullptr;
+        for (int i = 0; i < count_; ++i) {
+            XQHEAPINTERFACE* owner = XQHeap_GetOwner(blocks_[i]);
+            if (owner != held) {
+                if (held != nullptr) XQCriticalSection_Leave(&held->lock);
+                held = owner;
+                if (held != nullptr) XQCriticalSection_Enter(&held->lock);
+            }
+            // The heap's lock is recursive: the free below re-enters it without waiting.
+            XQHeap_Free(blocks_[i]);
+        }
+        if (held != nullptr) XQCriticalSection_Leave(&held->lock);
+        count_ = 0;
+    }
+
+private:
+    void* blocks_[kCapacity];
+    int count_ = 0;
+};
+
+// Wake-ups handed out at once while others are still on their way: enough to bring the
+// workers up quickly, few enough that a short burst of work does not wake them all.
+constexpr int32_t kMaxPendingWakes = 2;
+
+// Under the pool's lock: hands a wake-up to one sleeping worker when there is one and not too
+// many are already on their way. Returns the number handed out; post them after the lock.
+int32_t ClaimWake(XQJOBPOOL* pool) {
+    if (pool->SleepingWorkers <= 0 || pool->PendingWakes >= kMaxPendingWakes) return 0;
+    --pool->SleepingWorkers;
+    ++pool->PendingWakes;
+    return 1;
+}
+
+void PostWakes(XQJOBPOOL* pool, int32_t count) {
+    if (count <= 0) return;
+    pool->WakeTokens.fetch_add(count, std::memory_order_release);
+    if (count == 1)
+        pool->WakeTokens.notify_one();
+    else
+        pool->WakeTokens.notify_all();
+}
+
+// Sleeps until a wake-up is handed out, then takes it.
+void WaitForWake(XQJOBPOOL* pool) {
+    int32_t tokens = pool->WakeTokens.load(std::memory_order_relaxed);
+    for (;;) {
+        while (tokens > 0)
+            if (pool->WakeTokens.compare_exchange_weak(tokens, tokens - 1, std::memory_order_acquire,
+                                                       std::memory_order_relaxed))
+                return;
+        pool->WakeTokens.wait(tokens, std::memory_order_relaxed);
+        tokens = pool->WakeTokens.load(std::memory_order_relaxed);
+    }
 }
 
 XQCRITICAL_SECTION* SystemLock() {
@@ -172,9 +253,12 @@ int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail) {
     if (!IsEmpty(&list->Waiting)) Unlink(&list->Waiting);
     EnterPoolLock(pool);
     Splice(&pool->ReadyQueue, &list->Ready, atTail != 0);
-    if (pool->ActiveWorkers != pool->WorkerCount && !(atTail && pool->ExclusiveRunning))
-        XQEvent_Set(&pool->WorkEvent, 0);
+    int32_t wakes = 0;
+    // One worker is woken; each worker that takes a job wakes the next while work is left.
+    if (pool->ActiveWorkers != pool->WorkerCount && !(atTail && pool->ExclusiveRunning) && !IsEmpty(&pool->ReadyQueue))
+        wakes = ClaimWake(pool);
     XQCriticalSection_Leave(&pool->Lock);
+    PostWakes(pool, wakes);
     return 1;
 }
 
@@ -186,24 +270,51 @@ int XQJobPool_CompleteJob(XQJOBPOOL* pool, XQJOB* job) {
 
 uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
     XQJOBPOOL* pool = static_cast<XQJOBPOOL*>(data);
+    FREE_BATCH batch;
     XQJOB* job = nullptr;
+    // Start of the worker's current run of jobs (from waking up to going to sleep). The busy time
+    // is added once per run, so a job costs no clock read, unless someone reads the busy time:
+    // then it is brought up to date after every job.
+    int64_t mark = XQTime_GetTicks();
+    // A new worker looks at the queue before its first sleep: work submitted before it was
+    // counted among the sleepers woke nobody.
+    bool starting = true;
+    // A paused worker is not among the sleepers that wake-ups go to (it would swallow one meant
+    // for a worker able to take the job); it looks at its pause and stop flags every millisecond.
+    bool paused = false;
     for (;;) {
         XQJOB* finished = nullptr;
         if (job == nullptr) {
-            int64_t waitStart = XQTime_GetTicks();
-            XQEvent_Wait(&pool->WorkEvent, XQEVENT_WAIT_FOREVER);
-            XQEvent_Reset(&pool->WorkEvent);
-            WaitTime.fetch_add(XQTime_GetTicks() - waitStart, std::memory_order_relaxed);
+            if (!starting) {
+                batch.Flush();
+                int64_t waitStart = XQTime_GetTicks();
+                BusyTime.fetch_add(waitStart - mark, std::memory_order_relaxed);
+                JobStart.store(0, std::memory_order_relaxed);
+                if (paused) {
+                    while (Pause.load(std::memory_order_relaxed) && !Stop.load(std::memory_order_acquire))
+                        XQThread_SleepMicroseconds(1000);
+                } else {
+                    WaitForWake(pool);
+                }
+                mark = XQTime_GetTicks();
+                WaitTime.fetch_add(mark - waitStart, std::memory_order_relaxed);
+            }
             EnterPoolLock(pool);
+            if (!starting && !paused) --pool->PendingWakes;
+            starting = false;
+            paused = false;
             ++pool->ActiveWorkers;
         } else {
-            int64_t start = XQTime_GetTicks();
-            JobStart.store(start, std::memory_order_relaxed);
+            JobStart.store(mark, std::memory_order_relaxed);
             CurrentJob.store(job, std::memory_order_relaxed);
             if (job->Function != nullptr) job->Function(job->Data);
-            BusyTime.fetch_add(XQTime_GetTicks() - start, std::memory_order_relaxed);
-            JobStart.store(0, std::memory_order_relaxed);
             CurrentJob.store(nullptr, std::memory_order_relaxed);
+            if (StatisticsWanted.load(std::memory_order_relaxed)) {
+                int64_t end = XQTime_GetTicks();
+                BusyTime.fetch_add(end - mark, std::memory_order_relaxed);
+                mark = end;
+                JobStart.store(end, std::memory_order_relaxed);
+            }
             EnterPoolLock(pool);
             // The successors are released under the lock; the record itself is destroyed and its
             // done event set once the lock is left, which keeps the lock's hold time short.
@@ -212,7 +323,7 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
             if (IdleCallback != nullptr) {
                 XQCriticalSection_Leave(&pool->Lock);
                 IdleCallback();
-                XQCriticalSection_Enter(&pool->Lock);
+                EnterPoolLock(pool);
             }
             pool->ExclusiveRunning = 0;
         }
@@ -221,7 +332,10 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
         if (Stop.load(std::memory_order_acquire)) {
             --pool->ActiveWorkers;
             XQCriticalSection_Leave(&pool->Lock);
-            if (finished != nullptr) FinishJob(finished);
+            if (finished != nullptr) batch.Finish(finished);
+            batch.Flush();
+            BusyTime.fetch_add(XQTime_GetTicks() - mark, std::memory_order_relaxed);
+            JobStart.store(0, std::memory_order_relaxed);
             Stop.store(0, std::memory_order_release);
             return 0;
         }
@@ -229,8 +343,14 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
         XQJOB* candidate = nullptr;
         if (!Pause.load(std::memory_order_relaxed) && !IsEmpty(&pool->ReadyQueue))
             candidate = static_cast<XQJOB*>(pool->ReadyQueue.Next);
+        int32_t wakes = 0;
         if (pool->ExclusiveRunning || candidate == nullptr || (pool->ActiveWorkers > 1 && (candidate->Exclusive & 1))) {
             --pool->ActiveWorkers;
+            paused = Pause.load(std::memory_order_relaxed) != 0;
+            if (!paused)
+                ++pool->SleepingWorkers;
+            else if (!IsEmpty(&pool->ReadyQueue))
+                wakes = ClaimWake(pool);  // pass on the wake-up a worker paused in its sleep took
         } else {
             Unlink(candidate);
             candidate->Started = 1;
@@ -238,14 +358,16 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
             job = candidate;
             // Wake one more worker when work is left: wake-ups cascade from worker to worker.
             if (pool->ActiveWorkers < pool->WorkerCount && (!IsEmpty(&pool->ReadyQueue) || !IsEmpty(&pool->Spare[1])))
-                XQEvent_Set(&pool->WorkEvent, 0);
+                wakes = ClaimWake(pool);
         }
         XQCriticalSection_Leave(&pool->Lock);
-        if (finished != nullptr) FinishJob(finished);
+        PostWakes(pool, wakes);
+        if (finished != nullptr) batch.Finish(finished);
     }
 }
 
 int64_t XQJOBPOOL_WORKER::GetBusyTime() const {
+    if (!StatisticsWanted.load(std::memory_order_relaxed)) StatisticsWanted.store(1, std::memory_order_relaxed);
     int64_t busy = BusyTime.load(std::memory_order_relaxed);
     int64_t start = JobStart.load(std::memory_order_relaxed);
     if (start != 0 && (AffinityMask == 0 || std::popcount(AffinityMask) > 1)) busy += XQTime_GetTicks() - start;
@@ -271,6 +393,9 @@ int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC*
         XQCRITICAL_SECTION_SCOPE scope(&pool->Lock);
         pool->Workers = workers;
         pool->WorkerCount = count;
+        pool->SleepingWorkers = 0;
+        pool->PendingWakes = 0;
+        pool->WakeTokens.store(0, std::memory_order_relaxed);
     }
 
     int result = count == 0 ? 1 : 0;
@@ -326,6 +451,13 @@ void XQJobPool_Stop(XQJOBPOOL* pool) {
     if (pool == nullptr || pool->Workers == nullptr) return;
     for (int32_t i = 0; i < pool->WorkerCount; ++i) pool->Workers[i].Stop.store(1, std::memory_order_release);
     for (;;) {
+        // Every sleeping worker is woken to see its stop flag; busy ones see it after their job.
+        EnterPoolLock(pool);
+        int32_t wakes = pool->SleepingWorkers;
+        pool->PendingWakes += wakes;
+        pool->SleepingWorkers = 0;
+        XQCriticalSection_Leave(&pool->Lock);
+        PostWakes(pool, wakes);
         XQEvent_Set(&pool->WorkEvent, 0);
         bool running = false;
         for (int32_t i = 0; i < pool->WorkerCount; ++i)

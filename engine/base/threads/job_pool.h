@@ -82,8 +82,9 @@ public:
     XQBASECLASS_TYPE_OPERATIONS(XQJOBPOOL_WORKER, XQTHREAD);
 
     uint32_t Run(int32_t runArgument, void* data) override;
-    // Busy and waiting ticks, including the job running now when the worker is not pinned to
-    // one processor.
+    // Busy and waiting ticks. The busy time counts runs of jobs from the moment the worker wakes
+    // until it goes back to sleep; the run in progress is included when the worker is not pinned
+    // to one processor.
     int64_t GetBusyTime() const;
     int64_t GetWaitTime() const;
 
@@ -95,6 +96,9 @@ public:
     std::atomic<int64_t> WaitTime{0};
     std::atomic<int64_t> JobStart{0};
     std::atomic<XQJOB*> CurrentJob{nullptr};
+    // Set by the first GetBusyTime: from then on the busy time is brought up to date after every
+    // job instead of once per run of jobs.
+    mutable std::atomic<uint8_t> StatisticsWanted{0};
     XQJOBPOOL_WORKER_DESC Desc;
 };
 
@@ -108,6 +112,11 @@ struct XQJOBPOOL {
     XQJOB_LINK ReadyQueue;
     XQJOB_LINK Spare[3];
     uint64_t Zero[2] = {0, 0};
+    // Idle workers sleep on this counter of wake-ups handed out and not yet taken, so that one
+    // wake-up releases exactly one worker (the work event would release all of them).
+    std::atomic<int32_t> WakeTokens{0};
+    int32_t SleepingWorkers = 0;  // under the lock: asleep and not yet handed a wake-up
+    int32_t PendingWakes = 0;     // under the lock: handed a wake-up, not yet back under the lock
 
     XQJOBPOOL() = default;
     XQJOBPOOL(const XQJOBPOOL&) = delete;

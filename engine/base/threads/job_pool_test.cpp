@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/system/clock.h"
+
 namespace {
 
 struct Log {
@@ -145,6 +147,139 @@ TEST_F(JobPool, ExclusiveJobRunsAlone) {
     EXPECT_EQ(probe.finished.load(), 13);
     EXPECT_TRUE(probe.exclusiveDone.load());
     EXPECT_EQ(probe.maxWithExclusive.load(), 0);
+}
+
+struct ChainStep {
+    std::atomic<int>* progress;  // steps of the chain that have run
+    int index;
+    std::atomic<int>* outOfOrder;
+};
+
+void RunChainStep(void* data) {
+    auto* step = static_cast<ChainStep*>(data);
+    if (step->progress->load() != step->index) ++*step->outOfOrder;
+    step->progress->fetch_add(1);
+}
+
+// Many chains on several workers, all joined by one final job: every chain runs its steps in
+// order, and the final job runs once, after all of them.
+TEST_F(JobPool, ManyChainsRunInOrderAndJoin) {
+    Start(4);
+    constexpr int kChains = 300;
+    constexpr int kLength = 20;
+    std::vector<std::atomic<int>> progress(kChains);
+    std::atomic<int> outOfOrder{0};
+    std::vector<ChainStep> steps(kChains * kLength);
+    struct Join {
+        std::vector<std::atomic<int>>* progress;
+        std::atomic<int> incomplete{-1};
+    } join{&progress};
+    XQTHREADEVENT done;
+    XQEvent_Create(&done, 0);
+    XQJOB_LIST list;
+    XQJOB* joinJob = XQJob_Create(
+        &list,
+        [](void* data) {
+            auto* j = static_cast<Join*>(data);
+            int incomplete = 0;
+            for (auto& p : *j->progress) incomplete += p.load() != kLength;
+            j->incomplete = incomplete;
+        },
+        &join, &done, 0, nullptr, 0, __LINE__);
+    for (int c = 0; c < kChains; ++c) {
+        XQJOB* previous = nullptr;
+        for (int i = 0; i < kLength; ++i) {
+            ChainStep& step = steps[c * kLength + i];
+            step = {&progress[c], i, &outOfOrder};
+            XQJOB* job = XQJob_Create(&list, RunChainStep, &step, nullptr, 1, nullptr, 0, __LINE__);
+            ASSERT_NE(job, nullptr);
+            if (previous != nullptr) {
+                ASSERT_EQ(XQJob_AddDependency(job, previous), 1);
+            }
+            previous = job;
+        }
+        ASSERT_EQ(XQJob_AddDependency(joinJob, previous), 1);
+    }
+    XQJobPool_Submit(&pool, &list, 1);
+    ASSERT_EQ(XQEvent_Wait(&done, 20000000), 1);
+    EXPECT_EQ(join.incomplete.load(), 0);
+    EXPECT_EQ(outOfOrder.load(), 0);
+    XQEvent_Destroy(&done);
+}
+
+// Work submitted one job at a time, each time after the workers have gone back to sleep, is
+// always picked up: no wake-up is lost between a worker deciding to sleep and the submission.
+TEST_F(JobPool, EverySubmissionWakesAWorker) {
+    Start(3);
+    XQTHREADEVENT done;
+    XQEvent_Create(&done, 1);
+    std::atomic<int> ran{0};
+    for (int i = 0; i < 300; ++i) {
+        XQJOB_LIST list;
+        XQJob_Create(
+            &list, [](void* data) { ++*static_cast<std::atomic<int>*>(data); }, &ran, &done, 0, nullptr, 0, __LINE__);
+        XQJobPool_Submit(&pool, &list, i % 2);
+        ASSERT_EQ(XQEvent_Wait(&done, 5000000), 1) << "submission " << i;
+        if (i % 50 == 0) XQThread_SleepMicroseconds(2000);  // let every worker fall asleep
+    }
+    EXPECT_EQ(ran.load(), 300);
+    XQEvent_Destroy(&done);
+}
+
+// A paused worker takes no job; work submitted while it sleeps beside an unpaused worker is still
+// run by the other one.
+TEST_F(JobPool, PausedWorkerLeavesWorkToTheOthers) {
+    Start(2);
+    pool.Workers[0].Pause = 1;
+    XQTHREADEVENT done;
+    XQEvent_Create(&done, 1);
+    for (int i = 0; i < 40; ++i) {
+        XQThread_SleepMicroseconds(1000);  // both workers asleep
+        XQJOB_LIST list;
+        XQJob_Create(&list, nullptr, nullptr, &done, 0, nullptr, 0, __LINE__);
+        XQJobPool_Submit(&pool, &list, 1);
+        ASSERT_EQ(XQEvent_Wait(&done, 5000000), 1) << "submission " << i;
+    }
+    pool.Workers[0].Pause = 0;
+    XQEvent_Destroy(&done);
+}
+
+// Jobs submitted before the workers have started are still run.
+TEST(JobPoolStart, WorkSubmittedAtOnceIsRun) {
+    for (int round = 0; round < 20; ++round) {
+        XQJOBPOOL pool;
+        XQJobPool_Create(&pool, 2, 0, 0x20000, 0, nullptr, "EarlyJob");
+        XQTHREADEVENT done;
+        XQEvent_Create(&done, 0);
+        XQJOB_LIST list;
+        XQJob_Create(&list, nullptr, nullptr, &done, 0, nullptr, 0, __LINE__);
+        XQJobPool_Submit(&pool, &list, 1);
+        EXPECT_EQ(XQEvent_Wait(&done, 5000000), 1) << "round " << round;
+        XQJobPool_Stop(&pool);
+        XQEvent_Destroy(&done);
+    }
+}
+
+// The busy time covers the jobs a worker ran and the wait time its sleep; both reach the worker's
+// counters once it has gone back to sleep.
+TEST_F(JobPool, BusyAndWaitTimesAccumulate) {
+    Start(1);
+    XQThread_SleepMicroseconds(5000);  // the worker is asleep by now
+    XQTHREADEVENT done;
+    XQEvent_Create(&done, 0);
+    XQJOB_LIST list;
+    for (int i = 0; i < 3; ++i)
+        XQJob_Create(
+            &list, [](void*) { XQThread_SleepMicroseconds(10000); }, nullptr, i == 2 ? &done : nullptr, 0, nullptr, 0,
+            __LINE__);
+    XQJobPool_Submit(&pool, &list, 1);
+    ASSERT_EQ(XQEvent_Wait(&done, 5000000), 1);
+    const int64_t thirtyMs = static_cast<int64_t>(XQTime_GetTickFrequency() * 3 / 100);
+    XQJOBPOOL_WORKER& worker = pool.Workers[0];
+    for (int i = 0; i < 5000 && worker.GetBusyTime() < thirtyMs; ++i) XQThread_SleepMicroseconds(1000);
+    EXPECT_GE(worker.GetBusyTime(), thirtyMs);
+    EXPECT_GT(worker.GetWaitTime(), 0);
+    XQEvent_Destroy(&done);
 }
 
 TEST_F(JobPool, WorkersAreNamedFromThePrefix) {
