@@ -120,6 +120,13 @@ public:
     static constexpr uint32_t MISSING_STRING_TABLE_8 = 0x94E94A56u;
     static constexpr uint32_t MISSING_STRING_TABLE_16 = 0x4EE6DCD6u;
     static constexpr uint32_t MISSING_STRING_TABLE_32 = 0x7BBD7A4Du;
+    // Polymorphic objects: a first word that cannot be a virtual-table pointer; an array whose
+    // elements are not all of one class; an array of a class derived from the declared one; an
+    // object that does not derive from the type it is reached through.
+    static constexpr uint32_t BAD_VTABLE = 0xD5EEACE7u;
+    static constexpr uint32_t MIXED_CLASSES_IN_ARRAY = 0x14BDA560u;
+    static constexpr uint32_t DERIVED_CLASS_IN_ARRAY = 0x5EA71665u;
+    static constexpr uint32_t DYNAMIC_CAST_FAILED = 0x2704F36Du;
 
     XQSERIALIZE();
     ~XQSERIALIZE();

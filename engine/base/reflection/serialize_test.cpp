@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/base/reflection/reflection_tables.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/support/text_sink.h"
+#include "engine/base/typeid/base_class.h"
 
 using namespace XQReflect;
 using R = XQREFLECTIONDATA;
@@ -607,4 +609,122 @@ TEST(Serialize, ArraysIndexedByReorderedEnumeratorsKeepTheirNames) {
     EXPECT_EQ(back->grid[0], 30.0f);  // now BLUE's place
     EXPECT_EQ(back->grid[1], 20.0f);
     EXPECT_EQ(back->grid[2], 10.0f);
+}
+
+namespace {
+
+class SER_ANIMAL : public XQBASECLASS {
+public:
+    static constexpr uint32_t TYPE_ID = 0x5E7A0001u;
+    XQBASECLASS_TYPE_OPERATIONS(SER_ANIMAL, XQBASECLASS, "TEST_SER_ANIMAL");
+    int32_t legs = 4;
+};
+
+class SER_DOG : public SER_ANIMAL {
+public:
+    static constexpr uint32_t TYPE_ID = 0x5E7A0002u;
+    XQBASECLASS_TYPE_OPERATIONS(SER_DOG, SER_ANIMAL, "TEST_SER_DOG");
+    double weight = 0;
+    int32_t tricks = 0;
+};
+
+class SER_KENNEL : public XQBASECLASS {
+public:
+    static constexpr uint32_t TYPE_ID = 0x5E7A0003u;
+    XQBASECLASS_TYPE_OPERATIONS(SER_KENNEL, XQBASECLASS, "TEST_SER_KENNEL");
+    SER_ANIMAL* pet = nullptr;
+    SER_ANIMAL* guest = nullptr;
+};
+
+uint32_t OffsetIn(const void* object, const void* field) {
+    return static_cast<uint32_t>(static_cast<const uint8_t*>(field) - static_cast<const uint8_t*>(object));
+}
+
+void RegisterAnimals() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Register();
+    static SER_DOG dog;
+    static SER_KENNEL kennel;
+    static R::MEMBER animalMembers[] = {Base("XQBASECLASS", 0, sizeof(XQBASECLASS)),
+                                        Member("legs", "int", OffsetIn(&dog, &dog.legs), 4, R::INT)};
+    static R::MEMBER dogMembers[] = {Base("TEST_SER_ANIMAL", 0, sizeof(SER_ANIMAL)),
+                                     Member("weight", "f64", OffsetIn(&dog, &dog.weight), 8, R::FLOAT),
+                                     Member("tricks", "int", OffsetIn(&dog, &dog.tricks), 4, R::INT)};
+    static R::MEMBER kennelMembers[] = {
+        Base("XQBASECLASS", 0, sizeof(XQBASECLASS)),
+        Member("pet", "TEST_SER_ANIMAL", OffsetIn(&kennel, &kennel.pet), sizeof(SER_ANIMAL), R::STRUCT, PTR(1)),
+        Member("guest", "TEST_SER_ANIMAL", OffsetIn(&kennel, &kennel.guest), sizeof(SER_ANIMAL), R::STRUCT, PTR(1))};
+    static XQREFLECTION_TYPE_REGISTRATION animal =
+        Type("TEST_SER_ANIMAL\0legs\0", sizeof(SER_ANIMAL), alignof(SER_ANIMAL), C | P | D | H, animalMembers,
+             [](void* p) { new (p) SER_ANIMAL(); });
+    static XQREFLECTION_TYPE_REGISTRATION dogType =
+        Type("TEST_SER_DOG\0weight\0tricks\0", sizeof(SER_DOG), alignof(SER_DOG), C | P | D | H, dogMembers,
+             [](void* p) { new (p) SER_DOG(); });
+    static XQREFLECTION_TYPE_REGISTRATION kennelType =
+        Type("TEST_SER_KENNEL\0TEST_SER_ANIMAL\0pet\0TEST_SER_ANIMAL\0guest\0", sizeof(SER_KENNEL), alignof(SER_KENNEL),
+             C | P | D | H, kennelMembers, [](void* p) { new (p) SER_KENNEL(); });
+    for (XQREFLECTION_TYPE_REGISTRATION* r : {&animal, &dogType, &kennelType}) {
+        r->Register();
+        EXPECT_EQ(XQReflection_CheckType(&r->Node), 0) << r->Names;
+    }
+}
+
+}  // namespace
+
+TEST(Serialize, PolymorphicObjectsAreSavedUnderTheirDynamicClass) {
+    RegisterAnimals();
+    SER_DOG dog;
+    dog.legs = 3;
+    dog.weight = 12.5;
+    dog.tricks = 7;
+    SER_ANIMAL cat;
+    SER_KENNEL kennel;
+    kennel.pet = &dog;
+    kennel.guest = &cat;
+    ASSERT_EQ(static_cast<SER_ANIMAL&>(dog).GetReflectionData(), Find("TEST_SER_DOG"));
+
+    for (int form : {0, 1}) {
+        SCOPED_TRACE(form);
+        // A root reached through a pointer to its base.
+        S writer;
+        XQREFLECTION_MEMORY_STREAM out;
+        ASSERT_EQ(writer.Save(&out, static_cast<SER_ANIMAL*>(&dog), Find("TEST_SER_ANIMAL"), form, S::FLAG_BORROWED),
+                  S::SUCCESS);
+        S s;
+        XQREFLECTION_MEMORY_STREAM in(out.Data(), out.Size());
+        ASSERT_EQ(s.Load(&in, false, 0, 0), S::SUCCESS);
+        EXPECT_EQ(s.RootType(), Find("TEST_SER_DOG"));
+        auto* root = static_cast<SER_DOG*>(s.Root());
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->TypeId(), SER_DOG::TYPE_ID);
+        EXPECT_EQ(root->legs, 3);
+        EXPECT_EQ(root->weight, 12.5);
+        EXPECT_EQ(root->tricks, 7);
+
+        // Pointer members declared as the base keep each target's own class.
+        S kennelWriter;
+        XQREFLECTION_MEMORY_STREAM kennelOut;
+        ASSERT_EQ(kennelWriter.Save(&kennelOut, &kennel, Find("TEST_SER_KENNEL"), form, S::FLAG_BORROWED), S::SUCCESS);
+        S k;
+        XQREFLECTION_MEMORY_STREAM kennelIn(kennelOut.Data(), kennelOut.Size());
+        ASSERT_EQ(k.Load(&kennelIn, false, 0, 0), S::SUCCESS);
+        auto* loaded = static_cast<SER_KENNEL*>(k.Root());
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_NE(loaded->pet, nullptr);
+        ASSERT_NE(loaded->guest, nullptr);
+        SER_DOG* pet = XQTypeCast<SER_DOG>(loaded->pet);
+        ASSERT_NE(pet, nullptr);
+        EXPECT_EQ(pet->weight, 12.5);
+        EXPECT_EQ(pet->tricks, 7);
+        EXPECT_EQ(loaded->guest->TypeId(), SER_ANIMAL::TYPE_ID);
+        EXPECT_EQ(loaded->guest->legs, 4);
+    }
+
+    // Storage that holds no object of the root class is refused, not called into.
+    alignas(8) uint8_t blank[sizeof(SER_ANIMAL)] = {};
+    uint32_t result = 0;
+    Save(blank, Find("TEST_SER_ANIMAL"), S::FLAG_BORROWED, &result);
+    EXPECT_EQ(result, S::BAD_VTABLE);
 }

@@ -10,6 +10,7 @@
 #include "engine/base/reflection/serialize.h"
 #include "engine/base/reflection/serialize_internal.h"
 #include "engine/base/support/text_sink.h"
+#include "engine/base/typeid/base_class.h"
 
 using MEMBER = XQREFLECTIONDATA::MEMBER;
 using R = XQREFLECTIONDATA;
@@ -45,6 +46,7 @@ struct XQSERIALIZE_WRITER {
     uint32_t Flags = 0;
     uint32_t RegionBits = 0;
     uint32_t DataTypeBits = 0;
+    R* RootType = nullptr;
 
     void Free() {
         for (uint64_t i = 0; i < Regions.Count; ++i)
@@ -73,6 +75,9 @@ struct XQSERIALIZE_WRITER {
             return -1;
         }
         if (count == 0 || elementSize == 0) return -1;
+        if (type != nullptr && type->Header->XQBaseClass && pointerLevel == 0) {
+            if (!ResolveDynamicType(&start, &type, &elementSize, count)) return -1;
+        }
         uint64_t bytes = elementSize * count;
         if (type != nullptr && count == 1 && type->Header->HasZeroSizeArray) {
             uint64_t full = type->GetSizeWithTrailingArray(start);
@@ -103,6 +108,51 @@ struct XQSERIALIZE_WRITER {
         }
         *added = true;
         return int64_t(Regions.Count - 1);
+    }
+
+    // Objects of a class derived from the root class are saved under the descriptor of their
+    // dynamic class, which they name through their reflection query: a single object reached
+    // through a base pointer is moved to its most derived start and its full type. An object whose
+    // class names no descriptor is saved as the type it was reached through.
+    bool ResolveDynamicType(uint8_t** start, R** type, uint64_t* elementSize, uint64_t count) {
+        auto vtableAt = [](const uint8_t* object) {
+            uint64_t word;
+            std::memcpy(&word, object, 8);
+            return word;
+        };
+        uint64_t vtable = vtableAt(*start);
+        if (vtable < kLowAddress || vtable >= kHighAddress || (vtable & 7) != 0) {
+            S->Error(XQSERIALIZE::BAD_VTABLE);
+            return false;
+        }
+        auto* object = reinterpret_cast<XQBASECLASS*>(*start);
+        R* dynamic = object->GetReflectionData();
+        if (dynamic == nullptr || dynamic == *type) {
+            for (uint64_t e = 1; e < count; ++e) {
+                if (vtableAt(*start + e * *elementSize) != vtable) {
+                    S->Error(XQSERIALIZE::MIXED_CLASSES_IN_ARRAY);
+                    return false;
+                }
+            }
+            return true;
+        }
+        if (count > 1) {
+            S->Error(XQSERIALIZE::DERIVED_CLASS_IN_ARRAY);
+            return false;
+        }
+        // The class must derive from the declared type; the cast by the object's own type id
+        // gives the start of the most derived object.
+        void* full = object->CastByTypeId(object->TypeId());
+        int64_t baseOffset = dynamic->GetBaseClassOffset((*type)->TypeName());
+        if (dynamic->Header == nullptr || dynamic->IsEnum() || full == nullptr || baseOffset < 0 ||
+            static_cast<uint8_t*>(full) + baseOffset != *start) {
+            S->Error(XQSERIALIZE::DYNAMIC_CAST_FAILED);
+            return false;
+        }
+        *start = static_cast<uint8_t*>(full);
+        *type = dynamic;
+        *elementSize = dynamic->Size();
+        return true;
     }
 
     bool IsTextMember(const MEMBER* m, int level) const {
@@ -727,6 +777,7 @@ struct XQSERIALIZE_WRITER {
             S->Error(XQSERIALIZE::ROOT_NOT_ADDED);
             return false;
         }
+        RootType = Regions[0].Type;  // the dynamic class of a polymorphic root
         for (uint64_t i = 0; i < Regions.Count; ++i) WalkRegion(i);
         MergeRegions();
         if (Regions.Count == 0) {
@@ -767,7 +818,7 @@ struct XQSERIALIZE_WRITER {
         XQSERIALIZE::FILEHEADER header{};
         header.Signature = XQSERIALIZE::SIGNATURE;
         header.FileFormatHash = FileFormatHash();
-        header.RootObjectTypeName = rootType->TypeName();
+        header.RootObjectTypeName = RootType->TypeName();
         header.Flags = flags;
         header.Version = 0;
         header.EnumCountBits = static_cast<uint32_t>(XQReflection_ValueWidth(enumCount));

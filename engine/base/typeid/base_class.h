@@ -1,10 +1,15 @@
 #pragma once
 // XQBASECLASS: the root of every polymorphic class of the engine and the game. Type queries go
 // through its virtual operations instead of the language's run-time type information: every
-// class has a fixed 32-bit type id, answers its size, and casts itself to any class of its
-// chain by that id.
+// class has a fixed 32-bit type id, answers its size, casts itself to any class of its chain by
+// that id, and names the reflection descriptor of its dynamic class (the serialiser saves an
+// object reached through a base pointer under that descriptor).
 
 #include <cstdint>
+
+#include "engine/base/atomic/string/name_hash.h"
+
+struct XQREFLECTIONDATA;
 
 class XQBASECLASS {
 public:
@@ -23,6 +28,9 @@ public:
     virtual uint64_t GetObjectSize() const { return sizeof(XQBASECLASS); }
     // The object (or the sub-object) whose class or base has the given id; null when none has.
     virtual void* CastByTypeId(uint32_t typeId) { return typeId == TYPE_ID ? this : nullptr; }
+    // Reflection descriptor of the most derived class that registered one; null for the root and
+    // for classes that answer as a base without a descriptor.
+    virtual XQREFLECTIONDATA* GetReflectionData() const { return nullptr; }
 
     // Convenience: the id written by GetTypeId.
     uint32_t TypeId() const {
@@ -51,15 +59,25 @@ const T* XQTypeCast(const XQBASECLASS* object) {
     return object == nullptr ? nullptr : static_cast<const T*>(object->CastByTypeId(T::TYPE_ID));
 }
 
-// Declares the three type operations of a class derived (singly) from `Base`, with the class's
-// own `TYPE_ID`. Use inside the class body, after `static constexpr uint32_t TYPE_ID = ...;`.
-#define XQBASECLASS_TYPE_OPERATIONS(Class, Base)                                                 \
-    uint32_t* GetTypeId(uint32_t* out) const override {                                          \
-        *out = Class::TYPE_ID;                                                                   \
-        return out;                                                                              \
-    }                                                                                            \
-    uint64_t GetObjectSize() const override { return sizeof(Class); }                            \
-    void* CastByTypeId(uint32_t typeId) override {                                               \
-        return typeId == Class::TYPE_ID ? static_cast<void*>(this) : Base::CastByTypeId(typeId); \
-    }                                                                                            \
+// The registered descriptor whose type name has this name hash; null when none is registered.
+XQREFLECTIONDATA* XQBaseClass_FindReflectionData(uint32_t typeName);
+
+// Declares the type operations of a class derived (singly) from `Base`, with the class's own
+// `TYPE_ID`. Use inside the class body, after `static constexpr uint32_t TYPE_ID = ...;`. The
+// optional third argument is the name the class's descriptor is registered under (for example
+// "AI_TEAM"): the reflection query then answers that descriptor. Without it the class answers
+// as its base does.
+#define XQBASECLASS_TYPE_OPERATIONS(Class, Base, ...)                                                          \
+    uint32_t* GetTypeId(uint32_t* out) const override {                                                        \
+        *out = Class::TYPE_ID;                                                                                 \
+        return out;                                                                                            \
+    }                                                                                                          \
+    uint64_t GetObjectSize() const override { return sizeof(Class); }                                          \
+    void* CastByTypeId(uint32_t typeId) override {                                                             \
+        return typeId == Class::TYPE_ID ? static_cast<void*>(this) : Base::CastByTypeId(typeId);               \
+    }                                                                                                          \
+    XQREFLECTIONDATA* GetReflectionData() const override {                                                     \
+        constexpr uint32_t reflectedName = XQHash_Const8("" __VA_ARGS__);                                      \
+        return reflectedName != 0 ? XQBaseClass_FindReflectionData(reflectedName) : Base::GetReflectionData(); \
+    }                                                                                                          \
     using Base::CastByTypeId

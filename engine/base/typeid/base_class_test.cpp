@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/base/heap/heap.h"
+#include "engine/base/reflection/reflection_tables.h"
 
 namespace {
 
@@ -42,6 +43,39 @@ TEST(BaseClass, TypeIdSizeAndCastFollowTheClassChain) {
     EXPECT_EQ(XQTypeCast<ANIMAL>(static_cast<XQBASECLASS*>(nullptr)), nullptr);
     XQBASECLASS plain;
     EXPECT_EQ(plain.TypeId(), 0x0AC7B71Du);
+}
+
+// A registered class names its descriptor; a class that names none answers as its base.
+class CAT : public ANIMAL {
+public:
+    static constexpr uint32_t TYPE_ID = 0x33333333u;
+    XQBASECLASS_TYPE_OPERATIONS(CAT, ANIMAL, "TEST_BC_CAT");
+    int lives = 9;
+};
+class KITTEN : public CAT {
+public:
+    static constexpr uint32_t TYPE_ID = 0x44444444u;
+    XQBASECLASS_TYPE_OPERATIONS(KITTEN, CAT);
+};
+
+XQREFLECTIONDATA::MEMBER kCatMembers[] = {XQReflect::Base("XQBASECLASS", 0, 8),
+                                          XQReflect::Member("legs", "int", 8, 4, XQREFLECTIONDATA::INT),
+                                          XQReflect::Member("lives", "int", 12, 4, XQREFLECTIONDATA::INT)};
+XQREFLECTION_TYPE_REGISTRATION kCat =
+    XQReflect::Type("TEST_BC_CAT\0legs\0lives\0", sizeof(CAT), alignof(CAT), XQReflect::C | XQReflect::P, kCatMembers);
+
+TEST(BaseClass, ReflectionQueryNamesTheMostDerivedRegisteredClass) {
+    XQReflection_RunRegistrations();
+    XQREFLECTIONDATA* cat = kCat.Register();
+    ASSERT_NE(cat, nullptr);
+    XQBASECLASS plain;
+    DOG dog;
+    CAT tom;
+    KITTEN kit;
+    EXPECT_EQ(plain.GetReflectionData(), nullptr);
+    EXPECT_EQ(static_cast<XQBASECLASS&>(dog).GetReflectionData(), nullptr);
+    EXPECT_EQ(static_cast<XQBASECLASS&>(tom).GetReflectionData(), cat);
+    EXPECT_EQ(static_cast<ANIMAL&>(kit).GetReflectionData(), cat);
 }
 
 TEST(BaseClass, DeleteRunsDestructorAndFreesOnlyWhenAsked) {
