@@ -6,6 +6,7 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/diagnostics/debug_message.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/heap/heap_check.h"
 #include "host/os/debugger.h"
 #include "host/os/stack_trace.h"
 
@@ -198,18 +199,12 @@ namespace {
 
 uint32_t XQHEAP::CheckNode(const NODE* n) { return CheckHeader(this, n); }
 
-int XQHEAP::_CheckIntegrity(int, uint32_t, int) {
-    REGION* r = regions;
-    if (r == nullptr) return 1;
-    do {
-        if (CheckNode(&r->node) != XQHEAP_NODE_OK) return 0;
-        NODE* n = NextNode(&r->node);
-        while (n != r->endSentinel) {
-            if (Addr(n) > Addr(r->endSentinel) || CheckNode(n) != XQHEAP_NODE_OK) return 0;
-            n = NextNode(n);
-        }
-        r = r->next;
-    } while (r != regions);
+int XQHEAP::FreeListClass(uint64_t bytes) { return ClassOf(bytes); }
+
+int XQHEAP::_CheckIntegrity(int mode, uint32_t fileHash, int line) {
+    if (regions == nullptr) return 1;
+    if (mode != 0 && XQHeap_RepairFreeListHeap(this, fileHash, line) == 0) return 0;
+    XQHeap_VerifyFreeListHeap(this, fileHash, line, mode);
     return 1;
 }
 

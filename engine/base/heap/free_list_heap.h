@@ -85,7 +85,8 @@ public:
                    XQHEAPINTERFACE* memoryOwner) override;
     int _RemoveRegion(void* start, uint64_t size) override;
     int _RemoveRegion(void* start) override;
-    // Checks every header of every region; 1 when all are sound.
+    // Verifies every region, block and free list (mode 0), first mending what it can and rebuilding
+    // the free lists (mode non-zero). 0 only when a repair found damage it cannot mend.
     int _CheckIntegrity(int mode, uint32_t fileHash, int line) override;
 
     uint32_t GetAllocatedBlockCount() override { return allocatedNodes_.Get(); }
@@ -136,6 +137,8 @@ public:
 
     // The check of one header (results above).
     uint32_t CheckNode(const NODE* node);
+    // Free-list class of a free block of `bytes` bytes (at least 32): 0-62 small, 64-89 large.
+    static int FreeListClass(uint64_t bytes);
 
     // Fields.
     REGION* regions = nullptr;
@@ -154,6 +157,9 @@ public:
     uint8_t heapFlags = 0xA2;
 
 private:
+    friend int XQHeap_RepairFreeListHeap(XQHEAP* heap, uint32_t fileHash, int line);
+    friend int XQHeap_VerifyFreeListHeap(XQHEAP* heap, uint32_t fileHash, int line, int writeTotals);
+
     NODE* AddFreeNode(NODE* node, uint32_t file, int line, uint8_t mode, int list, int noBackwardMerge);
     int RemoveFreeNode(NODE* node);
     int RemoveAllocatedNode(NODE* node);

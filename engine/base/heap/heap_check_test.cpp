@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "engine/base/heap/free_list_heap.h"
 #include "engine/base/heap/heap.h"
@@ -60,6 +62,145 @@ TEST_F(HeapCheck, SoundHeapHasNoFindingsAndADamagedHeaderIsFound) {
     for (int i = 0; i < 8; ++i)
         if (i != 2 && i != 5) XQHeap_Free(blocks[i]);
     EXPECT_EQ(Verify(), 0);
+}
+
+XQHEAP::NODE* HeaderOf(void* block) { return static_cast<XQHEAP::NODE*>(block) - 1; }
+
+// After a repair the heap must serve and take back blocks as if nothing had happened.
+void ExpectHeapServes(XQHEAP& heap) {
+    std::vector<void*> blocks;
+    for (int i = 0; i < 40; ++i) {
+        void* p = XQHeap_Allocate(&heap, 16 + 40 * (i % 9), 0, 0, 0x1234, __LINE__, 0);
+        ASSERT_NE(p, nullptr) << i;
+        blocks.push_back(p);
+    }
+    for (size_t i = 0; i < blocks.size(); i += 2) XQHeap_Free(blocks[i]);
+    for (size_t i = 1; i < blocks.size(); i += 2) XQHeap_Free(blocks[i]);
+    EXPECT_EQ(heap.GetAllocatedBlockCount(), 0u);
+    EXPECT_EQ(heap.CheckIntegrity(1), 1);
+}
+
+TEST_F(HeapCheck, BothModesAcceptAHeapWithoutRegions) {
+    EXPECT_EQ(heap_.CheckIntegrity(0), 1);
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+}
+
+TEST_F(HeapCheck, RepairMendsEachKindOfDamageAndTheHeapKeepsWorking) {
+    struct CASE {
+        const char* name;
+        std::function<void(XQHEAP&, void* const*)> corrupt;
+    };
+    const CASE cases[] = {
+        {"PrevSize overwritten", [](XQHEAP&, void* const* b) { HeaderOf(b[4])->prevSize += 3; }},
+        {"NodeSize overwritten", [](XQHEAP&, void* const* b) { HeaderOf(b[3])->nodeSize = 0x7FFFFFF; }},
+        {"HeapIndex overwritten", [](XQHEAP&, void* const* b) { HeaderOf(b[1])->heapIndex ^= 0x40; }},
+        {"slack flag on a free block", [](XQHEAP&, void* const* b) { HeaderOf(b[2])->lineType |= 0x2000; }},
+        {"slack flag without slack",
+         [](XQHEAP&, void* const* b) {
+             XQHEAP::NODE* n = HeaderOf(b[6]);
+             n->lineType |= 0x2000;
+             reinterpret_cast<uint8_t*>(n)[n->nodeSize * 16 - 1] = 0;
+         }},
+        {"free list cut",
+         [](XQHEAP& h, void* const*) {
+             for (auto*& head : h.SmallFree) head = nullptr;
+         }},
+        {"free list links overwritten",
+         [](XQHEAP&, void* const* b) {
+             reinterpret_cast<uintptr_t*>(b[5])[0] = 0x18;
+             reinterpret_cast<uintptr_t*>(b[5])[1] = 0;
+         }},
+        {"end sentinel overwritten", [](XQHEAP& h, void* const*) { h.regions->endSentinel->file = 0; }},
+        {"region memory record overwritten",
+         [](XQHEAP& h, void* const*) { h.regions->allocatedMemory = reinterpret_cast<void*>(0x1000); }},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(heap_.AddRegion(buffer_, kBytes, 1, __LINE__, 0, nullptr), 1);
+        void* blocks[8];
+        for (int i = 0; i < 8; ++i) blocks[i] = XQHeap_Allocate(&heap_, 48 + 32 * i, 0, 0, 0x1234, __LINE__, 0);
+        XQHeap_Free(blocks[2]);
+        XQHeap_Free(blocks[5]);
+        ASSERT_EQ(Verify(), 0);
+        const uint32_t freeBlocks = heap_.GetFreeBlockCount();
+        const uint64_t freeBytes = heap_.GetFreeBytes();
+
+        c.corrupt(heap_, blocks);
+        EXPECT_GT(Verify(), 0);
+        EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+        EXPECT_EQ(Verify(), 0);
+        EXPECT_EQ(heap_.GetFreeBlockCount(), freeBlocks);
+        EXPECT_EQ(heap_.GetFreeBytes(), freeBytes);
+        for (int i = 0; i < 8; ++i)
+            if (i != 2 && i != 5) XQHeap_Free(blocks[i]);
+        EXPECT_EQ(heap_.GetFreeBlockCount(), 1u);
+        ExpectHeapServes(heap_);
+        EXPECT_EQ(Verify(), 0);
+        {
+            XQCRITICAL_SECTION_SCOPE hold(&heap_.lock);
+            ASSERT_EQ(heap_._RemoveRegion(buffer_), 1);
+        }
+    }
+    ASSERT_EQ(heap_.AddRegion(buffer_, kBytes, 1, __LINE__, 0, nullptr), 1);  // for TearDown
+}
+
+TEST_F(HeapCheck, VerifyOnlyReportsAndRepairRefusesWhatCannotBeMended) {
+    ASSERT_EQ(heap_.AddRegion(buffer_, kBytes, 1, __LINE__, 0, nullptr), 1);
+    void* blocks[4];
+    for (int i = 0; i < 4; ++i) blocks[i] = XQHeap_Allocate(&heap_, 64, 0, 0, 0x1234, __LINE__, 0);
+
+    // Mode 0 reports and changes nothing.
+    XQHEAP::NODE* n = HeaderOf(blocks[2]);
+    n->prevSize += 2;
+    EXPECT_EQ(heap_.CheckIntegrity(0), 1);
+    EXPECT_GT(Verify(), 0);
+
+    // Both size walks broken: nothing is trusted, the call fails.
+    const uint32_t savedNode = HeaderOf(blocks[1])->nodeSize;
+    HeaderOf(blocks[1])->nodeSize = 0x7FFFFFF;
+    EXPECT_EQ(heap_.CheckIntegrity(1), 0);
+    HeaderOf(blocks[1])->nodeSize = savedNode;
+    n->prevSize -= 2;
+    EXPECT_EQ(Verify(), 0);
+
+    // A region list that does not start at the bottom of the range.
+    XQHEAP::REGION* saved = heap_.regions;
+    heap_.regions = reinterpret_cast<XQHEAP::REGION*>(reinterpret_cast<uintptr_t>(saved) + 16);
+    EXPECT_EQ(heap_.CheckIntegrity(1), 0);
+    heap_.regions = saved;
+    for (void* b : blocks) XQHeap_Free(b);
+    EXPECT_EQ(Verify(), 0);
+}
+
+TEST_F(HeapCheck, RepairMendsTheRegionRingFromTheDirectionThatCloses) {
+    uint8_t* second = static_cast<uint8_t*>(std::aligned_alloc(64, kBytes));
+    ASSERT_EQ(heap_.AddRegion(buffer_, kBytes, 1, __LINE__, 0, nullptr), 1);
+    ASSERT_EQ(heap_.AddRegion(second, kBytes, 1, __LINE__, 0, nullptr), 1);
+    XQHEAP::REGION* first = heap_.regions;
+    XQHEAP::REGION* other = first->next;
+    ASSERT_NE(other, first);
+
+    first->next = reinterpret_cast<XQHEAP::REGION*>(0x10);  // forward walk broken
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+    EXPECT_EQ(first->next, other);
+    other->prev = nullptr;  // backward walk broken
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+    EXPECT_EQ(other->prev, first);
+    other->endSentinel = reinterpret_cast<XQHEAP::NODE*>(reinterpret_cast<uintptr_t>(other->endSentinel) - 32);
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);  // the last region's tail is rewritten
+    EXPECT_EQ(Verify(), 0);
+    ExpectHeapServes(heap_);
+
+    first->next = nullptr;
+    first->prev = nullptr;  // neither direction closes
+    EXPECT_EQ(heap_.CheckIntegrity(1), 0);
+    first->next = first->prev = other;
+    EXPECT_EQ(Verify(), 0);
+    {
+        XQCRITICAL_SECTION_SCOPE hold(&heap_.lock);
+        ASSERT_EQ(heap_._RemoveRegion(second), 1);
+    }
+    std::free(second);
 }
 
 }  // namespace
