@@ -293,9 +293,11 @@ int XQHeap_VerifyFreeListHeap(XQHEAP* heap, uint32_t, int, int writeTotals) {
     const REGION* region = heap->regions;
     const REGION* last = nullptr;
     uint64_t steps = 0;
+    bool walkedAll = true;  // the block tallies are whole
     do {
         if (!IsRegionValid(heap, region)) {
             r.Report("IsRegionValid(Region)", 343, u"bad region: {0:X16}", Addr(region));
+            walkedAll = false;
             break;  // its blocks cannot be walked safely, nor can the ring be followed
         }
         if (last != nullptr && !(Addr(last) < Addr(region)))
@@ -307,6 +309,7 @@ int XQHeap_VerifyFreeListHeap(XQHEAP* heap, uint32_t, int, int writeTotals) {
             uint32_t code = heap->CheckNode(n);
             if (code != XQHEAP_NODE_OK) {
                 r.ReportCode("err == \"SUCCESS\"", 352, u"bad node '{0}': {1:X16}", code, Addr(n + 1));
+                walkedAll = false;
                 break;  // sizes can no longer be trusted in this region
             }
             const NODE* next = Next(n);
@@ -381,6 +384,12 @@ int XQHeap_VerifyFreeListHeap(XQHEAP* heap, uint32_t, int, int writeTotals) {
     if (writeTotals != 0) {
         heap->freeNodes_.Set(listNodes);
         heap->freeSize_.Set(listSize);
+        // A repaired slack flag changes the size a block was counted with; without this the
+        // release of such a block would take more off the allocated bytes than were ever added.
+        if (walkedAll) {
+            heap->allocatedNodes_.Set(allocatedNodes);
+            heap->allocatedSize_.Set(allocatedSize);
+        }
     }
     return r.findings;
 }

@@ -19,6 +19,7 @@ int XQHeap_RepairFreeListHeap(XQHEAP* heap, uint32_t fileHash, int line);
 // neighbours of free blocks (never a free block or padding on the side it would have merged with),
 // the guard bytes of allocated blocks at fill level 3 or more, the block tallies against the
 // heap's counters, the bitmaps against the list heads and every listed block's size class. With
-// `writeTotals` set the totals found on the free lists are written into the free counters.
+// `writeTotals` set the totals found on the free lists are written into the free counters, and,
+// when every block could be walked, the allocated tallies into the allocated counters.
 // Returns the number of findings (0: the heap is sound).
 int XQHeap_VerifyFreeListHeap(XQHEAP* heap, uint32_t fileHash, int line, int writeTotals = 0);

@@ -203,4 +203,34 @@ TEST_F(HeapCheck, RepairMendsTheRegionRingFromTheDirectionThatCloses) {
     std::free(second);
 }
 
+TEST_F(HeapCheck, DamageFoundByAReleaseIsRepairedAndTheReleaseGoesThrough) {
+    ASSERT_EQ(heap_.AddRegion(buffer_, kBytes, 1, __LINE__, 0, nullptr), 1);
+    void* blocks[3];
+    for (void*& b : blocks) b = XQHeap_Allocate(&heap_, 80, 0, 0, 0x1234, __LINE__, 0);
+    HeaderOf(blocks[1])->prevSize += 1;
+    XQHeap_Free(blocks[1]);
+    EXPECT_EQ(heap_.GetAllocatedBlockCount(), 2u);
+    EXPECT_EQ(Verify(), 0);
+    XQHeap_Free(blocks[0]);
+    XQHeap_Free(blocks[2]);
+    ExpectHeapServes(heap_);
+}
+
+TEST_F(HeapCheck, OverwrittenGuardBytesLoseTheirSlackAndTheCountersFollow) {
+    heap_.Configure(16, nullptr, "check");
+    heap_.fillLevel = 3;
+    ASSERT_EQ(heap_.AddRegion(buffer_, kBytes, 1, __LINE__, 0, nullptr), 1);
+    auto* block = static_cast<uint8_t*>(XQHeap_Allocate(&heap_, 40, 0, 0, 0x1234, __LINE__, 0));
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(HeaderOf(block)->lineType & 0x2000, 0);
+    block[40] = 0;  // one byte past the request
+    EXPECT_GT(Verify(), 0);
+    EXPECT_EQ(heap_.CheckIntegrity(1), 1);
+    EXPECT_EQ(HeaderOf(block)->lineType & 0x2000, 0);
+    EXPECT_EQ(Verify(), 0);
+    XQHeap_Free(block);
+    EXPECT_EQ(heap_.GetAllocatedBytes(), 0u);
+    ExpectHeapServes(heap_);
+}
+
 }  // namespace
