@@ -1,8 +1,10 @@
 #include "engine/base/file/file.h"
 
 #include <cstring>
+#include <mutex>
 #include <new>
 
+#include "engine/base/file/file_start.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/system/system.h"
 #include "host/os/file.h"
@@ -129,12 +131,34 @@ bool XQFILE_STREAM::Seek(uint64_t position) {
 
 XQFILE::XQFILE() { XQCriticalSection_Init(&Lock, 1); }
 
+namespace {
+
+// The storage start-up runs once per process, on the first use of the manager. Its steps use the
+// manager themselves (loading the stored overrides, for one): calls made by the starting thread
+// get the manager at once, other threads wait until the devices are up.
+std::once_flag g_startOnce;
+thread_local bool t_starting = false;
+
+void StartDevices(XQFILE* files) {
+    t_starting = true;
+    XQSYSTEM* system = XQSystem();
+    XQFILE_START_STATE state;
+    state.buildMode = system->OperatingEnvironment;
+    XQFile_Start(files, &state, XQFile_DefaultStartHooks());
+    // A consumer build whose devices failed carries on as a development build.
+    if (state.buildMode != system->OperatingEnvironment) system->OperatingEnvironment = state.buildMode;
+    t_starting = false;
+}
+
+}  // namespace
+
 XQFILE* XQFILE::Get() {
     static XQFILE* file = [] {
         XQFILE* f = new (g_fileMemory) XQFILE();
         f->RegisterDevice(new (g_nativeMemory) NATIVE_DEVICE(), "");
         return f;
     }();
+    if (!t_starting) std::call_once(g_startOnce, StartDevices, file);
     return file;
 }
 
