@@ -12,7 +12,12 @@ constexpr uint32_t kSuccess = XQHash_Const8("SUCCESS");
 std::atomic<XQASSERT_LOCATOR_CACHE*> g_cache{nullptr};
 }  // namespace
 
-XQASSERT_LOCATOR_CACHE::XQASSERT_LOCATOR_CACHE() { XQCriticalSection_Init(&lock_, 1); }
+XQASSERT_LOCATOR_CACHE::XQASSERT_LOCATOR_CACHE()
+    : configHandler_(SECTION, this, [](void* owner, uint32_t* result) {
+          return static_cast<XQASSERT_LOCATOR_CACHE*>(owner)->OnConfigChanged(result);
+      }) {
+    XQCriticalSection_Init(&lock_, 1);
+}
 
 XQASSERT_LOCATOR_CACHE::~XQASSERT_LOCATOR_CACHE() {
     Unlink();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "engine/base/diagnostics/assert_dispatcher.h"
+#include "engine/base/diagnostics/handler_config.h"
 #include "engine/base/threads/critical_section.h"
 
 class XQASSERT_LOCATOR_CACHE : public XQASSERT_LOCATOR_FUNCTION {
@@ -45,5 +46,7 @@ private:
     ENTRY entries_[ENTRY_COUNT] = {};
     int32_t nextSlot_ = 0;
     XQCRITICAL_SECTION lock_;
+    // Applies later changes of the section.
+    XQDIAGNOSTICS_CONFIG_HANDLER configHandler_;
     int32_t registered_ = 0;
 };

@@ -67,14 +67,15 @@ TEST(AssertLocatorCache, ConfigurationSwitchesTheCacheOnAndOff) {
     XQASSERT_LOCATOR_CACHE* cache = XQASSERT_LOCATOR_CACHE::Create();
     ASSERT_NE(cache, nullptr);
     uint32_t result = 0;
+    // The cache follows changes of its section made through the configuration manager alone.
     config->SetText(&result, XQASSERT_LOCATOR_CACHE::SECTION, "{ \"REGISTER_HANDLER\" : false }");
-    cache->OnConfigChanged(&result);
-    EXPECT_EQ(result, XQHash_Const8("SUCCESS"));
     EXPECT_FALSE(cache->IsLinked());
     EXPECT_EQ(cache->IsRegistered(), 0);
     config->SetText(&result, XQASSERT_LOCATOR_CACHE::SECTION, XQASSERT_LOCATOR_CACHE::DEFAULT_CONFIG);
-    cache->OnConfigChanged(&result);
     EXPECT_TRUE(cache->IsLinked());
+    EXPECT_EQ(cache->IsRegistered(), 1);
+    cache->OnConfigChanged(&result);
+    EXPECT_EQ(result, XQHash_Const8("SUCCESS"));
     cache->ApplyRegistration(0);
 }
 

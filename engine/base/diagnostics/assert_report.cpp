@@ -279,7 +279,12 @@ void XQDebugMessage_WriteReportRecord(XQASSERT_LOG_FUNCTION*, XQJSON_WRITER* wri
 // ---------------------------------------------------------------------------------------------
 // Log function
 
-XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION() : connection_("<function>") {
+XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION()
+    : configHandler_(SECTION, this,
+                     [](void* owner, uint32_t* result) {
+                         return static_cast<XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION*>(owner)->OnConfigChanged(result);
+                     }),
+      connection_("<function>") {
     XQCriticalSection_Init(&connectionLock_, 1);
     update_.owner = this;
 }

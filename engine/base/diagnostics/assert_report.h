@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/base/diagnostics/assert_dispatcher.h"
+#include "engine/base/diagnostics/handler_config.h"
 #include "engine/base/net/socket.h"
 #include "engine/base/threads/critical_section.h"
 #include "engine/base/threads/update_list.h"
@@ -82,6 +83,8 @@ private:
     void Send(const char* text, uint64_t length);
 
     UPDATE update_;
+    // Applies later changes of the section.
+    XQDIAGNOSTICS_CONFIG_HANDLER configHandler_;
     XQSOCKET connection_;
     XQCRITICAL_SECTION connectionLock_;  // two threads reporting at once take turns
     int32_t registered_ = 0;

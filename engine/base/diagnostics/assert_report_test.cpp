@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/atomic/string/format.h"
+#include "engine/base/config/config_manager.h"
 #include "engine/base/diagnostics/assert_locator_cache.h"
 #include "engine/base/diagnostics/debug_message.h"
 #include "engine/base/fieldlist/field_list.h"
@@ -246,6 +247,31 @@ TEST(AssertReport, NoServerMeansNoReportButNoHang) {
     EXPECT_NE(XQDEBUGCLIENT::StartService(XQDEBUGCLIENT::Get(), &result, "XQAssertProcessor", &out), kSuccess);
     system->OperatingEnvironment = savedMode;
     XQDEBUGCLIENT::SetServerAddress(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AssertReport, ConfigurationChangesSwitchTheFunction) {
+    XQCONFIG_MANAGER* config = LibraryScratch_GetContext();
+    if (config == nullptr) GTEST_SKIP() << "no configuration manager in this process";
+    XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION* function = XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Get();
+    ASSERT_NE(function, nullptr);
+    int32_t wasRegistered = function->IsRegistered();
+    uint32_t result = 0;
+    using FUNCTION = XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION;
+    config->SetText(&result, FUNCTION::SECTION, "{ \"REGISTER_HANDLER\" : false }");
+    EXPECT_EQ(function->IsRegistered(), 0);
+    EXPECT_FALSE(function->IsLinked());
+    config->SetText(&result, FUNCTION::SECTION, "{ \"REGISTER_HANDLER\" : true }");
+    EXPECT_EQ(function->IsRegistered(), 1);
+    EXPECT_TRUE(function->IsLinked());
+    // Other sections leave it alone.
+    config->SetText(&result, "XQDEBUGMESSAGE_XQASSERT_OTHER", "{ \"REGISTER_HANDLER\" : false }");
+    EXPECT_TRUE(function->IsLinked());
+    config->SetText(&result, FUNCTION::SECTION, FUNCTION::DEFAULT_CONFIG);
+    function->ApplyRegistration(wasRegistered);
 }
 
 }  // namespace

@@ -19,3 +19,18 @@ int32_t XQDiagnostics_ReadRegisterHandler(const char* section, int32_t whenNoMan
     const XQJSON_VALUE* entry = root->FindMemberNode(XQHash_Const8("REGISTER_HANDLER"));
     return entry != nullptr && entry->AsBool(false) ? 1 : 0;
 }
+
+XQDIAGNOSTICS_CONFIG_HANDLER::XQDIAGNOSTICS_CONFIG_HANDLER(const char* section, void* owner, CHANGED changed)
+    : HANDLER(XQEVENT_MANAGER::Get(), TYPE_ID, XQCONFIG_EVENT_CATEGORY,
+              section != nullptr ? XQHash_String8(section) : 0),
+      owner_(owner),
+      changed_(changed) {}
+
+void XQDIAGNOSTICS_CONFIG_HANDLER::Receive(uint32_t* result, XQEVENT_MANAGER::LIST_HEAD*, uint32_t, uint32_t,
+                                           XQFIELDLIST*, XQFIELDLIST*) {
+    if (owner_ == nullptr || changed_ == nullptr) {
+        *result = XQEVENT_NOP;
+        return;
+    }
+    changed_(owner_, result);
+}
