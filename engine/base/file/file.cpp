@@ -127,6 +127,22 @@ bool XQFILE_STREAM::Seek(uint64_t position) {
     return true;
 }
 
+uint32_t XQFILE_STREAM::Request(uint32_t request, int64_t, int64_t) {
+    if (Handle < 0) return XQFILE_NOT_OPEN;
+    if (request != XQFILE_REQUEST_FLUSH) return XQFILE_NOT_SUPPORTED;
+    if (Access == XQFILE_ACCESS_READ) return XQFILE_SUCCESS;
+    return host::FileFlush(Handle) ? XQFILE_SUCCESS : XQFILE_IO_ERROR;
+}
+
+uint32_t XQFILE_STREAM::Transfer(void* buffer, uint64_t count, uint64_t* done) {
+    uint32_t result = XQFILE_SUCCESS;
+    if (Access == XQFILE_ACCESS_WRITE)
+        Write(&result, buffer, Position, count, done, 0.0f);
+    else
+        Read(&result, buffer, Position, count, done, 0.0f);
+    return result;
+}
+
 // ---- the manager ------------------------------------------------------------------------------
 
 XQFILE::XQFILE() { XQCriticalSection_Init(&Lock, 1); }

@@ -26,6 +26,9 @@ inline constexpr int XQFILE_ACCESS_READ = 1;
 inline constexpr int XQFILE_ACCESS_WRITE = 2;
 inline constexpr int XQFILE_ACCESS_READ_WRITE = 3;
 
+// Control requests of XQFILE_STREAM::Request.
+inline constexpr uint32_t XQFILE_REQUEST_FLUSH = XQHash_Const8("FLUSH");
+
 struct XQFILE_INFO {
     uint64_t Size = 0;
     int64_t ModifiedUnixSeconds = 0;
@@ -59,6 +62,12 @@ public:
     bool Seek(uint64_t position) override;
     void Close();
     bool IsOpen() const { return Handle >= 0; }
+    // A control request on the open file: FLUSH writes buffered data through to storage. Other
+    // requests answer NOT_SUPPORTED.
+    virtual uint32_t Request(uint32_t request, int64_t a, int64_t b);
+    // Moves count bytes at the current position and advances it: a file opened for writing only
+    // takes them from the buffer, any other open file reads them into it.
+    virtual uint32_t Transfer(void* buffer, uint64_t count, uint64_t* done);
     // Takes over an open host file.
     void Attach(int handle, int access);
 

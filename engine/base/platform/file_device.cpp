@@ -84,6 +84,25 @@ uint32_t XQFILEDEVICE::Rename(const char*, const char*) { return XQFILE_NOT_SUPP
 uint32_t XQFILEDEVICE::CreateFolder(const char*) { return XQFILE_NOT_SUPPORTED; }
 uint32_t XQFILEDEVICE::DeleteFolder(const char*) { return XQFILE_NOT_SUPPORTED; }
 
+uint32_t XQFILEDEVICE::ForwardRequest(XQFILE_STREAM* file, uint32_t request, int64_t a, int64_t b) {
+    return file != nullptr ? file->Request(request, a, b) : XQFILE_NULL;
+}
+
+uint32_t XQFILEDEVICE::ForwardTransfer(XQFILE_STREAM* file, void* buffer, uint64_t count, uint64_t readWriteCount,
+                                       uint64_t* done) {
+    if (file == nullptr) {
+        if (done != nullptr) *done = 0;
+        return XQFILE_NULL;
+    }
+    return file->Transfer(buffer, file->Access == XQFILE_ACCESS_READ_WRITE ? readWriteCount : count, done);
+}
+
+int XQFILEDEVICE::GetNativeHandle(const XQFILE_STREAM* file) { return file != nullptr ? file->Handle : -1; }
+
+uint32_t XQFILEDEVICE::CheckNativeHandle(const void* file) {
+    return file != nullptr ? XQFILE_HAS_NATIVE_HANDLE : XQFILE_NULL;
+}
+
 char* XQFILEDEVICE::MakeTemporaryName(XQHEAPINTERFACE* heap, const char* name, const char* prefix, int32_t prefixLength,
                                       char** nameStart) const {
     if (name == nullptr) name = "";

@@ -100,6 +100,18 @@ public:
                                   XQFILE_STREAM* destination, XQFILEDEVICE_CALLBACK* callback, int64_t a, int64_t b,
                                   int64_t c);
 
+    // Helpers for derived devices that work on their open files.
+    // Passes a control request with its two integers to the open file.
+    static uint32_t ForwardRequest(XQFILE_STREAM* file, uint32_t request, int64_t a, int64_t b);
+    // Passes the buffer to the open file's transfer: readWriteCount for a file open for reading and
+    // writing, count otherwise.
+    static uint32_t ForwardTransfer(XQFILE_STREAM* file, void* buffer, uint64_t count, uint64_t readWriteCount,
+                                    uint64_t* done);
+    // The open file's host handle; -1 when there is none.
+    static int GetNativeHandle(const XQFILE_STREAM* file);
+    // HAS_NATIVE_HANDLE for a file, NULL for none.
+    static uint32_t CheckNativeHandle(const void* file);
+
     // Links of the file system's device list, and the device's path prefix ("DEBUG" for
     // "DEBUG:file"), empty for the default device.
     XQFILEDEVICE* Prev = this;

@@ -110,4 +110,41 @@ TEST(FileDevice, PrefixLoaderReadsRelativeToItsPrefix) {
     std::remove((dir + name).c_str());
 }
 
+TEST(FileDevice, ForwardersReachTheOpenFile) {
+    std::string path = "/tmp/fc_forward_" + std::to_string(getpid()) + ".bin";
+    XQFILE_STREAM file;
+    uint32_t result = 0;
+    uint64_t done = 0;
+    char buffer[8] = {};
+
+    // No file: every forwarder answers for the missing argument instead of following it.
+    EXPECT_EQ(XQFILEDEVICE::ForwardRequest(nullptr, XQFILE_REQUEST_FLUSH, 0, 0), XQFILE_NULL);
+    EXPECT_EQ(XQFILEDEVICE::ForwardTransfer(nullptr, buffer, 4, 4, &done), XQFILE_NULL);
+    EXPECT_EQ(XQFILEDEVICE::GetNativeHandle(nullptr), -1);
+    EXPECT_EQ(XQFILEDEVICE::CheckNativeHandle(nullptr), XQFILE_NULL);
+    EXPECT_EQ(XQFILEDEVICE::CheckNativeHandle(&file), XQFILE_HAS_NATIVE_HANDLE);
+    EXPECT_EQ(XQFILEDEVICE::ForwardRequest(&file, XQFILE_REQUEST_FLUSH, 0, 0), XQFILE_NOT_OPEN);
+
+    // Write-only: the transfer takes bytes from the buffer and uses the first count.
+    XQFILE::Get()->OpenByPath(&result, &file, path.c_str(), XQFILE_ACCESS_WRITE, 0, 0);
+    ASSERT_EQ(result, XQFILE_SUCCESS);
+    EXPECT_GE(XQFILEDEVICE::GetNativeHandle(&file), 0);
+    EXPECT_EQ(XQFILEDEVICE::ForwardTransfer(&file, const_cast<char*>("abcdef"), 6, 2, &done), XQFILE_SUCCESS);
+    EXPECT_EQ(done, 6u);
+    EXPECT_EQ(XQFILEDEVICE::ForwardRequest(&file, XQFILE_REQUEST_FLUSH, 0, 0), XQFILE_SUCCESS);
+    EXPECT_EQ(XQFILEDEVICE::ForwardRequest(&file, XQHash_Const8("RESIZE"), 1, 2), XQFILE_NOT_SUPPORTED);
+    file.Close();
+
+    // Read-write: the second count applies, and the transfer reads at the current position.
+    XQFILE::Get()->OpenByPath(&result, &file, path.c_str(), XQFILE_ACCESS_READ_WRITE, 0, 0);
+    ASSERT_EQ(result, XQFILE_SUCCESS);
+    EXPECT_EQ(XQFILEDEVICE::ForwardTransfer(&file, buffer, 6, 2, &done), XQFILE_SUCCESS);
+    EXPECT_EQ(done, 2u);
+    EXPECT_EQ(std::string(buffer, 2), "ab");
+    EXPECT_EQ(XQFILEDEVICE::ForwardTransfer(&file, buffer, 6, 5, &done), XQFILE_EOF);
+    EXPECT_EQ(std::string(buffer, done), "cdef");
+    file.Close();
+    std::remove(path.c_str());
+}
+
 }  // namespace
