@@ -1,7 +1,5 @@
 #include "engine/base/diagnostics/message_manager.h"
 
-#include <zlib.h>
-
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -16,20 +14,12 @@ namespace {
 
 constexpr uint32_t kFileTag = XQHash_Const8("xqdebugmessage_global");
 constexpr uint32_t kSuccess = XQHash_Const8("SUCCESS");
-constexpr uint32_t kOutOfMemory = XQHash_Const8("OUT_OF_MEMORY");
-constexpr uint32_t kStreamFailed = XQHash_Const8("STREAM_FAILED");
-constexpr uint64_t kFreshOutputBytes = 1024;
 constexpr const char* kThreadName = "XQDEBUGMESSAGE_GLOBAL::XQDEBUGMESSAGE_GLOBAL";
 constexpr const char* kEventName = "XQDEBUGMESSAGE_GLOBAL::COMPRESS_AND_SEND_THREAD::COMPRESS_AND_SEND_THREAD";
 
 void* HeapAlloc(XQHEAPINTERFACE* heap, uint64_t size, int line) {
     return XQHeap_Allocate(heap, size, 16, 0, kFileTag, line, 0);
 }
-
-voidpf ZAlloc(voidpf opaque, uInt items, uInt size) {
-    return HeapAlloc(static_cast<XQHEAPINTERFACE*>(opaque), static_cast<uint64_t>(items) * size, __LINE__);
-}
-void ZFree(voidpf, voidpf block) { XQHeap_Free(block); }
 
 }  // namespace
 
@@ -161,10 +151,6 @@ uint32_t* XQDEBUGMESSAGE_DEBUGGER_SINK::WriteText(uint32_t* result, const char* 
 // ---------------------------------------------------------------------------------------------
 // Manager
 
-struct XQDEBUGMESSAGE_GLOBAL::STREAM {
-    z_stream z;
-};
-
 XQDEBUGMESSAGE_GLOBAL* XQDEBUGMESSAGE_GLOBAL::Get() {
     static std::atomic<XQDEBUGMESSAGE_GLOBAL*> s_cached{nullptr};
     XQDEBUGMESSAGE_GLOBAL* manager = s_cached.load(std::memory_order_acquire);
@@ -195,12 +181,8 @@ XQDEBUGMESSAGE_GLOBAL* XQDEBUGMESSAGE_GLOBAL::Get() {
 }
 
 XQDEBUGMESSAGE_GLOBAL::XQDEBUGMESSAGE_GLOBAL(XQHEAPINTERFACE* heap, XQSYSTEM* system, uint64_t flushThreshold)
-    : heap_(heap), system_(system), flushThreshold_(flushThreshold) {
-    XQCriticalSection_Init(&lock_, 1);
+    : heap_(heap), system_(system), queue_(heap), stream_(heap), flushThreshold_(flushThreshold) {
     XQCriticalSection_Init(&sinkLock_, 1);
-    queue_.text = nullptr;
-    queue_.length = 0;
-    queue_.previous = queue_.next = &queue_;
     thread_.manager = this;
     XQEvent_Create(&thread_.wake, 1);
     XQEvent_Create(&thread_.done, 0);
@@ -210,7 +192,7 @@ XQDEBUGMESSAGE_GLOBAL::XQDEBUGMESSAGE_GLOBAL(XQHEAPINTERFACE* heap, XQSYSTEM* sy
         if (system_->ExecutableName != nullptr) executableName_ = system_->ExecutableName;
         if (system_->PlatformName != nullptr) platformName_ = system_->PlatformName;
     }
-    BeginStream();
+    stream_.Open();
     AddTextSink(&debuggerSink_);
     thread_.Create(kThreadName, 0, nullptr, 0, 64 * 1024, 0, 1);
 }
@@ -220,22 +202,13 @@ XQDEBUGMESSAGE_GLOBAL::~XQDEBUGMESSAGE_GLOBAL() {
     XQEvent_Set(&thread_.wake, 0);
     thread_.Close();
     // Lines the thread did not reach are dropped with their memory.
-    while (queue_.next != &queue_) {
-        NODE* node = queue_.next;
-        node->previous->next = node->next;
-        node->next->previous = node->previous;
-        XQHeap_Free(node->text);
-        XQHeap_Free(node);
-    }
+    queue_.Clear();
     for (XQDEBUGMESSAGE_SINK_NODE* head : {&blockSinks_, &lineObservers_, &textSinks_}) {
         while (head->next != head) head->next->Unlink();
     }
-    EndStream();
-    XQHeap_Free(output_);
     XQEvent_Destroy(&thread_.wake);
     XQEvent_Destroy(&thread_.done);
     XQCriticalSection_Destroy(&sinkLock_);
-    XQCriticalSection_Destroy(&lock_);
 }
 
 uint32_t XQDEBUGMESSAGE_GLOBAL::LinkSink(XQDEBUGMESSAGE_SINK_NODE* head, XQDEBUGMESSAGE_SINK_NODE* node) {
@@ -257,95 +230,9 @@ uint32_t XQDEBUGMESSAGE_GLOBAL::AddLineObserver(XQDEBUGMESSAGE_LINE_OBSERVER* no
 uint32_t XQDEBUGMESSAGE_GLOBAL::AddTextSink(XQDEBUGMESSAGE_TEXT_SINK* node) { return LinkSink(&textSinks_, node); }
 
 uint32_t* XQDEBUGMESSAGE_GLOBAL::QueueLine(uint32_t* result, char* text, uint64_t length) {
-    if (length <= 1) {
-        XQHeap_Free(text);
-        *result = XQDEBUGMESSAGE_LINE_TOO_SHORT;
-        return result;
-    }
-    NODE* node = static_cast<NODE*>(HeapAlloc(heap_, sizeof(NODE), __LINE__));
-    if (node == nullptr) {
-        linesDropped_.fetch_add(1);
-        XQHeap_Free(text);
-        *result = kOutOfMemory;
-        return result;
-    }
-    node->text = text;
-    node->length = length;
-    {
-        XQCRITICAL_SECTION_SCOPE scope(&lock_);
-        node->next = queue_.next;
-        node->previous = &queue_;
-        queue_.next->previous = node;
-        queue_.next = node;
-        uint32_t pending = linesPending_.fetch_add(1) + 1;
-        if (pending > mostLinesPending_.load()) mostLinesPending_.store(pending);
-        XQEvent_Set(&thread_.wake, 0);
-    }
-    *result = kSuccess;
+    *result = queue_.Push(text, length);
+    if (*result == kSuccess) XQEvent_Set(&thread_.wake, 0);
     return result;
-}
-
-bool XQDEBUGMESSAGE_GLOBAL::BeginStream() {
-    if (stream_ == nullptr) {
-        stream_ = static_cast<STREAM*>(HeapAlloc(heap_, sizeof(STREAM), __LINE__));
-        if (stream_ == nullptr) return false;
-    }
-    std::memset(stream_, 0, sizeof(STREAM));
-    stream_->z.zalloc = ZAlloc;
-    stream_->z.zfree = ZFree;
-    stream_->z.opaque = heap_;
-    // Window bits 15 + 16: a gzip member with header and trailer.
-    if (deflateInit2(&stream_->z, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        XQHeap_Free(stream_);
-        stream_ = nullptr;
-        streamOpen_ = 0;
-        return false;
-    }
-    streamOpen_ = 1;
-    return true;
-}
-
-void XQDEBUGMESSAGE_GLOBAL::EndStream() {
-    if (stream_ != nullptr) {
-        if (streamOpen_) deflateEnd(&stream_->z);
-        XQHeap_Free(stream_);
-        stream_ = nullptr;
-    }
-    streamOpen_ = 0;
-}
-
-// Runs the compressor over the data (flush Z_NO_FLUSH) or finishes the member (data null),
-// appending every produced byte to the output.
-uint32_t XQDEBUGMESSAGE_GLOBAL::WriteStream(const char* data, uint64_t length, uint64_t* consumed) {
-    *consumed = 0;
-    if (!streamOpen_ || stream_ == nullptr) return kStreamFailed;
-    z_stream& z = stream_->z;
-    const bool finish = data == nullptr;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-    z.avail_in = static_cast<uInt>(finish ? 0 : length);
-    for (;;) {
-        if (outputCapacity_ - outputSize_ < 256) {
-            uint64_t capacity = outputCapacity_ < kFreshOutputBytes ? kFreshOutputBytes : outputCapacity_ * 2;
-            char* grown = static_cast<char*>(HeapAlloc(heap_, capacity, __LINE__));
-            if (grown == nullptr) return kOutOfMemory;
-            if (outputSize_ != 0) std::memcpy(grown, output_, outputSize_);
-            XQHeap_Free(output_);
-            output_ = grown;
-            outputCapacity_ = capacity;
-        }
-        z.next_out = reinterpret_cast<Bytef*>(output_ + outputSize_);
-        z.avail_out = static_cast<uInt>(outputCapacity_ - outputSize_);
-        int status = deflate(&z, finish ? Z_FINISH : Z_NO_FLUSH);
-        outputSize_ = outputCapacity_ - z.avail_out;
-        if (status == Z_STREAM_ERROR) return kStreamFailed;
-        if (finish) {
-            if (status == Z_STREAM_END) break;
-        } else if (z.avail_in == 0 && z.avail_out != 0) {
-            break;
-        }
-    }
-    if (!finish) *consumed = length;
-    return kSuccess;
 }
 
 // Closes the open member and hands it to the block sinks, then opens the next member.
@@ -353,21 +240,9 @@ void XQDEBUGMESSAGE_GLOBAL::FlushStream() {
     char* block = nullptr;
     uint64_t blockSize = 0;
     {
-        XQCRITICAL_SECTION_SCOPE scope(&lock_);
+        XQCRITICAL_SECTION_SCOPE scope(queue_.GetLock());
         if (bytesInStream_ == 0) return;
-        uint64_t ignored = 0;
-        uint32_t finished = WriteStream(nullptr, 0, &ignored);
-        EndStream();
-        if (finished == kSuccess) {
-            block = output_;
-            blockSize = outputSize_;
-        } else {
-            XQHeap_Free(output_);
-        }
-        output_ = static_cast<char*>(HeapAlloc(heap_, kFreshOutputBytes, __LINE__));
-        outputCapacity_ = output_ != nullptr ? kFreshOutputBytes : 0;
-        outputSize_ = 0;
-        BeginStream();
+        stream_.Finish(&block, &blockSize);
         bytesInStream_ = 0;
     }
     if (block != nullptr && blockSize != 0) {
@@ -405,21 +280,21 @@ void XQDEBUGMESSAGE_GLOBAL::ProcessLine(NODE* node) {
             n = following;
         }
     }
-    if (streamOpen_) {
+    if (stream_.IsOpen()) {
         uint64_t consumed = 0;
-        current = WriteStream(node->text, node->length, &consumed);
+        current = stream_.Write(node->text, node->length, &consumed);
         bytesInStream_ += consumed;
     } else {
         // A previous begin failed: this line is not compressed, and the stream is begun afresh.
-        outputSize_ = 0;
-        BeginStream();
+        stream_.ClearOutput();
+        stream_.Open();
         bytesInStream_ = 0;
         streamsBegun_.fetch_add(1);
     }
-    XQHeap_Free(node->text);
-    XQHeap_Free(node);
-    if (outputSize_ >= flushThreshold_) {
-        if (outputSize_ > largestBlock_.load()) largestBlock_.store(outputSize_);
+    XQLINE_QUEUE::Release(node);
+    const uint64_t outputSize = stream_.GetOutputSize();
+    if (outputSize >= flushThreshold_) {
+        if (outputSize > largestBlock_.load()) largestBlock_.store(outputSize);
         FlushStream();
     } else if (current != kSuccess) {
         FlushStream();
@@ -427,17 +302,7 @@ void XQDEBUGMESSAGE_GLOBAL::ProcessLine(NODE* node) {
 }
 
 void XQDEBUGMESSAGE_GLOBAL::RunPass() {
-    XQCriticalSection_Enter(&lock_);
-    while (queue_.previous != &queue_) {
-        NODE* node = queue_.previous;  // oldest
-        node->previous->next = node->next;
-        node->next->previous = node->previous;
-        linesPending_.fetch_sub(1);
-        XQCriticalSection_Leave(&lock_);
-        ProcessLine(node);
-        XQCriticalSection_Enter(&lock_);
-    }
-    XQCriticalSection_Leave(&lock_);
+    while (NODE* node = queue_.TakeOldest()) ProcessLine(node);
 }
 
 uint32_t XQDEBUGMESSAGE_GLOBAL::COMPRESS_AND_SEND_THREAD::Run(int32_t, void*) {

@@ -11,6 +11,8 @@
 #include <cstdint>
 
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/diagnostics/gzip_batch.h"
+#include "engine/base/diagnostics/line_queue.h"
 #include "engine/base/threads/critical_section.h"
 #include "engine/base/threads/thread.h"
 #include "engine/base/threads/thread_event.h"
@@ -21,7 +23,7 @@ class XQSYSTEM;
 class XQDEBUGMESSAGE_GLOBAL;
 
 // Result of QueueLine for a line of 0 or 1 bytes.
-inline constexpr uint32_t XQDEBUGMESSAGE_LINE_TOO_SHORT = 0x8F382E6Eu;
+inline constexpr uint32_t XQDEBUGMESSAGE_LINE_TOO_SHORT = XQLINE_QUEUE_EMPTY_MESSAGE;
 // Object-directory key of the manager.
 inline constexpr uint32_t XQDEBUGMESSAGE_GLOBAL_KEY = 0x1E719F13u;
 // Feature codes: channels to enable (default "*"), channels to disable (default none), seconds
@@ -168,55 +170,37 @@ public:
     const char* GetPlatformName() const { return platformName_; }
 
     // Counters (read from any thread).
-    uint32_t GetLinesDropped() const { return linesDropped_.load(); }
-    uint32_t GetLinesPending() const { return linesPending_.load(); }
-    uint32_t GetMostLinesPending() const { return mostLinesPending_.load(); }
+    uint32_t GetLinesDropped() const { return queue_.GetDropped(); }
+    uint32_t GetLinesPending() const { return queue_.GetPending(); }
+    uint32_t GetMostLinesPending() const { return queue_.GetMostPending(); }
     uint32_t GetStreamsBegun() const { return streamsBegun_.load(); }
     uint64_t GetLargestBlock() const { return largestBlock_.load(); }
 
     XQDEBUGMESSAGE_DEBUGGER_SINK* GetDebuggerSink() { return &debuggerSink_; }
 
 private:
-    struct NODE {
-        char* text;
-        uint64_t length;
-        NODE* previous;
-        NODE* next;
-    };
-    struct STREAM;
-
+    using NODE = XQLINE_QUEUE::NODE;
     friend class COMPRESS_AND_SEND_THREAD;
     friend class XQDEBUGMESSAGE_SINK_NODE;
     void RunPass();
     void ProcessLine(NODE* node);
     void FlushStream();
-    bool BeginStream();
-    void EndStream();
-    uint32_t WriteStream(const char* data, uint64_t length, uint64_t* consumed);
     uint32_t LinkSink(XQDEBUGMESSAGE_SINK_NODE* head, XQDEBUGMESSAGE_SINK_NODE* node);
 
     XQHEAPINTERFACE* heap_;
     XQSYSTEM* system_;
-    XQCRITICAL_SECTION lock_;
-    NODE queue_;
+    XQLINE_QUEUE queue_;  // its lock also guards the open stream
     COMPRESS_AND_SEND_THREAD thread_;
     const char* executableName_ = "";
     const char* platformName_ = "";
     XQDEBUGMESSAGE_SINK_NODE blockSinks_;
     XQDEBUGMESSAGE_SINK_NODE lineObservers_;
     XQDEBUGMESSAGE_SINK_NODE textSinks_;
-    int32_t streamOpen_ = 0;
-    STREAM* stream_ = nullptr;
-    char* output_ = nullptr;  // compressed bytes of the open stream
-    uint64_t outputSize_ = 0;
-    uint64_t outputCapacity_ = 0;
+    XQGZIP_BATCH stream_;  // the open gzip member and its compressed bytes
     uint64_t bytesInStream_ = 0;
     uint64_t flushThreshold_;
     std::atomic<uint64_t> largestBlock_{0};
-    std::atomic<uint32_t> linesDropped_{0};
     std::atomic<uint32_t> streamsBegun_{0};
-    std::atomic<uint32_t> linesPending_{0};
-    std::atomic<uint32_t> mostLinesPending_{0};
     std::atomic<float> flushInterval_{0.0f};
     std::atomic<uint64_t> flushRequested_{0};
     std::atomic<uint64_t> flushCompleted_{0};

@@ -1,7 +1,6 @@
 #include "engine/base/diagnostics/message_manager.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <chrono>
 #include <cstring>
@@ -12,6 +11,7 @@
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/diagnostics/assert_dispatcher.h"
+#include "engine/base/diagnostics/gzip_test_support.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/system/system.h"
 
@@ -71,25 +71,6 @@ struct Recorders {
     Blocks blockSink;
 };
 
-// Inflates one complete gzip member; false unless the data is exactly one member.
-bool Gunzip(const std::string& member, std::string* out) {
-    z_stream z{};
-    if (inflateInit2(&z, 15 + 16) != Z_OK) return false;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(member.data()));
-    z.avail_in = static_cast<uInt>(member.size());
-    char buffer[4096];
-    int status = Z_OK;
-    while (status == Z_OK) {
-        z.next_out = reinterpret_cast<Bytef*>(buffer);
-        z.avail_out = sizeof buffer;
-        status = inflate(&z, Z_NO_FLUSH);
-        out->append(buffer, sizeof buffer - z.avail_out);
-    }
-    bool whole = status == Z_STREAM_END && z.avail_in == 0;
-    inflateEnd(&z);
-    return whole;
-}
-
 char* HeapLine(XQDEBUGMESSAGE_GLOBAL* manager, const std::string& text) {
     char* block = static_cast<char*>(XQHeap_Allocate(manager->GetHeap(), text.size() + 1, 16, 0, 0, __LINE__, 0));
     std::memcpy(block, text.c_str(), text.size() + 1);
@@ -137,7 +118,7 @@ TEST(MessageManager, FlushDeliversEveryLineInOrderAndOneMemberPerBlock) {
     std::string inflated;
     for (const std::string& block : rec.blocks) {
         std::string part;
-        ASSERT_TRUE(Gunzip(block, &part));
+        ASSERT_TRUE(XQTest_Gunzip(block, &part));
         inflated += part;
     }
     EXPECT_EQ(inflated, all);
@@ -186,7 +167,7 @@ TEST(MessageManager, ZeroIntervalFlushesAfterEveryPass) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     ASSERT_EQ(rec.BlockCount(), 1u);
     std::string inflated;
-    ASSERT_TRUE(Gunzip(rec.blocks[0], &inflated));
+    ASSERT_TRUE(XQTest_Gunzip(rec.blocks[0], &inflated));
     EXPECT_EQ(inflated, line);
 }
 
