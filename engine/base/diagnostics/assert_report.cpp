@@ -30,6 +30,9 @@ constexpr const char* kProjectSegment = "fullcourt";
 
 std::atomic<const char*> g_viewHost{nullptr};
 
+const XQASSERT_REPORT_FORM kDebugMessageForm = {
+    1, 0, 1, "xqdebugmessage_global_xqassert", "XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Log", 352};
+
 void WriteBigEndian32(uint8_t* out, uint32_t value) {
     out[0] = static_cast<uint8_t>(value >> 24);
     out[1] = static_cast<uint8_t>(value >> 16);
@@ -223,11 +226,22 @@ void XQDebugMessage_WriteMessageAndArguments(XQJSON_WRITER* writer, const char16
     writer->WriteString("MESSAGE", templateText.GetLength() != 0 ? templateText.GetText8() : "");
 }
 
-void XQDebugMessage_WriteReportRecord(XQASSERT_LOG_FUNCTION*, XQJSON_WRITER* writer, int translated, uint32_t skip, int,
-                                      int entryIsWarning, uint64_t messageId, uint64_t tick, uint32_t buildId,
-                                      const char* channel, const char* subchannel, const char* functionName,
-                                      const char* path, const char*, int line, const char16_t* message,
-                                      XQFORMAT_ARGUMENT_LIST* arguments, const char* applicationName) {
+void XQDebugMessage_WriteReportRecord(XQASSERT_LOG_FUNCTION*, XQJSON_WRITER* writer, int translated, uint32_t skip,
+                                      int isWarning, int entryIsWarning, uint64_t messageId, uint64_t tick,
+                                      uint32_t buildId, const char* channel, const char* subchannel,
+                                      const char* functionName, const char* path, const char* fileName, int line,
+                                      const char16_t* message, XQFORMAT_ARGUMENT_LIST* arguments,
+                                      const char* applicationName) {
+    XQAssert_WriteReportRecord(&kDebugMessageForm, writer, translated, skip, isWarning, entryIsWarning, messageId, tick,
+                               buildId, channel, subchannel, functionName, path, fileName, line, message, arguments,
+                               applicationName);
+}
+
+void XQAssert_WriteReportRecord(const XQASSERT_REPORT_FORM* form, XQJSON_WRITER* writer, int translated, uint32_t skip,
+                                int isWarning, int entryIsWarning, uint64_t messageId, uint64_t tick, uint32_t buildId,
+                                const char* channel, const char* subchannel, const char* functionName, const char* path,
+                                const char*, int line, const char16_t* message, XQFORMAT_ARGUMENT_LIST* arguments,
+                                const char* applicationName) {
     XQSYSTEM* system = XQSystem();
     writer->WriteUInt32("VERSION", 4);
     writer->WriteString("APPNAME", applicationName != nullptr ? applicationName : "");
@@ -266,10 +280,11 @@ void XQDebugMessage_WriteReportRecord(XQASSERT_LOG_FUNCTION*, XQJSON_WRITER* wri
         XQStackTrace_Capture(addresses, &count, 64, 1, skip);
         XQStackTrace_WriteCallstack(writer, addresses, count);
     }
-    writer->WriteString("BIN_PATH", system != nullptr && system->ProgramPath != nullptr ? system->ProgramPath : "");
-    writer->WriteBool("AGGREGATE", false);
+    if (form->writeBinPath)
+        writer->WriteString("BIN_PATH", system != nullptr && system->ProgramPath != nullptr ? system->ProgramPath : "");
+    writer->WriteBool("AGGREGATE", form->aggregateIsWarning && isWarning != 0);
     writer->WriteBool("IS_WARNING", entryIsWarning != 0);
-    XQDEBUGMESSAGE_XQASSERT_PLUGIN* head = PluginList();
+    XQDEBUGMESSAGE_XQASSERT_PLUGIN* head = form->withPlugins ? PluginList() : nullptr;
     if (head != nullptr) {
         XQCRITICAL_SECTION_SCOPE scope(PluginLock());
         for (XQDEBUGMESSAGE_XQASSERT_PLUGIN* p = head->next; p != head; p = p->next) p->AddToReport(writer);
@@ -279,19 +294,101 @@ void XQDebugMessage_WriteReportRecord(XQASSERT_LOG_FUNCTION*, XQJSON_WRITER* wri
 // ---------------------------------------------------------------------------------------------
 // Log function
 
-XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION()
-    : configHandler_(SECTION, this,
-                     [](void* owner, uint32_t* result) {
-                         return static_cast<XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION*>(owner)->OnConfigChanged(result);
-                     }),
-      connection_("<function>") {
-    XQCriticalSection_Init(&connectionLock_, 1);
+XQASSERT_REPORT_LOG_FUNCTION::XQASSERT_REPORT_LOG_FUNCTION(const char* section, const XQASSERT_REPORT_FORM* form)
+    : section_(section), form_(form), configHandler_(section, this, [](void* owner, uint32_t* result) {
+          return static_cast<XQASSERT_REPORT_LOG_FUNCTION*>(owner)->OnConfigChanged(result);
+      }) {
     update_.owner = this;
+}
+
+XQASSERT_REPORT_LOG_FUNCTION::~XQASSERT_REPORT_LOG_FUNCTION() {
+    Unlink();
+    XQUpdateList_Remove(XQUpdateList_GetHandle(), &update_);
+}
+
+void XQASSERT_REPORT_LOG_FUNCTION::Start(int32_t updatePriority) {
+    XQUpdateList_Add(XQUpdateList_GetHandle(), &update_, updatePriority);
+    RegisterDefaults();
+    uint32_t result = 0;
+    OnConfigChanged(&result);
+}
+
+void XQASSERT_REPORT_LOG_FUNCTION::RegisterDefaults() {
+    XQDiagnostics_StoreHandlerDefaults(section_, DEFAULT_CONFIG);
+    XQSYSTEM* system = XQSystem();
+    XQDebugMessage_MakeApplicationName(applicationName_, sizeof applicationName_,
+                                       system != nullptr ? system->ExecutableName : nullptr);
+    XQASSERT_LOCATOR_CACHE::Create();
+}
+
+void XQASSERT_REPORT_LOG_FUNCTION::ApplyRegistration(int32_t registered) {
+    if (registered && !IsLinked()) XQASSERT_DISPATCHER::Get()->AddLogFunction(this, 0);
+    if (!registered && IsLinked()) Unlink();
+    registered_ = registered ? 1 : 0;
+}
+
+uint32_t* XQASSERT_REPORT_LOG_FUNCTION::OnConfigChanged(uint32_t* result) {
+    ApplyRegistration(XQDiagnostics_ReadRegisterHandler(section_, 1));
+    *result = kSuccess;
+    return result;
+}
+
+void XQASSERT_REPORT_LOG_FUNCTION::Log(int isWarning, int entryIsWarning, uint64_t messageId, const char* channel,
+                                       const char* subchannel, const char* function, const char* path,
+                                       const char* fileName, int line, const char16_t* message,
+                                       XQFORMAT_ARGUMENT_LIST* arguments) {
+    if (!registered_ || (isWarning && channel != nullptr && std::strcmp(channel, "WARNING") == 0)) {
+        if (XQLog_IsEnabled()) XQLog_PrintWrapped(path, function, line, "WARNING", message, &arguments);
+        return;
+    }
+    const uint64_t tick = static_cast<uint64_t>(XQTime_GetTicks());
+    const uint32_t buildId = XQDebugMessage_GetBuildId();
+    XQTEXT_BUFFER report(XQDebugMessage_Preinit_GetHeap());
+    {
+        XQJSON_WRITER writer(XQDebugMessage_Preinit_GetHeap(), &report);
+        writer.SetItemsPerLine(32);
+        writer.BeginObject(nullptr);
+        XQAssert_WriteReportRecord(form_, &writer, 0, 2, isWarning, entryIsWarning, messageId, tick, buildId, channel,
+                                   subchannel, function, path, fileName, line, message, arguments, applicationName_);
+        if (!writer.HasError()) writer.End();
+    }
+    const char* text = report.Text();
+    uint64_t length = report.Length();
+    if (text != nullptr) Deliver(text, length, fileName, function, line);
+    if (XQLog_IsEnabled()) {
+        const char* host = g_viewHost.load();
+        if (host == nullptr) host = "http://127.0.0.1";
+        uint32_t environment = XQASSERT_ENVIRONMENT_DEFAULT;
+        if (XQFEATURECODES* codes = XQFEATURECODES::GetInstance())
+            codes->GetStringCrc(&environment, XQASSERT_ENVIRONMENT_FEATURE, XQASSERT_ENVIRONMENT_DEFAULT);
+        XQSTRING view(XQDebugMessage_Preinit_GetHeap(), 0, 2, true, kFileTag, __LINE__);
+        view.Append8("You can view this report at ", -1);
+        view.Append8(host, -1);
+        view.Append8("/{0}/", -1);
+        view.Append8(kProjectSegment, -1);
+        view.Append8("/xqreport/reportguidview/?buildid={1}&uniqueid={2}&environment={3}", -1);
+        XQFORMAT_ARGUMENTS<4> args{XQFORMAT_ARGUMENT{&environment, XQFormat_NameHash}, XQFormatArg(buildId),
+                                   XQFormatArg(messageId), XQFORMAT_ARGUMENT{&environment, XQFormat_NameHash}};
+        XQLog_Print(form_->viewFile, form_->viewFunction, form_->viewLine, "XQASSERT_DISPLAY", view.GetText16(),
+                    args.List());
+        // The report goes into the log as it stands: its braces are no placeholders.
+        XQSTRING line8(XQDebugMessage_Preinit_GetHeap(), 0, 1, true, kFileTag, __LINE__);
+        XQLog_BeginLine(&line8, "XQASSERT", fileName, function, line);
+        if (line8.GetLength() != 0 && text != nullptr) {
+            line8.Append8(text, static_cast<int32_t>(length));
+            line8.Append8("\n", 1);
+            XQLog_EndLine(&line8);
+        }
+    }
+}
+
+XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION()
+    : XQASSERT_REPORT_LOG_FUNCTION(SECTION, &kDebugMessageForm), connection_("<function>") {
+    XQCriticalSection_Init(&connectionLock_, 1);
 }
 
 XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::~XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION() {
     Unlink();
-    XQUpdateList_Remove(XQUpdateList_GetHandle(), &update_);
     connection_.Close();
     XQCriticalSection_Destroy(&connectionLock_);
 }
@@ -301,40 +398,22 @@ XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION* XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Get(
         void* memory = XQHeap_AllocateDefault(sizeof(XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION), kFileTag, __LINE__, 16, 1);
         if (memory == nullptr) return static_cast<XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION*>(nullptr);
         XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION* created = new (memory) XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION();
-        XQUpdateList_Add(XQUpdateList_GetHandle(), &created->update_, -2);
-        created->RegisterDefaults();
-        uint32_t result = 0;
-        created->OnConfigChanged(&result);
+        created->Start(-2);
         return created;
     }();
     return s_function;
 }
 
-void XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::RegisterDefaults() {
-    XQDiagnostics_StoreHandlerDefaults(SECTION, DEFAULT_CONFIG);
-    XQSYSTEM* system = XQSystem();
-    XQDebugMessage_MakeApplicationName(applicationName_, sizeof applicationName_,
-                                       system != nullptr ? system->ExecutableName : nullptr);
-    XQASSERT_LOCATOR_CACHE::Create();
-}
-
 void XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::ApplyRegistration(int32_t registered) {
-    if (registered && !IsLinked()) {
-        XQASSERT_DISPATCHER::Get()->AddLogFunction(this, 0);
-        // The report and its log lines replace the start-up line on standard error.
+    const bool linking = registered && !IsLinked();
+    XQASSERT_REPORT_LOG_FUNCTION::ApplyRegistration(registered);
+    // The report and its log lines replace the start-up line on standard error.
+    if (linking && IsLinked()) {
         if (XQASSERT_LOG_FUNCTION* standardError = XQAssert_GetStandardErrorLog()) standardError->Unlink();
     }
-    if (!registered && IsLinked()) Unlink();
-    registered_ = registered ? 1 : 0;
 }
 
-uint32_t* XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::OnConfigChanged(uint32_t* result) {
-    ApplyRegistration(XQDiagnostics_ReadRegisterHandler(SECTION, 1));
-    *result = kSuccess;
-    return result;
-}
-
-void XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Send(const char* text, uint64_t length) {
+void XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Deliver(const char* text, uint64_t length, const char*, const char*, int) {
     XQCRITICAL_SECTION_SCOPE scope(&connectionLock_);
     if (!connection_.IsOpen()) {
         XQNETWORKADDRESS service{};
@@ -356,56 +435,6 @@ void XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Send(const char* text, uint64_t lengt
         connection_.ReceiveExactly(&answer, 1, 5.0f);
     }
     connection_.Close();
-}
-
-void XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Log(int isWarning, int entryIsWarning, uint64_t messageId,
-                                               const char* channel, const char* subchannel, const char* function,
-                                               const char* path, const char* fileName, int line,
-                                               const char16_t* message, XQFORMAT_ARGUMENT_LIST* arguments) {
-    if (!registered_ || (isWarning && channel != nullptr && std::strcmp(channel, "WARNING") == 0)) {
-        if (XQLog_IsEnabled()) XQLog_PrintWrapped(path, function, line, "WARNING", message, &arguments);
-        return;
-    }
-    const uint64_t tick = static_cast<uint64_t>(XQTime_GetTicks());
-    const uint32_t buildId = XQDebugMessage_GetBuildId();
-    XQTEXT_BUFFER report(XQDebugMessage_Preinit_GetHeap());
-    {
-        XQJSON_WRITER writer(XQDebugMessage_Preinit_GetHeap(), &report);
-        writer.SetItemsPerLine(32);
-        writer.BeginObject(nullptr);
-        XQDebugMessage_WriteReportRecord(this, &writer, 0, 2, isWarning, entryIsWarning, messageId, tick, buildId,
-                                         channel, subchannel, function, path, fileName, line, message, arguments,
-                                         applicationName_);
-        if (!writer.HasError()) writer.End();
-    }
-    const char* text = report.Text();
-    uint64_t length = report.Length();
-    if (text != nullptr) Send(text, length);
-    if (XQLog_IsEnabled()) {
-        const char* host = g_viewHost.load();
-        if (host == nullptr) host = "http://127.0.0.1";
-        uint32_t environment = XQASSERT_ENVIRONMENT_DEFAULT;
-        if (XQFEATURECODES* codes = XQFEATURECODES::GetInstance())
-            codes->GetStringCrc(&environment, XQASSERT_ENVIRONMENT_FEATURE, XQASSERT_ENVIRONMENT_DEFAULT);
-        XQSTRING view(XQDebugMessage_Preinit_GetHeap(), 0, 2, true, kFileTag, __LINE__);
-        view.Append8("You can view this report at ", -1);
-        view.Append8(host, -1);
-        view.Append8("/{0}/", -1);
-        view.Append8(kProjectSegment, -1);
-        view.Append8("/xqreport/reportguidview/?buildid={1}&uniqueid={2}&environment={3}", -1);
-        XQFORMAT_ARGUMENTS<4> args{XQFORMAT_ARGUMENT{&environment, XQFormat_NameHash}, XQFormatArg(buildId),
-                                   XQFormatArg(messageId), XQFORMAT_ARGUMENT{&environment, XQFormat_NameHash}};
-        XQLog_Print("xqdebugmessage_global_xqassert", "XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Log", 352,
-                    "XQASSERT_DISPLAY", view.GetText16(), args.List());
-        // The report goes into the log as it stands: its braces are no placeholders.
-        XQSTRING line8(XQDebugMessage_Preinit_GetHeap(), 0, 1, true, kFileTag, __LINE__);
-        XQLog_BeginLine(&line8, "XQASSERT", fileName, function, line);
-        if (line8.GetLength() != 0 && text != nullptr) {
-            line8.Append8(text, static_cast<int32_t>(length));
-            line8.Append8("\n", 1);
-            XQLog_EndLine(&line8);
-        }
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -49,18 +49,31 @@ public:
     XQDEBUGMESSAGE_XQASSERT_PLUGIN* next = this;
 };
 
-class XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION : public XQASSERT_LOG_FUNCTION {
+// What sets the reports of one log function apart from those of another.
+struct XQASSERT_REPORT_FORM {
+    int32_t writeBinPath;        // "BIN_PATH" is written
+    int32_t aggregateIsWarning;  // "AGGREGATE" is the current is-warning (else always false)
+    int32_t withPlugins;         // the report plug-ins add their members
+    // Where the web-view line of the channel log says it comes from.
+    const char* viewFile;
+    const char* viewFunction;
+    int viewLine;
+};
+
+// The common part of the log functions that turn asserts into JSON reports: the update that
+// stores the default configuration of their section and the application name, the handler that
+// follows changes of the section, and the link into the dispatcher while the section's
+// "REGISTER_HANDLER" is true.
+class XQASSERT_REPORT_LOG_FUNCTION : public XQASSERT_LOG_FUNCTION {
 public:
-    static constexpr uint32_t TYPE_ID = XQHash_Const8("XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION");
-    XQBASECLASS_TYPE_OPERATIONS(XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION, XQASSERT_LOG_FUNCTION);
-    static constexpr const char* SECTION = "XQDEBUGMESSAGE_XQASSERT";
+    static constexpr uint32_t TYPE_ID = XQHash_Const8("XQASSERT_REPORT_LOG_FUNCTION");
+    XQBASECLASS_TYPE_OPERATIONS(XQASSERT_REPORT_LOG_FUNCTION, XQASSERT_LOG_FUNCTION);
     static constexpr const char* DEFAULT_CONFIG = "\n{\n\t\"REGISTER_HANDLER\" : true,\n}\n";
 
-    // The process's function, created on first use (it registers its update and configuration).
-    static XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION* Get();
-
-    XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION();
-    ~XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION() override;
+    // Neither `section` nor `form` is copied. Start() brings the function up.
+    XQASSERT_REPORT_LOG_FUNCTION(const char* section, const XQASSERT_REPORT_FORM* form);
+    // Unlinks the node, removes the update entry; the configuration handler unregisters itself.
+    ~XQASSERT_REPORT_LOG_FUNCTION() override;
 
     void Log(int isWarning, int entryIsWarning, uint64_t messageId, const char* channel, const char* subchannel,
              const char* function, const char* path, const char* fileName, int line, const char16_t* message,
@@ -68,29 +81,66 @@ public:
     // The update: default configuration, application name, locator cache. Idempotent.
     void RegisterDefaults();
     uint32_t* OnConfigChanged(uint32_t* result);
-    void ApplyRegistration(int32_t registered);
+    virtual void ApplyRegistration(int32_t registered);
     int32_t IsRegistered() const { return registered_; }
     const char* GetApplicationName() const { return applicationName_; }
+    const char* GetSection() const { return section_; }
+
+protected:
+    // Registers the update entry and reads the configuration once; called by the creator.
+    void Start(int32_t updatePriority);
+    // Hands the finished report text on (the report service, the report-message log).
+    virtual void Deliver(const char* report, uint64_t length, const char* fileName, const char* function, int line) = 0;
 
 private:
     class UPDATE : public XQUPDATE_LIST_ENTRY {
     public:
-        static constexpr uint32_t TYPE_ID = XQHash_Const8("XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::UPDATE");
+        static constexpr uint32_t TYPE_ID = XQHash_Const8("XQASSERT_REPORT_LOG_FUNCTION::UPDATE");
         XQBASECLASS_TYPE_OPERATIONS(UPDATE, XQUPDATE_LIST_ENTRY);
         void Update() override { owner->RegisterDefaults(); }
-        XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION* owner = nullptr;
+        XQASSERT_REPORT_LOG_FUNCTION* owner = nullptr;
     };
-    void Send(const char* text, uint64_t length);
 
+    const char* section_;
+    const XQASSERT_REPORT_FORM* form_;
     UPDATE update_;
     // Applies later changes of the section.
     XQDIAGNOSTICS_CONFIG_HANDLER configHandler_;
-    XQSOCKET connection_;
-    XQCRITICAL_SECTION connectionLock_;  // two threads reporting at once take turns
     int32_t registered_ = 0;
     char applicationName_[256] = {};
 };
 
+class XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION : public XQASSERT_REPORT_LOG_FUNCTION {
+public:
+    static constexpr uint32_t TYPE_ID = XQHash_Const8("XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION");
+    XQBASECLASS_TYPE_OPERATIONS(XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION, XQASSERT_REPORT_LOG_FUNCTION);
+    static constexpr const char* SECTION = "XQDEBUGMESSAGE_XQASSERT";
+
+    // The process's function, created on first use (it registers its update and configuration).
+    static XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION* Get();
+
+    XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION();
+    ~XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION() override;
+
+    // Linking also takes the start-up log on standard error out of the dispatcher.
+    void ApplyRegistration(int32_t registered) override;
+
+protected:
+    // Sends the report to the report service.
+    void Deliver(const char* report, uint64_t length, const char* fileName, const char* function, int line) override;
+
+private:
+    XQSOCKET connection_;
+    XQCRITICAL_SECTION connectionLock_;  // two threads reporting at once take turns
+};
+
+// The report members from "VERSION" to "IS_WARNING" in the given form, then, when the form says
+// so, the plug-ins' members.
+void XQAssert_WriteReportRecord(const XQASSERT_REPORT_FORM* form, XQJSON_WRITER* writer, int translated, uint32_t skip,
+                                int isWarning, int entryIsWarning, uint64_t messageId, uint64_t tick, uint32_t buildId,
+                                const char* channel, const char* subchannel, const char* functionName, const char* path,
+                                const char* fileName, int line, const char16_t* message,
+                                XQFORMAT_ARGUMENT_LIST* arguments, const char* applicationName);
 // The report members from "VERSION" to "IS_WARNING", then the plug-ins' members.
 void XQDebugMessage_WriteReportRecord(XQASSERT_LOG_FUNCTION* function, XQJSON_WRITER* writer, int translated,
                                       uint32_t skip, int isWarning, int entryIsWarning, uint64_t messageId,

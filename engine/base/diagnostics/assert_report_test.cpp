@@ -10,12 +10,13 @@
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/config/config_manager.h"
 #include "engine/base/diagnostics/assert_locator_cache.h"
+#include "engine/base/diagnostics/assert_report_test_support.h"
 #include "engine/base/diagnostics/debug_message.h"
+#include "engine/base/diagnostics/report_message_assert.h"
 #include "engine/base/fieldlist/field_list.h"
 #include "engine/base/json/json_writer.h"
 #include "engine/base/support/text_sink.h"
 #include "engine/base/system/system.h"
-#include "host/os/socket.h"
 
 namespace {
 
@@ -87,83 +88,8 @@ TEST(AssertReport, ApplicationName) {
     }
 }
 
-uint32_t ReadBigEndian32(const uint8_t* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
-}
-
-// Two loopback listeners: the debug server and the report service it points to.
-struct LoopbackServers {
-    int debugServer = host::kInvalidSocket;
-    int service = host::kInvalidSocket;
-    uint16_t debugPort = 0, servicePort = 0;
-    std::vector<uint8_t> request;
-    std::string report;
-    std::thread worker;
-
-    bool Listen(int* socket, uint16_t* port) {
-        *socket = host::SocketCreate(true);
-        if (*socket == host::kInvalidSocket) return false;
-        uint32_t address = 0;
-        return host::SocketBind(*socket, host::SocketLoopbackAddress(), 0) == host::SocketStatus::kOk &&
-               host::SocketListen(*socket, 4) == host::SocketStatus::kOk &&
-               host::SocketLocalAddress(*socket, &address, port) == host::SocketStatus::kOk;
-    }
-    static bool ReadExactly(int socket, void* buffer, size_t size) {
-        uint8_t* at = static_cast<uint8_t*>(buffer);
-        while (size != 0) {
-            size_t got = 0;
-            if (host::SocketReceive(socket, at, size, &got, 5000000) != host::SocketStatus::kOk || got == 0)
-                return false;
-            at += got;
-            size -= got;
-        }
-        return true;
-    }
-    void Serve() {
-        int client = host::kInvalidSocket;
-        if (host::SocketAccept(debugServer, &client, 10000000) == host::SocketStatus::kOk) {
-            uint8_t header[20];
-            if (ReadExactly(client, header, 20)) {
-                uint32_t textBytes = 0;
-                for (int i = 0; i < 4; ++i) textBytes += ReadBigEndian32(header + 4 + 4 * i);
-                request.assign(header, header + 20);
-                if (textBytes < 4096) {
-                    std::vector<uint8_t> texts(textBytes);
-                    if (ReadExactly(client, texts.data(), textBytes))
-                        request.insert(request.end(), texts.begin(), texts.end());
-                }
-                uint8_t reply[8] = {
-                    0x50, 0x45, 0x21, 0xA8, static_cast<uint8_t>(servicePort >> 8), static_cast<uint8_t>(servicePort),
-                    0,    0};
-                size_t sent = 0;
-                host::SocketSend(client, reply, 8, &sent, 5000000);
-            }
-            host::SocketClose(client);
-        }
-        if (host::SocketAccept(service, &client, 10000000) == host::SocketStatus::kOk) {
-            uint8_t size[4];
-            if (ReadExactly(client, size, 4)) {
-                uint32_t length = ReadBigEndian32(size);
-                if (length < (1u << 20)) {
-                    report.resize(length);
-                    if (!ReadExactly(client, report.data(), length)) report.clear();
-                }
-                uint8_t answer = 1;
-                size_t sent = 0;
-                host::SocketSend(client, &answer, 1, &sent, 5000000);
-            }
-            host::SocketClose(client);
-        }
-    }
-    ~LoopbackServers() {
-        if (worker.joinable()) worker.join();
-        host::SocketClose(debugServer);
-        host::SocketClose(service);
-    }
-};
-
 TEST(AssertReport, ReportReachesTheServiceNamedByTheDebugServer) {
-    LoopbackServers servers;
+    XQTEST_REPORT_SERVERS servers;
     ASSERT_TRUE(servers.Listen(&servers.debugServer, &servers.debugPort));
     ASSERT_TRUE(servers.Listen(&servers.service, &servers.servicePort));
     XQNETWORKADDRESS server{};
@@ -185,6 +111,11 @@ TEST(AssertReport, ReportReachesTheServiceNamedByTheDebugServer) {
     XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION* function = XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Get();
     ASSERT_NE(function, nullptr);
     EXPECT_TRUE(function->IsLinked());
+    // Its twin writes the same assert into the report-message log.
+    XQREPORTMESSAGE_XQASSERT_LOG_FUNCTION* twin = XQREPORTMESSAGE_XQASSERT_LOG_FUNCTION::Get();
+    ASSERT_NE(twin, nullptr);
+    twin->ApplyRegistration(1);
+    XQTEST_REPORT_LOG reportLog;
     int32_t count = 12;
     XQFORMAT_ARGUMENTS<1> args{XQFormatArg(count)};
     XQDebugMessage_Assert("players <= 10", "FEATURES_BACKEND", "FRANCHISE", "ROSTER::Check", "/src/game/roster.cpp", 77,
@@ -198,10 +129,10 @@ TEST(AssertReport, ReportReachesTheServiceNamedByTheDebugServer) {
     XQASSERT_DISPATCHER::Get()->AddLogFunction(XQAssert_GetStandardErrorLog(), 0);
 
     ASSERT_GE(servers.request.size(), 20u);
-    EXPECT_EQ(ReadBigEndian32(servers.request.data()), XQDEBUGCLIENT_REQUEST_CODE);
+    EXPECT_EQ(XQTest_ReadBigEndian32(servers.request.data()), XQDEBUGCLIENT_REQUEST_CODE);
     std::string texts(servers.request.begin() + 20, servers.request.end());
     EXPECT_NE(texts.find(std::string("XQAssertProcessor") + '\0'), std::string::npos);
-    EXPECT_EQ(ReadBigEndian32(servers.request.data() + 16), sizeof("XQAssertProcessor"));
+    EXPECT_EQ(XQTest_ReadBigEndian32(servers.request.data() + 16), sizeof("XQAssertProcessor"));
 
     const std::string& report = servers.report;
     ASSERT_FALSE(report.empty());
@@ -225,6 +156,17 @@ TEST(AssertReport, ReportReachesTheServiceNamedByTheDebugServer) {
                   static_cast<unsigned long long>(
                       XQAssert_MessageId("players <= 10", u"too many players: {0}", "ROSTER::Check", "roster.cpp")));
     EXPECT_NE(report.find(id), std::string::npos) << report;
+
+    // One report line on the report-message log, for the same assert of the same build.
+    std::vector<std::string> lines = reportLog.Take();
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string& twinReport = lines[0];
+    EXPECT_NE(twinReport.find("too many players: 12"), std::string::npos) << twinReport;
+    for (const char* key : {"UNIQUE_ID", "BUILD_ID", "LOCATOR"}) {
+        EXPECT_NE(XQTest_JsonMember(report, key), "") << key;
+        EXPECT_EQ(XQTest_JsonMember(twinReport, key), XQTest_JsonMember(report, key)) << key;
+    }
+    EXPECT_EQ(twinReport.find("\"BIN_PATH\""), std::string::npos);
 }
 
 TEST(AssertReport, NoServerMeansNoReportButNoHang) {
@@ -253,25 +195,29 @@ TEST(AssertReport, NoServerMeansNoReportButNoHang) {
 
 namespace {
 
-TEST(AssertReport, ConfigurationChangesSwitchTheFunction) {
+TEST(AssertReport, ConfigurationChangesSwitchEachReportFunction) {
     XQCONFIG_MANAGER* config = LibraryScratch_GetContext();
     if (config == nullptr) GTEST_SKIP() << "no configuration manager in this process";
-    XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION* function = XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Get();
-    ASSERT_NE(function, nullptr);
-    int32_t wasRegistered = function->IsRegistered();
-    uint32_t result = 0;
-    using FUNCTION = XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION;
-    config->SetText(&result, FUNCTION::SECTION, "{ \"REGISTER_HANDLER\" : false }");
-    EXPECT_EQ(function->IsRegistered(), 0);
-    EXPECT_FALSE(function->IsLinked());
-    config->SetText(&result, FUNCTION::SECTION, "{ \"REGISTER_HANDLER\" : true }");
-    EXPECT_EQ(function->IsRegistered(), 1);
-    EXPECT_TRUE(function->IsLinked());
-    // Other sections leave it alone.
-    config->SetText(&result, "XQDEBUGMESSAGE_XQASSERT_OTHER", "{ \"REGISTER_HANDLER\" : false }");
-    EXPECT_TRUE(function->IsLinked());
-    config->SetText(&result, FUNCTION::SECTION, FUNCTION::DEFAULT_CONFIG);
-    function->ApplyRegistration(wasRegistered);
+    XQASSERT_REPORT_LOG_FUNCTION* functions[] = {XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Get(),
+                                                 XQREPORTMESSAGE_XQASSERT_LOG_FUNCTION::Get()};
+    EXPECT_STREQ(functions[1]->GetSection(), "XQREPORTMESSAGE_XQASSERT");
+    for (XQASSERT_REPORT_LOG_FUNCTION* function : functions) {
+        ASSERT_NE(function, nullptr);
+        const char* section = function->GetSection();
+        int32_t wasRegistered = function->IsRegistered();
+        uint32_t result = 0;
+        config->SetText(&result, section, "{ \"REGISTER_HANDLER\" : false }");
+        EXPECT_EQ(function->IsRegistered(), 0) << section;
+        EXPECT_FALSE(function->IsLinked()) << section;
+        config->SetText(&result, section, "{ \"REGISTER_HANDLER\" : true }");
+        EXPECT_EQ(function->IsRegistered(), 1) << section;
+        EXPECT_TRUE(function->IsLinked()) << section;
+        // Other sections leave it alone.
+        config->SetText(&result, "XQDEBUGMESSAGE_XQASSERT_OTHER", "{ \"REGISTER_HANDLER\" : false }");
+        EXPECT_TRUE(function->IsLinked()) << section;
+        config->SetText(&result, section, XQASSERT_REPORT_LOG_FUNCTION::DEFAULT_CONFIG);
+        function->ApplyRegistration(wasRegistered);
+    }
 }
 
 }  // namespace

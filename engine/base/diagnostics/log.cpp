@@ -85,17 +85,25 @@ void XQLog_BeginLine(XQSTRING* builder, const char* channel, const char* fileNam
     if (manager == nullptr || manager->GetHeap() == nullptr) return;
     const char* channelText = channel != nullptr ? channel : "";
     if (!manager->IsChannelEnabled(XQHash_String8(channelText))) return;
-    builder->Reserve(manager->GetHeap(), 512);
+    XQLog_WriteHeader(builder, manager->GetHeap(), manager->GetSystem(), manager->GetExecutableName(),
+                      manager->GetPlatformName(), channelText, fileName, function, line);
+}
+
+void XQLog_WriteHeader(XQSTRING* builder, XQHEAPINTERFACE* heap, XQSYSTEM* system, const char* executable,
+                       const char* platform, const char* channel, const char* fileName, const char* function,
+                       int line) {
+    builder->Reserve(heap, 512);
     XQDATE now = 0;
-    if (manager->GetSystem() != nullptr) manager->GetSystem()->GetCurrentTime(&now);
-    const char* executable = manager->GetExecutableName();
-    const char* platform = manager->GetPlatformName();
+    if (system != nullptr) system->GetCurrentTime(&now);
+    const char* executableText = executable != nullptr ? executable : "";
+    const char* platformText = platform != nullptr ? platform : "";
+    const char* channelText = channel != nullptr ? channel : "";
     const char* file = fileName != nullptr ? fileName : "";
     const char* functionText = function != nullptr ? function : "";
     int32_t lineNumber = line;
     XQFORMAT_ARGUMENTS<7> args{XQFORMAT_ARGUMENT{&now, XQFormat_Date},
-                               XQFormatArg(executable),
-                               XQFormatArg(platform),
+                               XQFormatArg(executableText),
+                               XQFormatArg(platformText),
                                XQFormatArg(file),
                                XQFormatArg(functionText),
                                XQFormatArg(lineNumber),
@@ -123,14 +131,22 @@ bool XQLog_CompleteLength(XQSTRING* builder) {
     return true;
 }
 
+char* XQLog_TakeLine(XQSTRING* builder, uint64_t* length) {
+    *length = 0;
+    if (builder->GetHeap() == nullptr || !builder->IsOwned()) return nullptr;
+    if (!XQLog_CompleteLength(builder)) return nullptr;
+    const uint64_t size = static_cast<uint64_t>(builder->GetLength());
+    char* text = static_cast<char*>(builder->Detach(false, kFileTag, __LINE__));
+    if (text != nullptr) *length = size;
+    return text;
+}
+
 void XQLog_EndLine(XQSTRING* builder) {
     if (!XQLog_IsEnabled()) return;
-    if (builder->GetHeap() == nullptr || !builder->IsOwned()) return;
-    if (!XQLog_CompleteLength(builder)) return;
     XQDEBUGMESSAGE_GLOBAL* manager = XQDEBUGMESSAGE_GLOBAL::Get();
     if (manager == nullptr) return;
-    uint64_t length = static_cast<uint64_t>(builder->GetLength());
-    char* text = static_cast<char*>(builder->Detach(false, kFileTag, __LINE__));
+    uint64_t length = 0;
+    char* text = XQLog_TakeLine(builder, &length);
     if (text == nullptr) return;
     uint32_t result = 0;
     manager->QueueLine(&result, text, length);

@@ -12,7 +12,9 @@
 #include <cstdint>
 
 class XQSTRING;
+class XQSYSTEM;
 struct XQFORMAT_ARGUMENT_LIST;
+struct XQHEAPINTERFACE;
 
 // Feature code of the logging switch (default on).
 inline constexpr uint32_t XQLOG_LOGGING_FEATURE = 0x6157C6DAu;
@@ -33,6 +35,14 @@ void XQLog_BeginLine(XQSTRING* builder, const char* channel, const char* fileNam
 // Completes the length field and queues the line; a builder left empty by XQLog_BeginLine (or
 // any text shorter than a header) is ignored.
 void XQLog_EndLine(XQSTRING* builder);
+// Gives `builder` the heap (512 bytes reserved) and writes a line header with the current time
+// of `system` and the given identity texts; for the logs that keep lines of their own.
+void XQLog_WriteHeader(XQSTRING* builder, XQHEAPINTERFACE* heap, XQSYSTEM* system, const char* executable,
+                       const char* platform, const char* channel, const char* fileName, const char* function, int line);
+// Completes the length field (XQLog_CompleteLength) and takes the line out of the builder, which
+// is left empty: a heap block of `*length` bytes for the caller to queue, or null when the
+// builder holds no line of its own heap or the text is shorter than a header.
+char* XQLog_TakeLine(XQSTRING* builder, uint64_t* length);
 // Returns once every line queued so far has been written out by the manager's thread.
 void XQLog_Flush();
 

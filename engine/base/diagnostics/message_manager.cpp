@@ -6,6 +6,7 @@
 
 #include "engine/base/boot/boot.h"
 #include "engine/base/diagnostics/assert_dispatcher.h"
+#include "engine/base/diagnostics/report_message_assert.h"
 #include "engine/base/featurecode/feature_codes.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/system/system.h"
@@ -177,6 +178,9 @@ XQDEBUGMESSAGE_GLOBAL* XQDEBUGMESSAGE_GLOBAL::Get() {
         }
     }
     s_cached.store(manager, std::memory_order_release);
+    // The report-message assert function comes with the manager. It is made once the manager is
+    // published, outside the creation lock, so that its start-up may log through the manager.
+    XQREPORTMESSAGE_XQASSERT_LOG_FUNCTION::Get();
     return manager;
 }
 
