@@ -8,6 +8,27 @@
 using xqreflection_hash::Crc32Update;
 using xqreflection_hash::Crc64Update;
 using xqreflection_hash::NameHash;
+using xqreflection_hash::NameHashN;
+
+namespace XQReflect {
+namespace {
+
+constexpr COUNTED_ENUM_VALUES MakeCountedEnumValues() {
+    COUNTED_ENUM_VALUES table{};
+    char text[16]{};
+    for (uint32_t k = 0; k < COUNTED_ENUM_LIMIT; ++k) {
+        size_t n = CountedValueName(k, text);
+        table.Values[k] = DATA::ENUMVALUE{NameHashN(text, n), static_cast<int64_t>(k)};
+    }
+    return table;
+}
+
+}  // namespace
+
+// Built by the compiler: the table lives in read-only data and costs nothing at start-up.
+constinit const COUNTED_ENUM_VALUES kCountedEnumValues = MakeCountedEnumValues();
+
+}  // namespace XQReflect
 
 namespace {
 

@@ -319,6 +319,100 @@ constexpr XQREFLECTION_TYPE_REGISTRATION Enum(const char* names, uint32_t size, 
         {}, Header(names, DATA::ENUM, size, size, flags, static_cast<uint32_t>(N)), nullptr, values, names, nullptr};
 }
 
+// ---- enumerations known only by their count --------------------------------------------------
+//
+// An enumeration whose enumerator names are not known, only how many there are, gets the names
+// VALUE_0 ... VALUE_{n-1} with the values 0 ... n-1. All of them share one constant value table
+// (the name hash of "VALUE_k" and k at index k); the name block of each is generated at compile
+// time from its type name and count, so that its registration is one line and registers exactly
+// what the spelled-out Enum tables would:
+//
+//   XQREFLECTION_TYPE_REGISTRATION kTarget = XQReflect::CountedEnum<"CAMERA_TARGET", 4515>(4);
+
+// Enumerators in the shared table: the largest count a counted enumeration may have.
+inline constexpr uint32_t COUNTED_ENUM_LIMIT = 6144;
+
+struct COUNTED_ENUM_VALUES {
+    DATA::ENUMVALUE Values[COUNTED_ENUM_LIMIT];
+};
+// {NameHash("VALUE_k"), k} for k = 0 .. COUNTED_ENUM_LIMIT - 1. Read-only: no enumeration may
+// change its enumerators through it.
+extern const COUNTED_ENUM_VALUES kCountedEnumValues;
+
+// Writes "VALUE_k" (without a terminating NUL) to `out`, which holds at least 16 characters, and
+// returns its length.
+constexpr size_t CountedValueName(uint32_t k, char* out) {
+    const char prefix[] = "VALUE_";
+    size_t n = 0;
+    for (; prefix[n] != 0; ++n) out[n] = prefix[n];
+    char digits[10]{};
+    size_t d = 0;
+    do {
+        digits[d++] = static_cast<char>('0' + k % 10);
+        k /= 10;
+    } while (k != 0);
+    while (d != 0) out[n++] = digits[--d];
+    return n;
+}
+
+// A type name passed as a template argument.
+template <size_t L>
+struct TYPE_NAME_TEXT {
+    char Text[L]{};
+    constexpr TYPE_NAME_TEXT(const char (&text)[L]) {
+        for (size_t i = 0; i < L; ++i) Text[i] = text[i];
+    }
+};
+
+template <size_t B>
+struct COUNTED_NAME_BLOCK {
+    char Text[B]{};
+};
+
+// The name block "TYPE\0VALUE_0\0...VALUE_{n-1}\0\0" of one counted enumeration.
+template <TYPE_NAME_TEXT Name, uint32_t Count>
+struct COUNTED_ENUM_NAMES {
+    static constexpr size_t NameLength() {
+        size_t n = 0;
+        while (Name.Text[n] != 0) ++n;
+        return n;
+    }
+    static_assert(NameLength() > 0 && NameLength() + 1 == sizeof(Name.Text),
+                  "a counted enumeration needs a type name without embedded NULs");
+    static_assert(Count <= COUNTED_ENUM_LIMIT, "counted enumeration larger than the shared value table");
+
+    static constexpr size_t Bytes() {
+        char text[16]{};
+        size_t n = sizeof(Name.Text) + 1;  // the type name, its NUL and the NUL that ends the block
+        for (uint32_t k = 0; k < Count; ++k) n += CountedValueName(k, text) + 1;
+        return n;
+    }
+    static constexpr COUNTED_NAME_BLOCK<Bytes()> Make() {
+        COUNTED_NAME_BLOCK<Bytes()> block{};
+        size_t n = 0;
+        for (size_t i = 0; i < sizeof(Name.Text); ++i) block.Text[n++] = Name.Text[i];
+        for (uint32_t k = 0; k < Count; ++k) {
+            n += CountedValueName(k, &block.Text[n]);
+            block.Text[n++] = 0;
+        }
+        return block;
+    }
+    static constexpr COUNTED_NAME_BLOCK<Bytes()> Block = Make();
+};
+
+// The registration of the enumeration `Name` with the `Count` enumerators VALUE_0 = 0 ...
+// VALUE_{Count-1} = Count - 1, stored in `size` bytes. Sequential and unsigned, like its Enum
+// spelling.
+template <TYPE_NAME_TEXT Name, uint32_t Count>
+constexpr XQREFLECTION_TYPE_REGISTRATION CountedEnum(uint32_t size) {
+    const char* names = COUNTED_ENUM_NAMES<Name, Count>::Block.Text;
+    XQREFLECTION_TYPE_REGISTRATION r{};
+    r.Header = Header(names, DATA::ENUM, size, size, C | SEQ | UNS, Count);
+    r.Values = const_cast<DATA::ENUMVALUE*>(kCountedEnumValues.Values);
+    r.Names = names;
+    return r;
+}
+
 }  // namespace XQReflect
 
 // Registration groups: each subsystem hands one group (a function that registers its tables in

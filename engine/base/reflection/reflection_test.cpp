@@ -467,3 +467,73 @@ TEST(ReflectionTables, GroupsRunOnceInDeclaredOrder) {
     XQReflection_RunRegistrations();
     EXPECT_EQ(std::string(g_GroupTrace, g_GroupTraceLength), "abc");
 }
+
+TEST(ReflectionTables, CountedEnumRegistersWhatItsSpelledOutTablesWould) {
+    // Twelve enumerators: the generated names cross from one digit to two.
+    static R::ENUMVALUE spelled[] = {Value("VALUE_0", 0), Value("VALUE_1", 1),   Value("VALUE_2", 2),
+                                     Value("VALUE_3", 3), Value("VALUE_4", 4),   Value("VALUE_5", 5),
+                                     Value("VALUE_6", 6), Value("VALUE_7", 7),   Value("VALUE_8", 8),
+                                     Value("VALUE_9", 9), Value("VALUE_10", 10), Value("VALUE_11", 11)};
+    static const char kBlock[] =
+        "TEST_COUNTED\0VALUE_0\0VALUE_1\0VALUE_2\0VALUE_3\0VALUE_4\0VALUE_5\0VALUE_6\0VALUE_7\0VALUE_8\0VALUE_9\0"
+        "VALUE_10\0VALUE_11\0";
+    const XQREFLECTION_TYPE_REGISTRATION expected = Enum(kBlock, 2, spelled);
+    static XQREFLECTION_TYPE_REGISTRATION counted = CountedEnum<"TEST_COUNTED", 12>(2);
+
+    ASSERT_EQ(sizeof(COUNTED_ENUM_NAMES<"TEST_COUNTED", 12>::Block), sizeof(kBlock));
+    EXPECT_EQ(std::memcmp(counted.Names, kBlock, sizeof(kBlock)), 0);
+    EXPECT_EQ(std::memcmp(counted.Values, spelled, sizeof(spelled)), 0);
+    EXPECT_EQ(counted.Header.TypeName, expected.Header.TypeName);
+    EXPECT_EQ(counted.Header.DataType, expected.Header.DataType);
+    EXPECT_EQ(counted.Header.AlignLog2, expected.Header.AlignLog2);
+    EXPECT_EQ(counted.Header.Constructable, expected.Header.Constructable);
+    EXPECT_EQ(counted.Header.SequentialEnum, expected.Header.SequentialEnum);
+    EXPECT_EQ(counted.Header.Unsigned, expected.Header.Unsigned);
+    EXPECT_EQ(counted.Header.MemberCount, expected.Header.MemberCount);
+    EXPECT_EQ(counted.Header.Size, expected.Header.Size);
+    EXPECT_EQ(counted.Members, nullptr);
+    EXPECT_EQ(counted.Construct, nullptr);
+
+    EnsureBaseTypes();
+    R* node = counted.Register();
+    ASSERT_EQ(XQREFLECTION_Find(NameHash("TEST_COUNTED")), node);
+    EXPECT_EQ(XQReflection_CheckType(node), 0);
+    EXPECT_EQ(node->ValueCount, 12);
+    EXPECT_EQ(node->Header->MemberBits, 4u);
+    EXPECT_EQ(XQReflection_NodeBytes(node), 104u + 12u * 12u);
+
+    // Value <-> name for the first and last enumerators; the shared table holds more entries than
+    // this enumeration owns, and none of them may be found through it.
+    EXPECT_EQ(node->GetEnumIndexByName(NameHash("VALUE_0")), 0);
+    EXPECT_EQ(node->GetEnumIndexByName(NameHash("VALUE_11")), 11);
+    EXPECT_EQ(node->FindEnumValueByName(NameHash("VALUE_12")), nullptr);
+    ASSERT_NE(node->FindEnumValueByValue(0), nullptr);
+    EXPECT_EQ(node->FindEnumValueByValue(0)->Name, NameHash("VALUE_0"));
+    ASSERT_NE(node->FindEnumValueByValue(11), nullptr);
+    EXPECT_EQ(node->FindEnumValueByValue(11)->Name, NameHash("VALUE_11"));
+    EXPECT_EQ(node->FindEnumValueByValue(12), nullptr);
+    EXPECT_EQ(node->FindEnumValueByValue(-1), nullptr);
+}
+
+TEST(ReflectionTables, CountedEnumNameBlocksAndTheSharedTableMatchTheGeneratedNames) {
+    static XQREFLECTION_TYPE_REGISTRATION large = CountedEnum<"TEST_COUNTED_LARGE", 1001>(4);
+    std::string name = "TEST_COUNTED_LARGE";
+    const char* p = large.Names;
+    EXPECT_STREQ(p, name.c_str());
+    p += name.size() + 1;
+    for (int k = 0; k < 1001; ++k) {
+        std::string expected = "VALUE_" + std::to_string(k);
+        ASSERT_STREQ(p, expected.c_str()) << k;
+        ASSERT_EQ(large.Values[k].Name, NameHash(expected.c_str())) << k;
+        ASSERT_EQ(large.Values[k].Value, k);
+        p += expected.size() + 1;
+    }
+    EXPECT_EQ(*p, 0);  // the block ends after the last enumerator
+    EXPECT_EQ(p + 1, large.Names + sizeof(COUNTED_ENUM_NAMES<"TEST_COUNTED_LARGE", 1001>::Block));
+
+    // The last entry of the shared table, which the largest allowed enumeration would reach.
+    const R::ENUMVALUE& last = kCountedEnumValues.Values[COUNTED_ENUM_LIMIT - 1];
+    std::string lastName = "VALUE_" + std::to_string(COUNTED_ENUM_LIMIT - 1);
+    EXPECT_EQ(last.Name, NameHash(lastName.c_str()));
+    EXPECT_EQ(last.Value, static_cast<int64_t>(COUNTED_ENUM_LIMIT - 1));
+}

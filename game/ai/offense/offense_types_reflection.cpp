@@ -820,33 +820,7 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAY_PICKER_STATE = Enum(
     "PickActive\0",
     4, k_PLAY_PICKER_STATEValues);
 
-R::ENUMVALUE k_PLAY_MOTIONCONTEXTValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18)};
-XQREFLECTION_TYPE_REGISTRATION k_PLAY_MOTIONCONTEXT = Enum(
-    "PLAY_MOTIONCONTEXT\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0",
-    4, k_PLAY_MOTIONCONTEXTValues);
+XQREFLECTION_TYPE_REGISTRATION k_PLAY_MOTIONCONTEXT = CountedEnum<"PLAY_MOTIONCONTEXT", 19>(4);
 
 R::ENUMVALUE k_PLAY_MMLAUNCHCONTEXTValues[] = {Value("LAUNCH_INVALID", 0), Value("LAUNCH_CASUAL", 1),
                                                Value("LAUNCH_URGENT", 2),  Value("LAUNCH_CUTTOBASKET", 3),
@@ -1011,97 +985,9 @@ XQREFLECTION_TYPE_REGISTRATION k_INTRO_SIDE = Enum(
     "LEFT\0",
     4, k_INTRO_SIDEValues);
 
-R::ENUMVALUE k_FREELANCE_TYPEValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33)};
-XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_TYPE = Enum(
-    "FREELANCE_TYPE\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0"
-    "VALUE_33\0",
-    1, k_FREELANCE_TYPEValues);
+XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_TYPE = CountedEnum<"FREELANCE_TYPE", 34>(1);
 
-R::ENUMVALUE k_FREELANCE_SPACING_TYPEValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33)};
-XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_SPACING_TYPE = Enum(
-    "FREELANCE_SPACING_TYPE\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0"
-    "VALUE_33\0",
-    4, k_FREELANCE_SPACING_TYPEValues);
+XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_SPACING_TYPE = CountedEnum<"FREELANCE_SPACING_TYPE", 34>(4);
 
 R::ENUMVALUE k_FREELANCE_MONITOR__CONTEXTValues[] = {Value("NONE", 0), Value("PICKANDROLL", 1)};
 XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_MONITOR__CONTEXT = Enum(

@@ -506,124 +506,7 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_ZONE_BOUNDS = Type(
     "ellipseZ\0",
     24, 4, C, k_AI_ZONE_BOUNDSMembers);
 
-R::ENUMVALUE k_AI_COMPONENT_ACCELERATOR_TYPEValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16), Value("VALUE_17", 17), Value("VALUE_18", 18), Value("VALUE_19", 19),
-    Value("VALUE_20", 20), Value("VALUE_21", 21), Value("VALUE_22", 22), Value("VALUE_23", 23), Value("VALUE_24", 24),
-    Value("VALUE_25", 25), Value("VALUE_26", 26), Value("VALUE_27", 27), Value("VALUE_28", 28), Value("VALUE_29", 29),
-    Value("VALUE_30", 30), Value("VALUE_31", 31), Value("VALUE_32", 32), Value("VALUE_33", 33), Value("VALUE_34", 34),
-    Value("VALUE_35", 35), Value("VALUE_36", 36), Value("VALUE_37", 37), Value("VALUE_38", 38), Value("VALUE_39", 39),
-    Value("VALUE_40", 40), Value("VALUE_41", 41), Value("VALUE_42", 42), Value("VALUE_43", 43), Value("VALUE_44", 44),
-    Value("VALUE_45", 45), Value("VALUE_46", 46), Value("VALUE_47", 47), Value("VALUE_48", 48), Value("VALUE_49", 49),
-    Value("VALUE_50", 50), Value("VALUE_51", 51), Value("VALUE_52", 52), Value("VALUE_53", 53), Value("VALUE_54", 54),
-    Value("VALUE_55", 55), Value("VALUE_56", 56), Value("VALUE_57", 57), Value("VALUE_58", 58), Value("VALUE_59", 59),
-    Value("VALUE_60", 60), Value("VALUE_61", 61), Value("VALUE_62", 62), Value("VALUE_63", 63), Value("VALUE_64", 64),
-    Value("VALUE_65", 65), Value("VALUE_66", 66), Value("VALUE_67", 67), Value("VALUE_68", 68), Value("VALUE_69", 69),
-    Value("VALUE_70", 70), Value("VALUE_71", 71), Value("VALUE_72", 72), Value("VALUE_73", 73), Value("VALUE_74", 74),
-    Value("VALUE_75", 75), Value("VALUE_76", 76), Value("VALUE_77", 77), Value("VALUE_78", 78), Value("VALUE_79", 79),
-    Value("VALUE_80", 80), Value("VALUE_81", 81), Value("VALUE_82", 82), Value("VALUE_83", 83), Value("VALUE_84", 84),
-    Value("VALUE_85", 85), Value("VALUE_86", 86), Value("VALUE_87", 87), Value("VALUE_88", 88), Value("VALUE_89", 89),
-    Value("VALUE_90", 90), Value("VALUE_91", 91), Value("VALUE_92", 92), Value("VALUE_93", 93), Value("VALUE_94", 94)};
-XQREFLECTION_TYPE_REGISTRATION k_AI_COMPONENT_ACCELERATOR_TYPE = Enum(
-    "AI_COMPONENT_ACCELERATOR_TYPE\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0"
-    "VALUE_17\0"
-    "VALUE_18\0"
-    "VALUE_19\0"
-    "VALUE_20\0"
-    "VALUE_21\0"
-    "VALUE_22\0"
-    "VALUE_23\0"
-    "VALUE_24\0"
-    "VALUE_25\0"
-    "VALUE_26\0"
-    "VALUE_27\0"
-    "VALUE_28\0"
-    "VALUE_29\0"
-    "VALUE_30\0"
-    "VALUE_31\0"
-    "VALUE_32\0"
-    "VALUE_33\0"
-    "VALUE_34\0"
-    "VALUE_35\0"
-    "VALUE_36\0"
-    "VALUE_37\0"
-    "VALUE_38\0"
-    "VALUE_39\0"
-    "VALUE_40\0"
-    "VALUE_41\0"
-    "VALUE_42\0"
-    "VALUE_43\0"
-    "VALUE_44\0"
-    "VALUE_45\0"
-    "VALUE_46\0"
-    "VALUE_47\0"
-    "VALUE_48\0"
-    "VALUE_49\0"
-    "VALUE_50\0"
-    "VALUE_51\0"
-    "VALUE_52\0"
-    "VALUE_53\0"
-    "VALUE_54\0"
-    "VALUE_55\0"
-    "VALUE_56\0"
-    "VALUE_57\0"
-    "VALUE_58\0"
-    "VALUE_59\0"
-    "VALUE_60\0"
-    "VALUE_61\0"
-    "VALUE_62\0"
-    "VALUE_63\0"
-    "VALUE_64\0"
-    "VALUE_65\0"
-    "VALUE_66\0"
-    "VALUE_67\0"
-    "VALUE_68\0"
-    "VALUE_69\0"
-    "VALUE_70\0"
-    "VALUE_71\0"
-    "VALUE_72\0"
-    "VALUE_73\0"
-    "VALUE_74\0"
-    "VALUE_75\0"
-    "VALUE_76\0"
-    "VALUE_77\0"
-    "VALUE_78\0"
-    "VALUE_79\0"
-    "VALUE_80\0"
-    "VALUE_81\0"
-    "VALUE_82\0"
-    "VALUE_83\0"
-    "VALUE_84\0"
-    "VALUE_85\0"
-    "VALUE_86\0"
-    "VALUE_87\0"
-    "VALUE_88\0"
-    "VALUE_89\0"
-    "VALUE_90\0"
-    "VALUE_91\0"
-    "VALUE_92\0"
-    "VALUE_93\0"
-    "VALUE_94\0",
-    4, k_AI_COMPONENT_ACCELERATOR_TYPEValues);
+XQREFLECTION_TYPE_REGISTRATION k_AI_COMPONENT_ACCELERATOR_TYPE = CountedEnum<"AI_COMPONENT_ACCELERATOR_TYPE", 95>(4);
 
 R::ENUMVALUE k_AI_TUNER_SLIDERValues[] = {Value("SHOT_CONTACT", 0),
                                           Value("SHOT_INSIDE", 1),
@@ -649,31 +532,7 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_TUNER_SLIDER = Enum(
     "SHOT_AIMING_IMPACT\0",
     4, k_AI_TUNER_SLIDERValues);
 
-R::ENUMVALUE k_AI_COURT_ZONEValues[] = {
-    Value("VALUE_0", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),   Value("VALUE_3", 3),   Value("VALUE_4", 4),
-    Value("VALUE_5", 5),   Value("VALUE_6", 6),   Value("VALUE_7", 7),   Value("VALUE_8", 8),   Value("VALUE_9", 9),
-    Value("VALUE_10", 10), Value("VALUE_11", 11), Value("VALUE_12", 12), Value("VALUE_13", 13), Value("VALUE_14", 14),
-    Value("VALUE_15", 15), Value("VALUE_16", 16)};
-XQREFLECTION_TYPE_REGISTRATION k_AI_COURT_ZONE = Enum(
-    "AI_COURT_ZONE\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "VALUE_3\0"
-    "VALUE_4\0"
-    "VALUE_5\0"
-    "VALUE_6\0"
-    "VALUE_7\0"
-    "VALUE_8\0"
-    "VALUE_9\0"
-    "VALUE_10\0"
-    "VALUE_11\0"
-    "VALUE_12\0"
-    "VALUE_13\0"
-    "VALUE_14\0"
-    "VALUE_15\0"
-    "VALUE_16\0",
-    4, k_AI_COURT_ZONEValues);
+XQREFLECTION_TYPE_REGISTRATION k_AI_COURT_ZONE = CountedEnum<"AI_COURT_ZONE", 17>(4);
 
 R::ENUMVALUE k_AI_ZONE_IDValues[] = {Value("AI_ZONE_1", 0), Value("AI_ZONE_2", 1), Value("AI_ZONE_3", 2),
                                      Value("AI_ZONE_4", 3), Value("AI_ZONE_5", 4)};
