@@ -147,10 +147,18 @@ TEST(MessageManager, ThresholdSendsBlocksWithoutFlush) {
         uint32_t result = 0;
         manager.QueueLine(&result, HeapLine(&manager, line), line.size());
     }
+    // The thread may have started before the interval was set and sent a short block first: wait
+    // for one that the threshold sent.
+    auto fullBlockSeen = [&rec] {
+        std::lock_guard<std::mutex> hold(rec.mutex);
+        for (const std::string& block : rec.blocks)
+            if (block.size() >= 2048) return true;
+        return false;
+    };
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (rec.BlockCount() == 0 && std::chrono::steady_clock::now() < until)
+    while (!fullBlockSeen() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_GE(rec.BlockCount(), 1u);
+    EXPECT_TRUE(fullBlockSeen());
     EXPECT_GE(manager.GetLargestBlock(), 2048u);
 }
 
