@@ -256,7 +256,47 @@ int XQHEAP::_CheckIntegrity(int mode, uint32_t fileHash, int line) {
     if (*head == n) *head = LinkNext(n);
 }
 
-XQHEAP::NODE* XQHEAP::AddFreeNode(NODE* n, uint32_t file, int line, uint8_t mode, int list, int noBackwardMerge) {
+[[gnu::always_inline]] inline int XQHEAP::RemoveFreeNode(NODE* n) {
+    if (uint32_t code = CheckHeader(this, n); code != XQHEAP_NODE_OK) {
+        ReportNode("XQHEAP::RemoveFreeNode", 1114,
+                   u"attempt to allocate memory from a free block that is corrupt: {0} {1:X16}", n, code);
+        if (_CheckIntegrity(1, 0, 0) == 0) return 0;
+    }
+    if (State(n) != STATE_FREE) {
+        ReportNode("XQHEAP::RemoveFreeNode", 1121, u"attempt to allocate memory from a block that is not free: {0:X16}",
+                   n, 0);
+        return 0;
+    }
+    if (n->nodeSize >= 2) {
+        UnlinkFree(n);
+        freeNodes_.Sub(1);
+        freeSize_.Sub(Bytes(n));
+    }
+    if (largestFreeHint == n) largestFreeHint = nullptr;
+    return 1;
+}
+
+// Writes the header of a free block whose merging is done and lists it (one-unit blocks stay
+// off the lists).
+[[gnu::always_inline]] inline void XQHEAP::FinishFreeNode(NODE* n, uint32_t file, int line, uint8_t mode, int list) {
+    n->file = file;
+    n->lineType = LineField(line);  // state FREE, no slack
+    n->mode = static_cast<uint8_t>(mode & 0x7F);
+    n->heapIndex = index;
+    if (list != 0 && n->nodeSize >= 2) {
+        LinkFree(n);
+        const uint32_t freeNodes = freeNodes_.Get() + 1;
+        freeNodes_.Set(freeNodes);
+        peakFreeNodes_.Max(freeNodes);
+        const uint64_t bytes = Bytes(n);
+        const uint64_t freeSize = freeSize_.Get() + bytes;
+        freeSize_.Set(freeSize);
+        if (bytes > freeSize / 2 || (largestFreeHint != nullptr && bytes > Bytes(largestFreeHint))) largestFreeHint = n;
+    }
+}
+
+[[gnu::always_inline]] inline XQHEAP::NODE* XQHEAP::MergeFreeNode(NODE* n, uint32_t file, int line, uint8_t mode,
+                                                                  int list, int noBackwardMerge) {
     // Forward: absorb following free blocks and trailing fragments.
     for (;;) {
         NODE* next = NextNode(n);
@@ -307,39 +347,12 @@ XQHEAP::NODE* XQHEAP::AddFreeNode(NODE* n, uint32_t file, int line, uint8_t mode
             n = prev;
         }
     }
-    n->file = file;
-    n->lineType = LineField(line);  // state FREE, no slack
-    n->mode = static_cast<uint8_t>(mode & 0x7F);
-    n->heapIndex = index;
-    if (list != 0 && n->nodeSize >= 2) {
-        LinkFree(n);
-        freeNodes_.Add(1);
-        peakFreeNodes_.Max(freeNodes_.Get());
-        freeSize_.Add(Bytes(n));
-        if (Bytes(n) > freeSize_.Get() / 2 || (largestFreeHint != nullptr && Bytes(n) > Bytes(largestFreeHint)))
-            largestFreeHint = n;
-    }
+    FinishFreeNode(n, file, line, mode, list);
     return n;
 }
 
-[[gnu::always_inline]] inline int XQHEAP::RemoveFreeNode(NODE* n) {
-    if (uint32_t code = CheckHeader(this, n); code != XQHEAP_NODE_OK) {
-        ReportNode("XQHEAP::RemoveFreeNode", 1114,
-                   u"attempt to allocate memory from a free block that is corrupt: {0} {1:X16}", n, code);
-        if (_CheckIntegrity(1, 0, 0) == 0) return 0;
-    }
-    if (State(n) != STATE_FREE) {
-        ReportNode("XQHEAP::RemoveFreeNode", 1121, u"attempt to allocate memory from a block that is not free: {0:X16}",
-                   n, 0);
-        return 0;
-    }
-    if (n->nodeSize >= 2) {
-        UnlinkFree(n);
-        freeNodes_.Sub(1);
-        freeSize_.Sub(Bytes(n));
-    }
-    if (largestFreeHint == n) largestFreeHint = nullptr;
-    return 1;
+XQHEAP::NODE* XQHEAP::AddFreeNode(NODE* n, uint32_t file, int line, uint8_t mode, int list, int noBackwardMerge) {
+    return MergeFreeNode(n, file, line, mode, list, noBackwardMerge);
 }
 
 bool XQHEAP::CheckSafeAreaAfterData(const NODE* n) {
@@ -353,7 +366,23 @@ bool XQHEAP::CheckSafeAreaAfterData(const NODE* n) {
     return true;
 }
 
-int XQHEAP::RemoveAllocatedNode(NODE* n) {
+[[gnu::always_inline]] inline int XQHEAP::RemoveAllocatedNode(NODE* n) {
+    // The usual case: an allocated block of this heap whose header passes the check, with no
+    // trailer to verify. Its neighbours are only read once the header looks like one of ours.
+    const uintptr_t a = Addr(n);
+    if (__builtin_expect(a >= rangeLow && a + 16 <= rangeHigh && (a & 15) == 0 && n->heapIndex == index &&
+                             State(n) == STATE_ALLOCATED && n->nodeSize != 0 && Bytes(n) <= rangeHigh - a - 16 &&
+                             fillLevel < 3,
+                         1) &&
+        CheckHeader(this, n) == XQHEAP_NODE_OK) {
+        allocatedNodes_.Sub(1);
+        allocatedSize_.Sub(Requested(n) + 16);
+        return 1;
+    }
+    return RemoveAllocatedNodeChecked(n);
+}
+
+int XQHEAP::RemoveAllocatedNodeChecked(NODE* n) {
     // The heap's range may span gaps between its regions. A header that does not look like one
     // of this heap's allocated blocks is only followed further when it lies inside a region, so
     // that a foreign pointer is reported instead of leading the check into unmapped memory.
@@ -408,9 +437,10 @@ void XQHEAP::WriteTrailer(NODE* n, uint64_t requested, const uint64_t* stack, ui
     if (end > p) std::memset(p, kFillGuard, static_cast<size_t>(end - p));
 }
 
-XQHEAP::NODE* XQHEAP::SplitBlock(NODE* f, uintptr_t user, uint64_t size, uint32_t file, int line, uint32_t flags,
-                                 uint64_t extra, int listFront, int listBack, bool stampObject, const uint64_t* stack,
-                                 uint32_t depth) {
+[[gnu::always_inline]] inline XQHEAP::NODE* XQHEAP::SplitBlock(NODE* f, uintptr_t user, uint64_t size, uint32_t file,
+                                                               int line, uint32_t flags, uint64_t extra, int listFront,
+                                                               int listBack, bool stampObject, const uint64_t* stack,
+                                                               uint32_t depth) {
     const uintptr_t fStart = Addr(f);
     const uintptr_t fEnd = fStart + Bytes(f);
     const uintptr_t aStart = user - 16;
@@ -473,16 +503,26 @@ XQHEAP::NODE* XQHEAP::SplitBlock(NODE* f, uintptr_t user, uint64_t size, uint32_
             makeFragment(front, STATE_PRE_PADDING);
     }
     if (back != nullptr) {
-        if (listBack != 0 && Bytes(back) >= 32)
-            AddFreeNode(back, file, line, mode, 1, 0);
-        else
+        if (listBack != 0 && Bytes(back) >= 32) {
+            // The block before the back piece is the new allocated block; when the one after it
+            // cannot be absorbed either (the usual case) there is nothing to merge.
+            const NODE* next = NextNode(back);
+            const uint32_t nextState = State(next);
+            if (next->nodeSize == 0 || (nextState != STATE_FREE && nextState != STATE_POST_PADDING))
+                FinishFreeNode(back, file, line, mode, 1);
+            else
+                AddFreeNode(back, file, line, mode, 1, 0);
+        } else {
             makeFragment(back, STATE_POST_PADDING);
+        }
     }
 
-    allocatedNodes_.Add(1);
-    peakAllocatedNodes_.Max(allocatedNodes_.Get());
-    allocatedSize_.Add(size + 16);
-    peakAllocatedSize_.Max(allocatedSize_.Get());
+    const uint32_t allocatedNodes = allocatedNodes_.Get() + 1;
+    allocatedNodes_.Set(allocatedNodes);
+    peakAllocatedNodes_.Max(allocatedNodes);
+    const uint64_t allocatedSize = allocatedSize_.Get() + size + 16;
+    allocatedSize_.Set(allocatedSize);
+    peakAllocatedSize_.Max(allocatedSize);
     lowestFreeSize_.Min(freeSize_.Get());
     return a;
 }
@@ -601,7 +641,23 @@ void* XQHEAP::_Allocate(uint64_t size, uint32_t alignment, uint32_t flags, uint3
         depth = static_cast<uint32_t>((extra - trailerSize) / 8);
     }
 
-    NODE* f = regions != nullptr ? FindFreeBlock(size, a, flags, extra) : nullptr;
+    NODE* f = nullptr;
+    if (regions != nullptr) {
+        const uint64_t need = size + extra;
+        if ((flags & (kPlacementBits | kPreferLargest)) == 0 && a == 16 && need <= 1024 - 16) {
+            // Default placement and alignment for a block of at most 1024 bytes: every block of the
+            // request's own small class or above fits, so the first fit is the head of the lowest
+            // non-empty class, found from the bitmaps alone.
+            const uint64_t units = AlignUp(need, 16) / 16;
+            const int start = units == 0 ? 0 : static_cast<int>(units - 1);
+            if (const uint64_t small = SmallFreeBitmap >> start; small != 0)
+                f = SmallFree[start + __builtin_ctzll(small)];
+            else if (LargeFreeBitmap != 0)
+                f = LargeFree[__builtin_ctzll(LargeFreeBitmap)];
+        } else {
+            f = FindFreeBlock(size, a, flags, extra);
+        }
+    }
     if (f == nullptr) {
         if (parent == nullptr) return nullptr;
         if ((heapFlags & XQHEAP_SIGNAL_GROWTH) != 0) host::BreakIfDebuggerAttached();
@@ -647,7 +703,7 @@ void XQHEAP::_Free(void* block, uint32_t fileHash, int line) { FreeInternal(bloc
     }
     if (RemoveAllocatedNode(n) == 0) return;
     if (fillLevel >= 1) WriteFreedPattern(block, Bytes(n) - 16, fileHash, line);
-    NODE* merged = AddFreeNode(n, fileHash, line, static_cast<uint8_t>(n->mode & 0x7F), 1, 0);
+    NODE* merged = MergeFreeNode(n, fileHash, line, static_cast<uint8_t>(n->mode & 0x7F), 1, 0);
 
     // A grown region that became entirely free goes back to the parent, unless it is the only
     // region left (giving that one back would make the next allocation grow again at once).

@@ -161,8 +161,11 @@ private:
     friend int XQHeap_VerifyFreeListHeap(XQHEAP* heap, uint32_t fileHash, int line, int writeTotals);
 
     NODE* AddFreeNode(NODE* node, uint32_t file, int line, uint8_t mode, int list, int noBackwardMerge);
+    NODE* MergeFreeNode(NODE* node, uint32_t file, int line, uint8_t mode, int list, int noBackwardMerge);
+    void FinishFreeNode(NODE* node, uint32_t file, int line, uint8_t mode, int list);
     int RemoveFreeNode(NODE* node);
     int RemoveAllocatedNode(NODE* node);
+    int RemoveAllocatedNodeChecked(NODE* node);
     NODE* SplitBlock(NODE* free, uintptr_t user, uint64_t size, uint32_t file, int line, uint32_t flags, uint64_t extra,
                      int listFront, int listBack, bool stampObject, const uint64_t* stack, uint32_t depth);
     NODE* FindFreeBlock(uint64_t size, uint64_t alignment, uint32_t flags, uint64_t extra);

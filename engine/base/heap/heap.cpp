@@ -31,7 +31,7 @@ inline uint8_t IndexByteOf(const void* block) { return static_cast<const uint8_t
 // The heap that owns a block handed to an entry point together with heap `heap`.
 inline XQHEAPINTERFACE* OwnerOf(XQHEAPINTERFACE* heap, const void* block) {
     if (heap->UsesIndexByte() != 0 && IsBlockPointer(block)) {
-        if (XQHEAPINTERFACE* owner = XQHeap_GetHeapByIndex(IndexByteOf(block))) return owner;
+        if (XQHEAPINTERFACE* owner = XQHeap_LookUpIndex(IndexByteOf(block))) return owner;
     }
     return heap;
 }
@@ -78,43 +78,21 @@ inline XQHEAPINTERFACE* OrGlobal(XQHEAPINTERFACE* heap) { return heap != nullptr
 
 }  // namespace
 
-void* XQHeap_Allocate(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, uint32_t flags, uint32_t fileHash,
-                      int line, uint64_t tag) {
-    heap = OrGlobal(heap);
-    if (heap == nullptr) return nullptr;
-    const uint32_t base = WithAlignmentField(flags, alignment);
-    bool alignmentKnown = false;
-    uint32_t merged = base;
-    for (int pass = 0; pass < 2; ++pass) {
-        merged = pass == 0 ? base : (base | XQHEAP_FLAG_FALLBACK_PASS);
-        XQHEAPINTERFACE* ring = heap;
-        do {
-            merged = MergeDefaults(ring, merged);
-            if (!alignmentKnown) {
-                if (alignment == 0)
-                    alignment = AlignmentFromFlags(merged);
-                else if ((alignment & (alignment - 1)) != 0)
-                    return nullptr;
-                alignmentKnown = true;
-            }
-            if (((merged & XQHEAP_FLAG_FALLBACK_PASS) != 0) == ring->IsFallbackKind()) {
-                void* block;
-                {
-                    HEAP_LOCK hold(ring);
-                    block = ring->_Allocate(size, alignment, merged, fileHash, line);
-                }
-                if (block != nullptr) {
-                    if (tag != 0) ring->SetBlockTag(block, tag);
-                    Report(ring, block, static_cast<int64_t>(size), alignment, merged, fileHash, line,
-                           XQHEAP_EVENT_ALLOCATE);
-                    if ((merged & XQHEAP_FLAG_ZERO) != 0)
-                        ZeroFill(block, (merged & XQHEAP_FLAG_OBJECT) != 0 ? 16 : 0, size);
-                    return block;
-                }
-            }
-            ring = ring->fallback;
-        } while (ring != nullptr && ring != heap);
-    }
+namespace {
+
+// The allocation is done: tag, report and zero fill.
+[[gnu::always_inline]] inline void* Allocated(XQHEAPINTERFACE* ring, void* block, uint64_t size, uint32_t alignment,
+                                              uint32_t merged, uint32_t fileHash, int line, uint64_t tag) {
+    if (tag != 0) ring->SetBlockTag(block, tag);
+    Report(ring, block, static_cast<int64_t>(size), alignment, merged, fileHash, line, XQHEAP_EVENT_ALLOCATE);
+    if ((merged & XQHEAP_FLAG_ZERO) != 0) ZeroFill(block, (merged & XQHEAP_FLAG_OBJECT) != 0 ? 16 : 0, size);
+    return block;
+}
+
+// Every heap of the ring failed (`merged` as accumulated by the second pass): the out-of-memory
+// handlers get their turn.
+[[gnu::noinline]] void* AllocationFailed(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, uint32_t base,
+                                         uint32_t merged, uint32_t fileHash, int line) {
     if ((merged & XQHEAP_FLAG_NO_OOM_HANDLERS) != 0) return nullptr;
 
     XQHEAPINTERFACE* ring = heap;
@@ -135,6 +113,60 @@ void* XQHeap_Allocate(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, 
 
     if (heap->breakOnFailure != 0) host::BreakIfDebuggerAttached();
     return nullptr;
+}
+
+}  // namespace
+
+void* XQHeap_Allocate(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, uint32_t flags, uint32_t fileHash,
+                      int line, uint64_t tag) {
+    heap = OrGlobal(heap);
+    if (heap == nullptr) return nullptr;
+    const uint32_t base = WithAlignmentField(flags, alignment);
+
+    // The usual ring of one heap that is no reserve heap: the first pass is its only try (the
+    // second pass tries reserve heaps only).
+    if (__builtin_expect((heap->fallback == nullptr || heap->fallback == heap) && !heap->IsFallbackKind(), 1)) {
+        const uint32_t merged = MergeDefaults(heap, base);
+        if (alignment == 0)
+            alignment = AlignmentFromFlags(merged);
+        else if ((alignment & (alignment - 1)) != 0)
+            return nullptr;
+        void* block;
+        {
+            HEAP_LOCK hold(heap);
+            block = heap->_Allocate(size, alignment, merged, fileHash, line);
+        }
+        if (block != nullptr) return Allocated(heap, block, size, alignment, merged, fileHash, line, tag);
+        return AllocationFailed(heap, size, alignment, base, MergeDefaults(heap, base | XQHEAP_FLAG_FALLBACK_PASS),
+                                fileHash, line);
+    }
+
+    bool alignmentKnown = false;
+    uint32_t merged = base;
+    for (int pass = 0; pass < 2; ++pass) {
+        merged = pass == 0 ? base : (base | XQHEAP_FLAG_FALLBACK_PASS);
+        XQHEAPINTERFACE* ring = heap;
+        do {
+            merged = MergeDefaults(ring, merged);
+            if (!alignmentKnown) {
+                if (alignment == 0)
+                    alignment = AlignmentFromFlags(merged);
+                else if ((alignment & (alignment - 1)) != 0)
+                    return nullptr;
+                alignmentKnown = true;
+            }
+            if (((merged & XQHEAP_FLAG_FALLBACK_PASS) != 0) == ring->IsFallbackKind()) {
+                void* block;
+                {
+                    HEAP_LOCK hold(ring);
+                    block = ring->_Allocate(size, alignment, merged, fileHash, line);
+                }
+                if (block != nullptr) return Allocated(ring, block, size, alignment, merged, fileHash, line, tag);
+            }
+            ring = ring->fallback;
+        } while (ring != nullptr && ring != heap);
+    }
+    return AllocationFailed(heap, size, alignment, base, merged, fileHash, line);
 }
 
 void* XQHeap_AllocateIn(uint64_t size, XQHEAPINTERFACE* heap, uint32_t flags, uint32_t fileHash, int line,
@@ -158,8 +190,8 @@ void* XQHeap_AllocateDefaultFlags(uint64_t size, uint32_t flags, uint32_t fileHa
 namespace {
 
 // Release by the heap that owns the block.
-void FreeByOwner(XQHEAPINTERFACE* owner, void* block, uint32_t fileHash, int line) {
-    if (owner->hook != nullptr) {
+[[gnu::always_inline]] inline void FreeByOwner(XQHEAPINTERFACE* owner, void* block, uint32_t fileHash, int line) {
+    if (__builtin_expect(owner->hook != nullptr, 0)) {
         uint64_t size = owner->GetBlockSize(block);
         uint32_t mode = owner->GetBlockMode(block);
         if (fileHash == 0) {
@@ -184,15 +216,19 @@ void XQHeap_FreeIn(XQHEAPINTERFACE* heap, void* block, uint32_t fileHash, int li
 
 void XQHeap_FreeEx(void* block, uint32_t fileHash, int line) {
     if (!IsBlockPointer(block)) return;
-    XQHEAPINTERFACE* owner = XQHeap_GetHeapByIndex(IndexByteOf(block));
+    XQHEAPINTERFACE* owner = XQHeap_LookUpIndex(IndexByteOf(block));
     if (owner != nullptr) FreeByOwner(owner, block, fileHash, line);
 }
 
-void XQHeap_Free(void* block) { XQHeap_FreeEx(block, 0, 0); }
+void XQHeap_Free(void* block) {
+    if (!IsBlockPointer(block)) return;
+    XQHEAPINTERFACE* owner = XQHeap_LookUpIndex(IndexByteOf(block));
+    if (owner != nullptr) FreeByOwner(owner, block, 0, 0);
+}
 
 XQHEAPINTERFACE* XQHeap_GetOwner(const void* block) {
     if (!IsBlockPointer(block)) return nullptr;
-    return XQHeap_GetHeapByIndex(IndexByteOf(block));
+    return XQHeap_LookUpIndex(IndexByteOf(block));
 }
 
 void* XQHeap_Reallocate(XQHEAPINTERFACE* heap, void* block, uint64_t size, uint32_t alignment, uint32_t flags,

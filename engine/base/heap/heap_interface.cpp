@@ -51,14 +51,20 @@ XQHEAP_REGISTRY::XQHEAP_REGISTRY() {
     modeHashes[0].store(XQHash_Const8("default"), std::memory_order_relaxed);
 }
 
+std::atomic<std::atomic<XQHEAPINTERFACE*>*> xqheap_detail::g_indexTable{nullptr};
+
 XQHEAP_REGISTRY* XQHeap_GetRegistry() {
     static XQHEAP_REGISTRY* const registry = [] {
         XQBOOT* boot = XQBOOT::GetGlobalModuleData();
-        if (void* found = boot->Find(kRegistryKey, nullptr)) return static_cast<XQHEAP_REGISTRY*>(found);
-        // Never destroyed: heaps and their blocks may outlive every static destructor.
-        alignas(XQHEAP_REGISTRY) static unsigned char storage[sizeof(XQHEAP_REGISTRY)];
-        XQHEAP_REGISTRY* own = new (storage) XQHEAP_REGISTRY();
-        return static_cast<XQHEAP_REGISTRY*>(boot->Register(kRegistryKey, own));
+        XQHEAP_REGISTRY* shared = static_cast<XQHEAP_REGISTRY*>(boot->Find(kRegistryKey, nullptr));
+        if (shared == nullptr) {
+            // Never destroyed: heaps and their blocks may outlive every static destructor.
+            alignas(XQHEAP_REGISTRY) static unsigned char storage[sizeof(XQHEAP_REGISTRY)];
+            XQHEAP_REGISTRY* own = new (storage) XQHEAP_REGISTRY();
+            shared = static_cast<XQHEAP_REGISTRY*>(boot->Register(kRegistryKey, own));
+        }
+        xqheap_detail::g_indexTable.store(shared->heaps, std::memory_order_release);
+        return shared;
     }();
     return registry;
 }
@@ -176,13 +182,10 @@ void XQHEAPINTERFACE::UnregisterIndex() {
     index = 0;
 }
 
-bool XQHEAPINTERFACE::IsFallbackKind() {
-    uint8_t known = fallbackKind_.load(std::memory_order_relaxed);
-    if (known == 0) {
-        known = CastByTypeId(XQHEAP_FALLBACK_KIND_TYPE_ID) != nullptr ? 2 : 1;
-        fallbackKind_.store(known, std::memory_order_relaxed);
-    }
-    return known == 2;
+uint8_t XQHEAPINTERFACE::LearnFallbackKind() {
+    uint8_t known = CastByTypeId(XQHEAP_FALLBACK_KIND_TYPE_ID) != nullptr ? 2 : 1;
+    fallbackKind_.store(known, std::memory_order_relaxed);
+    return known;
 }
 
 namespace {

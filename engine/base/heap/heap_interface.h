@@ -142,7 +142,10 @@ public:
     void UnregisterIndex();
 
     // True when the heap is of the fallback kind (cached after the first question).
-    bool IsFallbackKind();
+    bool IsFallbackKind() {
+        uint8_t known = fallbackKind_.load(std::memory_order_relaxed);
+        return (known != 0 ? known : LearnFallbackKind()) == 2;
+    }
 
     // ---- fields ----
     XQHEAPINTERFACE* listNext;
@@ -165,6 +168,7 @@ protected:
     XQHEAPINTERFACE(int lockEnabled, LIST_HEAD_TAG);
 
 private:
+    uint8_t LearnFallbackKind();
     std::atomic<uint8_t> fallbackKind_{0};  // 0 unknown, 1 no, 2 yes
 };
 
@@ -187,6 +191,17 @@ struct XQHEAP_REGISTRY;
 
 XQHEAP_REGISTRY* XQHeap_GetRegistry();
 XQHEAPINTERFACE* XQHeap_GetHeapByIndex(uint8_t index);
+
+// The registry's index table, published once the registry exists, so that releases (which look
+// up the index byte of every block) read it without a call.
+namespace xqheap_detail {
+extern std::atomic<std::atomic<XQHEAPINTERFACE*>*> g_indexTable;
+}
+inline XQHEAPINTERFACE* XQHeap_LookUpIndex(uint8_t index) {
+    if (std::atomic<XQHEAPINTERFACE*>* table = xqheap_detail::g_indexTable.load(std::memory_order_acquire))
+        return table[index].load(std::memory_order_acquire);
+    return XQHeap_GetHeapByIndex(index);
+}
 // Takes the lowest free mode slot for the name; 0 ("default") when all 127 are taken.
 uint8_t XQHeap_RegisterModeName(const char* name);
 // The first mode slot whose name hash equals the value; 0 when none.

@@ -1,6 +1,6 @@
 #include "engine/base/threads/critical_section.h"
 
-namespace {
+namespace xqcritical_section_detail {
 
 // Locks are taken on every allocation: the kernel id is asked once per thread.
 constinit thread_local uint32_t t_threadId = 0;
@@ -11,14 +11,9 @@ uint32_t AskThreadId() {
     return t_threadId;
 }
 
-inline uint32_t ThreadId() {
-    uint32_t id = t_threadId;
-    return id != 0 ? id : AskThreadId();
-}
-
 // Contended path: spin briefly (holders keep the lock for a few hundred instructions), then sleep
 // until the holder hands the lock over. A lock word of 2 tells the holder to wake a waiter.
-[[gnu::noinline]] void LockSlow(XQCRITICAL_SECTION* lock) {
+void LockSlow(XQCRITICAL_SECTION* lock) {
     for (int spin = 0; spin < 100; ++spin) {
         uint32_t expected = 0;
         if (lock->state.load(std::memory_order_relaxed) == 0 &&
@@ -31,13 +26,17 @@ inline uint32_t ThreadId() {
     while (lock->state.exchange(2, std::memory_order_acquire) != 0) lock->state.wait(2, std::memory_order_relaxed);
 }
 
+void WakeWaiter(XQCRITICAL_SECTION* lock) { lock->state.notify_one(); }
+
+}  // namespace xqcritical_section_detail
+
+namespace {
+
+using xqcritical_section_detail::ThreadId;
+
 inline bool TryLockWord(XQCRITICAL_SECTION* lock) {
     uint32_t expected = 0;
     return lock->state.compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed);
-}
-
-inline void UnlockWord(XQCRITICAL_SECTION* lock) {
-    if (lock->state.exchange(0, std::memory_order_release) == 2) lock->state.notify_one();
 }
 
 }  // namespace
@@ -59,32 +58,12 @@ void XQCriticalSection_Destroy(XQCRITICAL_SECTION* lock) {
     lock->enabled = 0;
 }
 
-int XQCriticalSection_Enter(XQCRITICAL_SECTION* lock) {
-    if (!lock->enabled) return 1;
-    const uint32_t self = ThreadId();
-    // Only the holder ever writes its own id here, so this is true exactly when we hold it.
-    if (lock->owner.load(std::memory_order_relaxed) != self && !TryLockWord(lock)) LockSlow(lock);
-    ++lock->count;
-    lock->owner.store(self, std::memory_order_relaxed);
-    return 1;
-}
-
 int XQCriticalSection_TryEnter(XQCRITICAL_SECTION* lock) {
     if (!lock->enabled) return 1;
     const uint32_t self = ThreadId();
     if (lock->owner.load(std::memory_order_relaxed) != self && !TryLockWord(lock)) return 0;
     ++lock->count;
     lock->owner.store(self, std::memory_order_relaxed);
-    return 1;
-}
-
-int XQCriticalSection_Leave(XQCRITICAL_SECTION* lock) {
-    if (!lock->enabled) return 1;
-    if (lock->owner.load(std::memory_order_relaxed) != ThreadId()) return 0;
-    if (--lock->count == 0) {
-        lock->owner.store(XQCRITICAL_SECTION_NO_OWNER, std::memory_order_relaxed);
-        UnlockWord(lock);
-    }
     return 1;
 }
 

@@ -30,13 +30,54 @@ uint32_t XQCriticalSection_CurrentThreadId();
 
 XQCRITICAL_SECTION* XQCriticalSection_Init(XQCRITICAL_SECTION* lock, int enabled);
 void XQCriticalSection_Destroy(XQCRITICAL_SECTION* lock);
-int XQCriticalSection_Enter(XQCRITICAL_SECTION* lock);
+inline int XQCriticalSection_Enter(XQCRITICAL_SECTION* lock);
 int XQCriticalSection_TryEnter(XQCRITICAL_SECTION* lock);
-int XQCriticalSection_Leave(XQCRITICAL_SECTION* lock);
+inline int XQCriticalSection_Leave(XQCRITICAL_SECTION* lock);
 // The value is kept and the previous one returned; a contended enter spins briefly before it sleeps.
 int XQCriticalSection_SetSpinCount(XQCRITICAL_SECTION* lock, int spinCount);
 // True when the calling thread holds the (enabled) lock.
 bool XQCriticalSection_IsOwnedByCaller(const XQCRITICAL_SECTION* lock);
+
+// Enter and leave are taken around every heap operation, so their uncontended paths are inline:
+// one compare-exchange to enter, one exchange to leave, and a thread-local read for the caller's id.
+namespace xqcritical_section_detail {
+extern constinit thread_local uint32_t t_threadId;  // 0 until the thread first asks
+uint32_t AskThreadId();
+void LockSlow(XQCRITICAL_SECTION* lock);    // waits for a lock another thread holds
+void WakeWaiter(XQCRITICAL_SECTION* lock);  // after a release that found waiters
+
+inline uint32_t ThreadId() {
+    uint32_t id = t_threadId;
+    return __builtin_expect(id != 0, 1) ? id : AskThreadId();
+}
+}  // namespace xqcritical_section_detail
+
+inline int XQCriticalSection_Enter(XQCRITICAL_SECTION* lock) {
+    if (!lock->enabled) return 1;
+    const uint32_t self = xqcritical_section_detail::ThreadId();
+    // Only the holder ever writes its own id here, so this is true exactly when we hold it.
+    if (lock->owner.load(std::memory_order_relaxed) != self) {
+        uint32_t expected = 0;
+        if (__builtin_expect(
+                !lock->state.compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed),
+                0))
+            xqcritical_section_detail::LockSlow(lock);
+    }
+    ++lock->count;
+    lock->owner.store(self, std::memory_order_relaxed);
+    return 1;
+}
+
+inline int XQCriticalSection_Leave(XQCRITICAL_SECTION* lock) {
+    if (!lock->enabled) return 1;
+    if (lock->owner.load(std::memory_order_relaxed) != xqcritical_section_detail::ThreadId()) return 0;
+    if (--lock->count == 0) {
+        lock->owner.store(XQCRITICAL_SECTION_NO_OWNER, std::memory_order_relaxed);
+        if (__builtin_expect(lock->state.exchange(0, std::memory_order_release) == 2, 0))
+            xqcritical_section_detail::WakeWaiter(lock);
+    }
+    return 1;
+}
 
 // Holds a lock for the lifetime of a scope.
 class XQCRITICAL_SECTION_SCOPE {
