@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -144,8 +145,10 @@ double Best(std::vector<double> times) { return *std::min_element(times.begin(),
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // One worker per processor, at most 10, as the game starts its pool; a count can be given.
     int workers = std::min<int>(10, std::max(1, __builtin_popcountll(XQThread_GetProcessAffinityMask())));
+    if (argc > 1) workers = std::max(1, std::atoi(argv[1]));
     std::printf("job throughput: %d small jobs, %d workers, chains of %d, best of %d rounds\n", kJobs, workers,
                 kChainLength, kRounds);
 

@@ -8,12 +8,14 @@
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
 #include "engine/base/system/clock.h"
+#include "engine/base/threads/critical_section.h"
 
 namespace {
 
 constexpr uint32_t kJobSystemKey = 0x3EA63006u;
 constexpr uint32_t kFileHash = 0x6B1F2C47u;  // source-file tag of this module's allocations
 constexpr uint32_t kJobAllocationFlags = 0x200000u;
+constexpr uint64_t kWorkerArrayOffset = alignof(XQJOBPOOL_WORKER);
 
 void Unlink(XQJOB_LINK* link) {
     link->Prev->Next = link->Next;
@@ -27,13 +29,6 @@ void Append(XQJOB_LINK* head, XQJOB_LINK* link) {
     link->Prev = head->Prev;
     head->Prev->Next = link;
     head->Prev = link;
-}
-
-void Prepend(XQJOB_LINK* head, XQJOB_LINK* link) {
-    link->Prev = head;
-    link->Next = head->Next;
-    head->Next->Prev = link;
-    head->Next = link;
 }
 
 bool IsEmpty(const XQJOB_LINK* head) { return head->Next == head; }
@@ -153,33 +148,78 @@ XQCRITICAL_SECTION* SystemLock() {
 
 XQJOB_SYSTEM* g_system = nullptr;
 
-// Takes the pool's lock, spinning a little first: the lock is held only for a few list
-// operations, so a short spin avoids putting the thread to sleep and waking it again.
-void EnterPoolLock(XQJOBPOOL* pool) {
-    for (int i = 0; i < 256; ++i) {
-        if (pool->Lock.owner.load(std::memory_order_relaxed) == XQCRITICAL_SECTION_NO_OWNER &&
-            XQCriticalSection_TryEnter(&pool->Lock))
-            return;
+inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
+    __builtin_ia32_pause();
 #endif
-    }
-    XQCriticalSection_Enter(&pool->Lock);
 }
 
-// Puts the successors whose last prerequisite this was at the front of the ready queue (under
-// the pool's lock); returns how many.
-int ReleaseSuccessors(XQJOBPOOL* pool, XQJOB* job) {
+// Contended enter: spin while the holder finishes its few pointer updates, then sleep until the
+// holder leaves. A word of 2 tells the holder that someone may sleep.
+[[gnu::noinline]] void EnterPoolLockSlow(XQJOBPOOL_LOCK* lock) {
+    for (uint32_t i = 0; i < lock->SpinCount; ++i) {
+        CpuRelax();
+        uint32_t expected = 0;
+        if (lock->Word.load(std::memory_order_relaxed) == 0 &&
+            lock->Word.compare_exchange_weak(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
+            return;
+    }
+    while (lock->Word.exchange(2, std::memory_order_acquire) != 0) lock->Word.wait(2, std::memory_order_relaxed);
+}
+
+inline void EnterPoolLock(XQJOBPOOL* pool) {
+    uint32_t expected = 0;
+    if (!pool->Lock.Word.compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
+        EnterPoolLockSlow(&pool->Lock);
+}
+
+inline void LeavePoolLock(XQJOBPOOL* pool) {
+    if (pool->Lock.Word.exchange(0, std::memory_order_release) == 2) pool->Lock.Word.notify_one();
+}
+
+// Ready queue operations (under the pool's lock).
+inline XQJOB* PopFront(XQJOBPOOL* pool) {
+    XQJOB* job = pool->ReadyHead;
+    if (job == pool->ReadyTail) {
+        pool->ReadyHead = nullptr;
+        pool->ReadyTail = nullptr;
+    } else {
+        pool->ReadyHead = static_cast<XQJOB*>(job->Next);
+    }
+    return job;
+}
+
+// Counts down the wait counts of a finished job's successors and chains those whose last
+// prerequisite this was through their Next links, the last released first; returns the chain.
+// A wait count is counted down atomically, so this needs no lock: a successor that reaches 0
+// belongs to the caller alone until it is put in the queue. Its links still name its neighbours
+// among the waiting jobs of its submitted list; they are not followed any more and are simply
+// overwritten.
+XQJOB* CountDownSuccessors(XQJOB* job, XQJOB** lastOut, int* releasedOut) {
+    XQJOB* chain = nullptr;
+    XQJOB* last = nullptr;
     int released = 0;
     for (uint32_t i = 0; i < job->SuccessorCount; ++i) {
         XQJOB* successor = job->Successors[i];
-        if (--successor->WaitCount == 0) {
-            Unlink(successor);
-            Prepend(&pool->ReadyQueue, successor);
+        if (std::atomic_ref<int32_t>(successor->WaitCount).fetch_sub(1, std::memory_order_acq_rel) == 1) {
+            successor->Next = chain;
+            if (chain == nullptr) last = successor;
+            chain = successor;
             ++released;
         }
     }
-    return released;
+    *lastOut = last;
+    *releasedOut = released;
+    return chain;
+}
+
+// Puts a chain of released successors at the front of the ready queue (under the pool's lock),
+// as if each had been put in front in turn.
+inline void PushChainFront(XQJOBPOOL* pool, XQJOB* chain, XQJOB* last) {
+    if (chain == nullptr) return;
+    if (pool->ReadyHead == nullptr) pool->ReadyTail = last;
+    last->Next = pool->ReadyHead;
+    pool->ReadyHead = chain;
 }
 
 }  // namespace
@@ -249,21 +289,43 @@ int XQJobList_RunInline(XQJOB_LIST* list) {
 
 int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail) {
     if (pool == nullptr || list == nullptr) return 0;
-    // Waiting jobs are reached from now on only through their prerequisites' successor arrays.
-    if (!IsEmpty(&list->Waiting)) Unlink(&list->Waiting);
+    // Waiting jobs are reached from now on only through their prerequisites' successor arrays;
+    // their links to each other are left as they are and never followed again.
+    list->Waiting.Next = list->Waiting.Prev = &list->Waiting;
+    XQJOB* first = nullptr;
+    XQJOB* last = nullptr;
+    if (!IsEmpty(&list->Ready)) {
+        first = static_cast<XQJOB*>(list->Ready.Next);
+        last = static_cast<XQJOB*>(list->Ready.Prev);
+        list->Ready.Next = list->Ready.Prev = &list->Ready;
+    }
     EnterPoolLock(pool);
-    Splice(&pool->ReadyQueue, &list->Ready, atTail != 0);
+    if (first != nullptr) {
+        if (pool->ReadyHead == nullptr) {
+            pool->ReadyHead = first;
+            pool->ReadyTail = last;
+        } else if (atTail) {
+            pool->ReadyTail->Next = first;
+            pool->ReadyTail = last;
+        } else {
+            last->Next = pool->ReadyHead;
+            pool->ReadyHead = first;
+        }
+    }
     int32_t wakes = 0;
     // One worker is woken; each worker that takes a job wakes the next while work is left.
-    if (pool->ActiveWorkers != pool->WorkerCount && !(atTail && pool->ExclusiveRunning) && !IsEmpty(&pool->ReadyQueue))
+    if (pool->ActiveWorkers != pool->WorkerCount && !(atTail && pool->ExclusiveRunning) && pool->ReadyHead != nullptr)
         wakes = ClaimWake(pool);
-    XQCriticalSection_Leave(&pool->Lock);
+    LeavePoolLock(pool);
     PostWakes(pool, wakes);
     return 1;
 }
 
 int XQJobPool_CompleteJob(XQJOBPOOL* pool, XQJOB* job) {
-    int released = ReleaseSuccessors(pool, job);
+    XQJOB* last = nullptr;
+    int released = 0;
+    XQJOB* chain = CountDownSuccessors(job, &last, &released);
+    PushChainFront(pool, chain, last);
     FinishJob(job);
     return released;
 }
@@ -315,13 +377,17 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
                 mark = end;
                 JobStart.store(end, std::memory_order_relaxed);
             }
+            // The successors are counted down before the lock and those released are put in front
+            // of the queue under it; the record itself is destroyed and its done event set once
+            // the lock is left, which keeps the lock's hold time short.
+            XQJOB* releasedLast = nullptr;
+            int releasedCount = 0;
+            XQJOB* released = CountDownSuccessors(job, &releasedLast, &releasedCount);
             EnterPoolLock(pool);
-            // The successors are released under the lock; the record itself is destroyed and its
-            // done event set once the lock is left, which keeps the lock's hold time short.
-            ReleaseSuccessors(pool, job);
+            PushChainFront(pool, released, releasedLast);
             finished = job;
             if (IdleCallback != nullptr) {
-                XQCriticalSection_Leave(&pool->Lock);
+                LeavePoolLock(pool);
                 IdleCallback();
                 EnterPoolLock(pool);
             }
@@ -331,7 +397,7 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
 
         if (Stop.load(std::memory_order_acquire)) {
             --pool->ActiveWorkers;
-            XQCriticalSection_Leave(&pool->Lock);
+            LeavePoolLock(pool);
             if (finished != nullptr) batch.Finish(finished);
             batch.Flush();
             BusyTime.fetch_add(XQTime_GetTicks() - mark, std::memory_order_relaxed);
@@ -340,27 +406,28 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
             return 0;
         }
 
-        XQJOB* candidate = nullptr;
-        if (!Pause.load(std::memory_order_relaxed) && !IsEmpty(&pool->ReadyQueue))
-            candidate = static_cast<XQJOB*>(pool->ReadyQueue.Next);
+        XQJOB* candidate = Pause.load(std::memory_order_relaxed) ? nullptr : pool->ReadyHead;
         int32_t wakes = 0;
         if (pool->ExclusiveRunning || candidate == nullptr || (pool->ActiveWorkers > 1 && (candidate->Exclusive & 1))) {
             --pool->ActiveWorkers;
             paused = Pause.load(std::memory_order_relaxed) != 0;
             if (!paused)
                 ++pool->SleepingWorkers;
-            else if (!IsEmpty(&pool->ReadyQueue))
+            else if (pool->ReadyHead != nullptr)
                 wakes = ClaimWake(pool);  // pass on the wake-up a worker paused in its sleep took
         } else {
-            Unlink(candidate);
-            candidate->Started = 1;
+            PopFront(pool);
+            // The next taker reads the new front job's links: start fetching them now.
+            if (pool->ReadyHead != nullptr) __builtin_prefetch(pool->ReadyHead);
             pool->ExclusiveRunning = candidate->Exclusive & 1;
             job = candidate;
             // Wake one more worker when work is left: wake-ups cascade from worker to worker.
-            if (pool->ActiveWorkers < pool->WorkerCount && (!IsEmpty(&pool->ReadyQueue) || !IsEmpty(&pool->Spare[1])))
+            if (pool->ActiveWorkers < pool->WorkerCount && (pool->ReadyHead != nullptr || !IsEmpty(&pool->Spare[1])))
                 wakes = ClaimWake(pool);
         }
-        XQCriticalSection_Leave(&pool->Lock);
+        LeavePoolLock(pool);
+        // Nothing else looks at the job's record once it has left the queue.
+        if (job != nullptr) job->Started = 1;
         PostWakes(pool, wakes);
         if (finished != nullptr) batch.Finish(finished);
     }
@@ -379,24 +446,24 @@ int64_t XQJOBPOOL_WORKER::GetWaitTime() const { return WaitTime.load(std::memory
 int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC* descriptors, const char* namePrefix) {
     if (pool == nullptr) return 0;
     if (count < 0) count = 0;
-    // The worker array, its count word stored in the 16 bytes before it.
-    uint64_t size = 16 + sizeof(XQJOBPOOL_WORKER) * static_cast<uint64_t>(count);
-    void* memory = XQHeap_AllocateDefault(size, kFileHash, __LINE__, 16, 0);
+    // The worker array, its count word stored just before it; the array starts on a cache line.
+    uint64_t size = kWorkerArrayOffset + sizeof(XQJOBPOOL_WORKER) * static_cast<uint64_t>(count);
+    void* memory = XQHeap_AllocateDefault(size, kFileHash, __LINE__, alignof(XQJOBPOOL_WORKER), 0);
     if (memory == nullptr) return 0;
-    *static_cast<int64_t*>(memory) = count;
-    XQJOBPOOL_WORKER* workers = reinterpret_cast<XQJOBPOOL_WORKER*>(static_cast<unsigned char*>(memory) + 16);
+    unsigned char* bytes = static_cast<unsigned char*>(memory);
+    *reinterpret_cast<int64_t*>(bytes + kWorkerArrayOffset - sizeof(int64_t)) = count;
+    XQJOBPOOL_WORKER* workers = reinterpret_cast<XQJOBPOOL_WORKER*>(bytes + kWorkerArrayOffset);
     for (int32_t i = 0; i < count; ++i) new (&workers[i]) XQJOBPOOL_WORKER();
     XQEvent_Create(&pool->WorkEvent, 0);
     XQEvent_Reset(&pool->WorkEvent);
-    XQCriticalSection_SetSpinCount(&pool->Lock, 256);
-    {
-        XQCRITICAL_SECTION_SCOPE scope(&pool->Lock);
-        pool->Workers = workers;
-        pool->WorkerCount = count;
-        pool->SleepingWorkers = 0;
-        pool->PendingWakes = 0;
-        pool->WakeTokens.store(0, std::memory_order_relaxed);
-    }
+    pool->Lock.SpinCount = 256;
+    EnterPoolLock(pool);
+    pool->Workers = workers;
+    pool->WorkerCount = count;
+    pool->SleepingWorkers = 0;
+    pool->PendingWakes = 0;
+    pool->WakeTokens.store(0, std::memory_order_relaxed);
+    LeavePoolLock(pool);
 
     int result = count == 0 ? 1 : 0;
     for (int32_t i = 0; i < count; ++i) {
@@ -426,7 +493,6 @@ int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC*
 XQJOBPOOL* XQJobPool_Create(XQJOBPOOL* pool, int32_t count, int32_t priority, uint64_t stackSize,
                             int64_t firstProcessor, const uint64_t* affinityArray, const char* name) {
     if (pool == nullptr) return nullptr;
-    XQCriticalSection_Init(&pool->Lock, 1);
     if (count < 0) count = 0;
     XQJOBPOOL_WORKER_DESC* descriptors = nullptr;
     if (count > 0) {
@@ -456,7 +522,7 @@ void XQJobPool_Stop(XQJOBPOOL* pool) {
         int32_t wakes = pool->SleepingWorkers;
         pool->PendingWakes += wakes;
         pool->SleepingWorkers = 0;
-        XQCriticalSection_Leave(&pool->Lock);
+        LeavePoolLock(pool);
         PostWakes(pool, wakes);
         XQEvent_Set(&pool->WorkEvent, 0);
         bool running = false;
@@ -468,11 +534,10 @@ void XQJobPool_Stop(XQJOBPOOL* pool) {
     for (int32_t i = 0; i < pool->WorkerCount; ++i) pool->Workers[i].Close();
     // The worker array: destroyed in reverse order, then freed with its count word.
     for (int32_t i = pool->WorkerCount; i-- > 0;) pool->Workers[i].~XQJOBPOOL_WORKER();
-    XQHeap_Free(reinterpret_cast<unsigned char*>(pool->Workers) - 16);
+    XQHeap_Free(reinterpret_cast<unsigned char*>(pool->Workers) - kWorkerArrayOffset);
     pool->Workers = nullptr;
     pool->WorkerCount = 0;
     XQEvent_Destroy(&pool->WorkEvent);
-    XQCriticalSection_Destroy(&pool->Lock);
 }
 
 // ---- the job system ---------------------------------------------------------------------------
@@ -511,11 +576,10 @@ void XQJob_AcquirePool() {
     if (system == nullptr) return;
     XQCRITICAL_SECTION_SCOPE scope(SystemLock());
     if (system->RefCount.fetch_add(1) != 0 || system->MainPool != nullptr) return;
-    void* memory = XQHeap_AllocateDefault(sizeof(XQJOBPOOL), kFileHash, __LINE__, 16, 0);
+    void* memory = XQHeap_AllocateDefault(sizeof(XQJOBPOOL), kFileHash, __LINE__, alignof(XQJOBPOOL), 0);
     if (memory == nullptr) return;
     XQJOBPOOL* pool = new (memory) XQJOBPOOL();
     if (system->Descriptors != nullptr) {
-        XQCriticalSection_Init(&pool->Lock, 1);
         XQJobPool_Start(pool, system->WorkerCount, system->Descriptors, "GfxJob");
     } else {
         int32_t count = system->WorkerCount > 0 ? system->WorkerCount

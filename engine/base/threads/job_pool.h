@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/base/threads/critical_section.h"
 #include "engine/base/threads/thread.h"
 #include "engine/base/threads/thread_event.h"
 
@@ -76,7 +75,8 @@ struct XQJOBPOOL_WORKER_DESC {
     int32_t IdealProcessor = -1;  // negative: derived from the mask or the index
 };
 
-class XQJOBPOOL_WORKER : public XQTHREAD {
+// Aligned to a cache line: what a worker writes after every job shares no line with its neighbours.
+class alignas(64) XQJOBPOOL_WORKER : public XQTHREAD {
 public:
     static constexpr uint32_t TYPE_ID = 0x7C8EE46Au;
     XQBASECLASS_TYPE_OPERATIONS(XQJOBPOOL_WORKER, XQTHREAD);
@@ -102,21 +102,36 @@ public:
     XQJOBPOOL_WORKER_DESC Desc;
 };
 
-struct XQJOBPOOL {
+// The pool's lock: guards the ready queue, the counters and the successor bookkeeping. A plain
+// word (0 free, 1 held, 2 held with sleepers) instead of the owner-tracking critical section: it
+// is held only for a few pointer updates, and a contended enter spins briefly and then sleeps in
+// the kernel. It shares its cache line with the queue, which a holder then fetches in one go.
+struct XQJOBPOOL_LOCK {
+    std::atomic<uint32_t> Word{0};
+    uint32_t SpinCount = 256;  // pause rounds of a contended enter before it sleeps
+};
+
+struct alignas(64) XQJOBPOOL {
     int32_t WorkerCount = 0;
     XQJOBPOOL_WORKER* Workers = nullptr;
     XQTHREADEVENT WorkEvent;
-    XQCRITICAL_SECTION Lock;
+    XQJOB_LINK Spare[3];  // kept empty; the second is consulted when deciding to wake a worker
+    uint64_t Zero[2] = {0, 0};
+
+    alignas(64) XQJOBPOOL_LOCK Lock;
+
+    // Under the lock. The ready queue is singly linked through the jobs' Next links: taking the
+    // front job or putting jobs in front writes no other job's record.
+    XQJOB* ReadyHead = nullptr;
+    XQJOB* ReadyTail = nullptr;  // its Next link is not part of the queue
     int32_t ActiveWorkers = 0;
     int32_t ExclusiveRunning = 0;
-    XQJOB_LINK ReadyQueue;
-    XQJOB_LINK Spare[3];
-    uint64_t Zero[2] = {0, 0};
+    int32_t SleepingWorkers = 0;  // asleep and not yet handed a wake-up
+    int32_t PendingWakes = 0;     // handed a wake-up, not yet back under the lock
+
     // Idle workers sleep on this counter of wake-ups handed out and not yet taken, so that one
     // wake-up releases exactly one worker (the work event would release all of them).
-    std::atomic<int32_t> WakeTokens{0};
-    int32_t SleepingWorkers = 0;  // under the lock: asleep and not yet handed a wake-up
-    int32_t PendingWakes = 0;     // under the lock: handed a wake-up, not yet back under the lock
+    alignas(64) std::atomic<int32_t> WakeTokens{0};
 
     XQJOBPOOL() = default;
     XQJOBPOOL(const XQJOBPOOL&) = delete;
@@ -133,10 +148,11 @@ int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC*
 // Stops the workers (each finishes its job in hand), closes them and releases the pool's
 // resources. Jobs still queued are not run.
 void XQJobPool_Stop(XQJOBPOOL* pool);
-// Hands the list's jobs to the pool: ready jobs to the front (atTail 0) or end of the queue.
+// Hands the list's jobs to the pool: ready jobs to the front (atTail 0) or end of the queue. The
+// waiting jobs leave the list and are reached from then on only through their prerequisites.
 int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail);
-// Releases a finished job's successors (called under the pool's lock); returns how many became
-// ready.
+// Releases a finished job's successors, destroys it and sets its done event (called holding the
+// pool's lock); returns how many successors became ready.
 int XQJobPool_CompleteJob(XQJOBPOOL* pool, XQJOB* job);
 
 // The shared configuration and the main pool.

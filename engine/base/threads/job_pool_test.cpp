@@ -109,6 +109,45 @@ TEST_F(JobPool, DependentJobRunsAfterBothPrerequisitesAndBeforeOlderWork) {
     XQEvent_Destroy(&done);
 }
 
+// A job that releases several successors at once puts each in front of the queue in turn: they
+// run before older work, the last released first. Jobs waiting on a job of another list, submitted
+// before that list, are released by it.
+TEST_F(JobPool, ReleasedSuccessorsGoInFrontInTurnAcrossLists) {
+    Start(1);
+    Log log;
+    std::atomic<bool> release{false};
+    XQJOB_LIST hold;
+    XQJob_Create(
+        &hold,
+        [](void* data) {
+            while (!static_cast<std::atomic<bool>*>(data)->load()) XQThread_Yield();
+        },
+        &release, nullptr, 0, nullptr, 0, __LINE__);
+    XQJobPool_Submit(&pool, &hold, 1);
+
+    Step steps[6] = {{&log, 0}, {&log, 1}, {&log, 2}, {&log, 3}, {&log, 4}, {&log, 5}};
+    XQTHREADEVENT done;
+    XQEvent_Create(&done, 0);
+    XQJOB_LIST first, waiting, older;
+    XQJOB* prerequisite = XQJob_Create(&first, RecordStep, &steps[0], nullptr, 3, nullptr, 0, __LINE__);
+    XQJOB* successors[3];
+    for (int i = 0; i < 3; ++i) {
+        successors[i] = XQJob_Create(&waiting, RecordStep, &steps[3 - i], nullptr, 0, nullptr, 0, __LINE__);
+        ASSERT_EQ(XQJob_AddDependency(successors[i], prerequisite), 1);
+    }
+    XQJob_Create(&older, RecordStep, &steps[4], nullptr, 0, nullptr, 0, __LINE__);
+    XQJob_Create(&older, RecordStep, &steps[5], &done, 0, nullptr, 0, __LINE__);
+    XQJobPool_Submit(&pool, &waiting, 1);  // only waiting jobs: nothing is queued
+    EXPECT_TRUE(waiting.IsEmpty());
+    XQJobPool_Submit(&pool, &older, 1);
+    XQJobPool_Submit(&pool, &first, 0);
+    release = true;
+    ASSERT_EQ(XQEvent_Wait(&done, 5000000), 1);
+    std::lock_guard<std::mutex> lock(log.mutex);
+    EXPECT_EQ(log.order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    XQEvent_Destroy(&done);
+}
+
 struct ExclusiveProbe {
     std::atomic<int> running{0};
     std::atomic<int> maxWithExclusive{0};
