@@ -534,8 +534,17 @@ XQHEAP::NODE* XQHEAP::FindFreeBlock(uint64_t size, uint64_t alignment, uint32_t 
         uintptr_t end = Addr(b) + Bytes(b);
         return end > start && end - start >= need;
     };
+    // At the default alignment a block fits when its payload holds the request: a size compare.
+    const uint64_t needUnits = need / 16 + ((need & 15) != 0 ? 1 : 0) + 1;
     auto firstFit = [&](NODE* head) -> NODE* {
         NODE* e = head;
+        if (alignment <= 16) {
+            do {
+                if (e->nodeSize >= needUnits) return e;
+                e = LinkNext(e);
+            } while (e != head);
+            return nullptr;
+        }
         do {
             if (fits(e)) return e;
             e = LinkNext(e);

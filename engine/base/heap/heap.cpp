@@ -56,6 +56,7 @@ inline uint32_t MergeDefaults(XQHEAPINTERFACE* heap, uint32_t flags) {
     uint32_t defaults = slot == XQHEAP_SETTINGS_SLOT_NONE || slot == XQHEAP_SETTINGS_SLOT_NEVER
                             ? heap->defaultSettings.setMask
                             : heap->GetEffectiveDefaults();
+    if (defaults == 0) return (flags & XQHEAP_FLAG_CLEAR_PLACEMENT) != 0 ? flags & ~kPlacementBits : flags;
     uint32_t add = defaults & ~(XQHEAP_FLAG_MODE_MASK | kPlacementBits | XQHEAP_FLAG_ALIGN_MASK);
     if ((flags & XQHEAP_FLAG_MODE_MASK) == 0) add |= defaults & XQHEAP_FLAG_MODE_MASK;
     if ((flags & kPlacementBits) == 0) add |= defaults & kPlacementBits;
@@ -71,7 +72,7 @@ inline void ZeroFill(void* block, uint64_t from, uint64_t to) {
 
 inline void Report(XQHEAPINTERFACE* heap, void* block, int64_t delta, uint32_t alignment, uint32_t flags, uint32_t file,
                    int line, uint32_t event) {
-    if (heap->hook != nullptr) heap->hook(heap, block, delta, alignment, flags, file, line, event);
+    if (__builtin_expect(heap->hook != nullptr, 0)) heap->hook(heap, block, delta, alignment, flags, file, line, event);
 }
 
 inline XQHEAPINTERFACE* OrGlobal(XQHEAPINTERFACE* heap) { return heap != nullptr ? heap : get_global_heap(); }
@@ -115,32 +116,10 @@ namespace {
     return nullptr;
 }
 
-}  // namespace
-
-void* XQHeap_Allocate(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, uint32_t flags, uint32_t fileHash,
-                      int line, uint64_t tag) {
-    heap = OrGlobal(heap);
-    if (heap == nullptr) return nullptr;
-    const uint32_t base = WithAlignmentField(flags, alignment);
-
-    // The usual ring of one heap that is no reserve heap: the first pass is its only try (the
-    // second pass tries reserve heaps only).
-    if (__builtin_expect((heap->fallback == nullptr || heap->fallback == heap) && !heap->IsFallbackKind(), 1)) {
-        const uint32_t merged = MergeDefaults(heap, base);
-        if (alignment == 0)
-            alignment = AlignmentFromFlags(merged);
-        else if ((alignment & (alignment - 1)) != 0)
-            return nullptr;
-        void* block;
-        {
-            HEAP_LOCK hold(heap);
-            block = heap->_Allocate(size, alignment, merged, fileHash, line);
-        }
-        if (block != nullptr) return Allocated(heap, block, size, alignment, merged, fileHash, line, tag);
-        return AllocationFailed(heap, size, alignment, base, MergeDefaults(heap, base | XQHEAP_FLAG_FALLBACK_PASS),
-                                fileHash, line);
-    }
-
+// Two passes over the fallback ring: first every heap that is no reserve heap, then the reserve
+// heaps; then the out-of-memory handlers.
+[[gnu::noinline]] void* AllocateFromRing(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, uint32_t base,
+                                         uint32_t fileHash, int line, uint64_t tag) {
     bool alignmentKnown = false;
     uint32_t merged = base;
     for (int pass = 0; pass < 2; ++pass) {
@@ -167,6 +146,35 @@ void* XQHeap_Allocate(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, 
         } while (ring != nullptr && ring != heap);
     }
     return AllocationFailed(heap, size, alignment, base, merged, fileHash, line);
+}
+
+}  // namespace
+
+void* XQHeap_Allocate(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, uint32_t flags, uint32_t fileHash,
+                      int line, uint64_t tag) {
+    heap = OrGlobal(heap);
+    if (heap == nullptr) return nullptr;
+    const uint32_t base = WithAlignmentField(flags, alignment);
+
+    // The usual ring of one heap that is no reserve heap: the first pass is its only try (the
+    // second pass tries reserve heaps only).
+    if (__builtin_expect((heap->fallback == nullptr || heap->fallback == heap) && !heap->IsFallbackKind(), 1)) {
+        const uint32_t merged = MergeDefaults(heap, base);
+        if (alignment == 0)
+            alignment = AlignmentFromFlags(merged);
+        else if ((alignment & (alignment - 1)) != 0)
+            return nullptr;
+        void* block;
+        {
+            HEAP_LOCK hold(heap);
+            block = heap->_Allocate(size, alignment, merged, fileHash, line);
+        }
+        if (block != nullptr) return Allocated(heap, block, size, alignment, merged, fileHash, line, tag);
+        return AllocationFailed(heap, size, alignment, base, MergeDefaults(heap, base | XQHEAP_FLAG_FALLBACK_PASS),
+                                fileHash, line);
+    }
+
+    return AllocateFromRing(heap, size, alignment, base, fileHash, line, tag);
 }
 
 void* XQHeap_AllocateIn(uint64_t size, XQHEAPINTERFACE* heap, uint32_t flags, uint32_t fileHash, int line,
