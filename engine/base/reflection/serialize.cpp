@@ -43,6 +43,42 @@ bool Skipped(MEMBER* m) {
 
 bool HasWritableMember(XQREFLECTIONDATA* type) { return LastWritableMember(type) >= 0; }
 
+// Whether a pointer stored in `slot` (a level of member m) may lead to `target` inside region
+// r: the region must hold every element the pointer's count promises, a text must lie in a
+// string table of its width, and a polymorphic object must be one of the region's objects of
+// a class derived from the pointer's.
+bool TargetFits(MEMBER* m, uint8_t* slot, int level, const uint8_t* target, const XQSERIALIZE_REGION& r) {
+    if (target < r.Start || target >= r.End) return false;
+    const bool last = level + 1 >= m->Dimensions + m->Indirections;
+    const uint64_t pointee = last ? m->ElementSize : 8;
+    const uint64_t room = static_cast<uint64_t>(r.End - target);
+    uint64_t count = 1;
+    if (m->Dimensions == 0 && level == 0 && m->ArrayCountMarker) count = m->GetCount(slot, slot, 0);
+    if (pointee != 0 && count != 0 && count > room / pointee) return false;
+    if (!last) return true;
+    if (m->DataType == XQREFLECTIONDATA::CHAR && m->Indirections == 1 && (m->ConstFlags & 2))
+        return r.TableKind == XQSERIALIZE::STRINGS && r.ElementSize == m->ElementSize;
+    if (m->DataType == XQREFLECTIONDATA::STRUCT) {
+        XQREFLECTIONDATA* t = m->ResolveType();
+        if (t != nullptr && (t->Header->Polymorphic || t->Header->XQBaseClass)) {
+            if (r.Type == nullptr || r.PointerLevel || r.ElementSize == 0) return false;
+            int64_t base = r.Type == t ? 0 : r.Type->GetBaseClassOffset(t->TypeName());
+            return base >= 0 && static_cast<uint64_t>(target - r.Start) % r.ElementSize == static_cast<uint64_t>(base);
+        }
+    }
+    return true;
+}
+
+bool TrailingCountFits(XQREFLECTIONDATA* type, const uint8_t* object, uint64_t bytes) {
+    if (type == nullptr || type->IsEnum() || !type->Header->HasZeroSizeArray) return true;
+    uint64_t offset = 0;
+    MEMBER* m = type->FindTrailingArray(&offset);
+    if (m == nullptr) return true;
+    const uint64_t start = offset + m->Offset, stride = m->Array[0].Stride;
+    const uint64_t room = bytes > start && stride ? (bytes - start) / stride : 0;
+    return type->GetTrailingArrayCount(object) <= room;
+}
+
 int LastWritableMember(XQREFLECTIONDATA* type) {
     if (type == nullptr || type->IsEnum()) return -1;
     for (int i = type->MemberCount - 1; i >= 0; --i)

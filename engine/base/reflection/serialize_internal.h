@@ -153,6 +153,14 @@ bool HasWritableMember(XQREFLECTIONDATA* type);
 int LastWritableMember(XQREFLECTIONDATA* type);  // index of the last written member, -1 when none
 XQREFLECTIONDATA* Descriptor(const char* name);
 uint32_t FileFormatHash();
+// Whether a pointer stored in `slot` (pointer level `level` of member m) may lead to `target`
+// inside region r of a load: the region must hold every element the pointer's count promises, a
+// text must lie in a string table of its width, and a polymorphic object must be one of the
+// region's objects of a class derived from the pointer's.
+bool TargetFits(XQREFLECTIONDATA::MEMBER* m, uint8_t* slot, int level, const uint8_t* target,
+                const XQSERIALIZE_REGION& r);
+// Whether the count of the trailing open array of an object of `type` fits the `bytes` it has.
+bool TrailingCountFits(XQREFLECTIONDATA* type, const uint8_t* object, uint64_t bytes);
 
 }  // namespace xqserialize
 

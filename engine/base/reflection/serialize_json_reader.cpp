@@ -83,7 +83,8 @@ struct XQSERIALIZE_JSON_IN {
     XQJSON_VALUE Document{};
     uint32_t* RegionKeys = nullptr;
     XQSERIALIZE_LIST<TEXT_REF> Texts;
-    uint64_t TrailingCapacity = ~0ull;
+    // End of the object being read: an open array holds what lies between it and this end.
+    uint8_t* ObjectEnd = nullptr;
 
     XQSERIALIZE_REGION& Region(uint64_t i) { return S->m_Regions[i]; }
 
@@ -239,8 +240,10 @@ struct XQSERIALIZE_JSON_IN {
 
     void ReadLevel(MEMBER* m, uint8_t* memberAddress, uint8_t* address, int level, const XQJSON_VALUE* v) {
         if (level >= m->Dimensions) return ReadPointer(m, address, v);
-        uint64_t capacity = m->Array[level].Count ? m->Array[level].Count : TrailingCapacity;
         uint64_t stride = m->GetLevelStride(level);
+        uint64_t capacity = m->Array[level].Count;
+        if (capacity == 0)
+            capacity = address < ObjectEnd && stride ? static_cast<uint64_t>(ObjectEnd - address) / stride : 0;
         const bool inner = level + 1 == m->Dimensions && m->Indirections == 0;
         R* indexEnum = m->Array[level].IndexType ? m->Array[level].ResolveIndexType() : nullptr;
         if (inner && m->DataType == R::CHAR && indexEnum == nullptr && v->Kind() == XQJSON_ARRAY) {
@@ -269,6 +272,7 @@ struct XQSERIALIZE_JSON_IN {
         uint64_t n = capacity;
         if (!m->IsZeroTerminatedLevel(level)) {
             uint64_t counted = m->GetCount(level == 0 ? memberAddress : nullptr, address, level);
+            if (counted > n) S->Error(XQSERIALIZE::CORRUPT_FILE);  // a count the array cannot hold
             if (counted < n) n = counted;
         }
         for (uint64_t i = 0; i < n; ++i) {
@@ -370,6 +374,7 @@ struct XQSERIALIZE_JSON_IN {
             if (!IsEmbedded(member) && next < v->Count()) return S->Error(kBadPath);
         }
         if (address >= r.End) return S->Error(kBadPath);
+        if (m != nullptr && !TargetFits(m, slot, m->Dimensions, address, r)) return S->Error(kBadPath);
         result = address;
         std::memcpy(slot, &result, 8);
         r.Visit = r.Visit < 0 ? 1 : r.Visit;
@@ -439,13 +444,19 @@ struct XQSERIALIZE_JSON_IN {
     }
 
     void ReadContents(XQSERIALIZE_REGION& r, const XQJSON_VALUE* content) {
-        TrailingCapacity = r.VarSize ? r.Count : ~0ull;
-        if (r.TableKind <= XQSERIALIZE::VAROBJECT) return ReadObject(r.Type, r.Start, content);
+        if (r.TableKind <= XQSERIALIZE::VAROBJECT) {
+            ObjectEnd = r.End;
+            ReadObject(r.Type, r.Start, content);
+            if (!TrailingCountFits(r.Type, r.Start, r.ElementSize)) S->Error(XQSERIALIZE::CORRUPT_FILE);
+            return;
+        }
         for (uint32_t e = 0; e < content->Count() && e < r.Count; ++e) {
             uint8_t* address = r.Start + e * r.ElementSize;
             const XQJSON_VALUE* v = content->Child(e);
+            ObjectEnd = address + r.ElementSize;
             if (r.Type != nullptr) {
                 ReadObject(r.Type, address, v);
+                if (!TrailingCountFits(r.Type, address, r.ElementSize)) S->Error(XQSERIALIZE::CORRUPT_FILE);
             } else if (r.PointerLevel) {
                 ReadPointer(nullptr, address, v);
             } else {
@@ -618,6 +629,7 @@ uint32_t XQSERIALIZE::ReadSingleObject(const XQJSON_VALUE* value, void* object, 
     XQSERIALIZE_JSON_IN reader;
     reader.S = this;
     reader.SkipPointers = true;
+    reader.ObjectEnd = static_cast<uint8_t*>(object) + type->Size();
     reader.ReadObject(type, static_cast<uint8_t*>(object), value);
     return Outcome();
 }

@@ -1,6 +1,7 @@
 // The stream reader: checks the stream, rebuilds the stream's own types from its schema,
 // allocates every region, reads the contents with pointers patched to the new addresses and,
 // where a type changed since the stream was written, converts member by member by name.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/reflection/reflection_hash.h"
@@ -38,7 +39,16 @@ struct XQSERIALIZE_READER {
     uint32_t* Keys = nullptr;
     bool Identical = true;
     int NextVisit = 1;
-    uint64_t TrailingCapacity = ~0ull;
+    // End of the object being read and of the two sides of a conversion: an open array never
+    // runs past them, whatever its count member says.
+    uint8_t* ObjectEnd = nullptr;
+    uint8_t* DestinationEnd = nullptr;
+    uint8_t* SourceEnd = nullptr;
+
+    static uint64_t Room(const uint8_t* at, const uint8_t* end, uint64_t stride) {
+        if (end == nullptr || at >= end || stride == 0) return 0;
+        return static_cast<uint64_t>(end - at) / stride;
+    }
     bool TextForm = false;
 
     XQSERIALIZE_REGION& Region(uint64_t i) { return S->m_Regions[i]; }
@@ -106,8 +116,8 @@ struct XQSERIALIZE_READER {
             return;
         }
         uint64_t capacity = m->Array ? m->Array[level].Count : 0;
-        if (capacity == 0) capacity = TrailingCapacity;  // an open array holds what its region holds
         uint64_t stride = m->GetLevelStride(level);
+        if (capacity == 0) capacity = Room(address, ObjectEnd, stride);  // an open array holds what its object holds
         const bool inner = level + 1 == m->Dimensions && m->Indirections == 0;
         if (m->IsZeroTerminatedLevel(level)) {
             // Elements up to and including the first zero one.
@@ -182,7 +192,6 @@ struct XQSERIALIZE_READER {
     }
 
     void ReadPointer(MEMBER* m, uint8_t* slot, int level) {
-        (void)level;
         uint64_t tag = Bits.Read(2);
         void* result = nullptr;
         if (tag == 0) {
@@ -255,6 +264,7 @@ struct XQSERIALIZE_READER {
                 }
             }
         }
+        if (!TargetFits(m, slot, level, address, r)) bad = true;
         if (bad) {
             S->Error(XQSERIALIZE::INVALID_POINTER);
             result = reinterpret_cast<void*>(~0ull);
@@ -390,10 +400,25 @@ struct XQSERIALIZE_READER {
                 return;
             }
             if (d->Extern) return;
-            std::memcpy(a, b, 8);  // already patched to its new address
             uint64_t v;
             std::memcpy(&v, b, 8);
-            if (v == ~0ull) S->Error(XQSERIALIZE::BAD_POINTER_VALUE);
+            if (v == ~0ull) {
+                S->Error(XQSERIALIZE::BAD_POINTER_VALUE);
+                return;
+            }
+            // Already patched to its new address; it must still fit what this build's member
+            // points to.
+            auto* target = reinterpret_cast<uint8_t*>(v);
+            if (target != nullptr) {
+                bool fits = false;
+                for (uint64_t i = 0; i < S->m_RegionCount && !fits; ++i)
+                    fits = Region(i).Start != nullptr && TargetFits(d, a, d->Dimensions, target, Region(i));
+                if (!fits) {
+                    S->Error(XQSERIALIZE::INVALID_POINTER);
+                    return;
+                }
+            }
+            std::memcpy(a, b, 8);
             return;
         }
         if (d->DataType == R::STRUCT || d->DataType == R::UNION || s->DataType == R::STRUCT ||
@@ -419,13 +444,23 @@ struct XQSERIALIZE_READER {
         }
         uint64_t dn = d->GetCount(level == 0 ? da : nullptr, a, level);
         uint64_t sn = s->GetCount(level == 0 ? sb : nullptr, b, level);
-        if (d->Array[level].Count && dn > d->Array[level].Count) dn = d->Array[level].Count;
         uint32_t di = d->Array[level].IndexType, si = s->Array[level].IndexType;
         if ((di == 0) != (si == 0)) {
             S->Error(XQSERIALIZE::INDEX_ENUM_DIFFERS);
             return;
         }
         uint64_t dStride = d->GetLevelStride(level), sStride = s->GetLevelStride(level);
+        // Open arrays hold what their objects hold; fixed ones their declared counts.
+        uint64_t dCapacity = d->Array[level].Count ? d->Array[level].Count : Room(a, DestinationEnd, dStride);
+        uint64_t sCapacity = s->Array[level].Count ? s->Array[level].Count : Room(b, SourceEnd, sStride);
+        if (dn > dCapacity) {
+            if (d->Array[level].Count == 0) S->Error(XQSERIALIZE::CORRUPT_FILE);  // the count would outrun the object
+            dn = dCapacity;
+        }
+        if (sn > sCapacity) {
+            S->Error(XQSERIALIZE::CORRUPT_FILE);
+            sn = sCapacity;
+        }
         R* de = di ? d->Array[level].ResolveIndexType() : nullptr;
         R* se = si ? s->Array[level].ResolveIndexType() : nullptr;
         if (de != nullptr && se != nullptr && de->Header->TypeHash32 != se->Header->TypeHash32) {
@@ -503,6 +538,14 @@ struct XQSERIALIZE_READER {
     // exact for text within the narrower width's range; a longer text is cut.
     void ConvertText(MEMBER* d, uint8_t* a, MEMBER* s, uint8_t* b) {
         uint64_t dn = d->GetTotalCount(a), sn = s->GetTotalCount(b);
+        if (d->Array[0].Count == 0) {
+            uint64_t room = Room(a, DestinationEnd, d->ElementSize);
+            if (dn > room) dn = room;
+        }
+        if (s->Array[0].Count == 0) {
+            uint64_t room = Room(b, SourceEnd, s->ElementSize);
+            if (sn > room) sn = room;
+        }
         uint64_t i = 0;
         bool cut = false;
         for (; i < sn; ++i) {
@@ -719,6 +762,98 @@ struct XQSERIALIZE_READER {
             if (!node.IsEnum())
                 node.Header->MemberBits = node.IsUnion() ? 0 : XQReflection_IndexWidth(node.MemberCount);
         }
+        return CheckStreamTypes();
+    }
+
+    // Members of a structure read one after the other: one overlapping another could replace a
+    // pointer, a count or a selector after it was checked. Only bit-fields share their unit.
+    bool MembersOverlap(R& node) {
+        struct SPAN {
+            uint64_t start, end;
+            bool bits;
+        };
+        auto* spans = static_cast<SPAN*>(S->AllocWorking(static_cast<uint64_t>(node.MemberCount) * sizeof(SPAN)));
+        if (spans == nullptr && node.MemberCount != 0) return true;
+        int n = 0;
+        for (int k = 0; k < node.MemberCount; ++k) {
+            MEMBER& m = node.Members[k];
+            if (Skipped(&m)) continue;
+            uint64_t bytes = m.Indirections ? 8 : m.ElementSize;
+            for (int d = 0; d < m.Dimensions; ++d) bytes *= m.Array[d].Count;  // bounded by the size check
+            const bool bits = m.Indirections == 0 && m.Dimensions == 0 && m.IsScalarKind() &&
+                              (m.BitOffset != 0 || (m.BitSize != 0 && m.BitSize != m.ElementSize * 8u));
+            spans[n++] = SPAN{m.Offset, m.Offset + bytes, bits};
+        }
+        std::sort(spans, spans + n, [](const SPAN& a, const SPAN& b) { return a.start < b.start; });
+        SPAN last{0, 0, false};
+        for (int k = 0; k < n; ++k) {
+            const SPAN& c = spans[k];
+            if (c.start == c.end) continue;
+            if (c.start < last.end && !(c.bits && last.bits && c.start == last.start && c.end == last.end)) return true;
+            if (c.end > last.end) last = c;
+        }
+        return false;
+    }
+
+    // The schema is outside data and its types are read into memory of their stated sizes:
+    // every member must lie inside its type, values must have sizes the value accessors handle,
+    // an embedded type must fit its member, and no type may contain itself.
+    bool CheckStreamTypes() {
+        for (uint64_t i = 0; i < TypeCount; ++i) {
+            R& node = StreamTypes[i];
+            if (node.IsEnum()) continue;
+            const uint64_t size = node.Size();
+            bool bad = size > kMaxRegionBytes;
+            for (int k = 0; k < node.MemberCount && !bad; ++k) {
+                MEMBER& m = node.Members[k];
+                uint64_t extent = m.Indirections ? 8 : m.ElementSize;
+                if (m.Indirections == 0) {
+                    if ((m.IsScalarKind() || m.DataType == R::ENUM) && m.ElementSize > 16) bad = true;
+                    R* t = m.IsNamedKind() ? m.ReflectionData : nullptr;
+                    if (t != nullptr && !t->IsEnum() && t->Size() > m.ElementSize) bad = true;
+                }
+                for (int d = 0; d < m.Dimensions && !bad; ++d) {
+                    uint64_t count = m.Array[d].Count;
+                    if (count != 0 && extent > kMaxRegionBytes / count) bad = true;
+                    extent *= count;  // an open array adds nothing here; it is bounded as it is read
+                }
+                if (m.Offset > size || extent > size - m.Offset) bad = true;
+            }
+            if (!bad && !node.IsUnion()) bad = MembersOverlap(node);
+            if (bad) {
+                S->Error(XQSERIALIZE::BAD_SCHEMA);
+                return false;
+            }
+        }
+        // Nesting depth of embedded types, settled by repeated passes: a type that contains
+        // itself, directly or not, never settles below the limit.
+        auto* depth = static_cast<uint8_t*>(S->AllocWorking(TypeCount));
+        if (depth == nullptr) return S->Error(XQSERIALIZE::OUT_OF_MEMORY), false;
+        constexpr int kMaxNesting = 64;
+        bool changed = true;
+        for (int pass = 0; pass <= kMaxNesting && changed; ++pass) {
+            changed = false;
+            for (uint64_t i = 0; i < TypeCount; ++i) {
+                R& node = StreamTypes[i];
+                int deepest = 0;
+                for (int k = 0; k < node.MemberCount; ++k) {
+                    MEMBER& m = node.Members[k];
+                    if (!IsEmbedded(&m) || m.ReflectionData == nullptr) continue;
+                    int inner = depth[m.ReflectionData - StreamTypes] + 1;
+                    if (inner > deepest) deepest = inner > kMaxNesting ? kMaxNesting + 1 : inner;
+                }
+                if (deepest != depth[i]) {
+                    depth[i] = static_cast<uint8_t>(deepest);
+                    changed = true;
+                }
+            }
+        }
+        for (uint64_t i = 0; i < TypeCount; ++i)
+            if (depth[i] > kMaxNesting) changed = true;
+        if (changed) {
+            S->Error(XQSERIALIZE::BAD_SCHEMA);
+            return false;
+        }
         return true;
     }
 
@@ -812,7 +947,9 @@ struct XQSERIALIZE_READER {
                         S->Error(XQSERIALIZE::CORRUPT_FILE);
                         return false;
                     }
-                    r.ElementSize = r.Type->GetSizeForTrailingCount(r.Count);
+                    // Never less than the fixed part, whatever order the schema lists the members in.
+                    uint64_t full = r.Type->GetSizeForTrailingCount(r.Count);
+                    if (full > r.ElementSize) r.ElementSize = full;
                     r.VarSize = 1;
                 }
             } else if (r.PointerLevel) {
@@ -861,13 +998,21 @@ struct XQSERIALIZE_READER {
 
     // One object of a typed region, converted when its type changed since the stream was written.
     void ReadRegionObject(XQSERIALIZE_REGION& r, uint8_t* object) {
+        ReadRegionObjectBody(r, object);
+        if (!TrailingCountFits(r.Type, object, r.ElementSize)) S->Error(XQSERIALIZE::CORRUPT_FILE);
+    }
+
+    void ReadRegionObjectBody(XQSERIALIZE_REGION& r, uint8_t* object) {
         R* stream = r.StreamType;
         R* working = r.Type;
         if (Identical || stream == working) {
+            ObjectEnd = object + r.ElementSize;
             ReadObject(working, object);
             return;
         }
-        uint64_t size = r.VarSize ? stream->GetSizeForTrailingCount(r.Count) : stream->Size();
+        uint64_t size = stream->Size();
+        if (r.VarSize && stream->GetSizeForTrailingCount(r.Count) > size)
+            size = stream->GetSizeForTrailingCount(r.Count);
         if (size > kMaxRegionBytes) {
             S->Error(XQSERIALIZE::CORRUPT_FILE);
             return;
@@ -880,6 +1025,8 @@ struct XQSERIALIZE_READER {
             return;
         }
         std::memset(temporary, 0, size);
+        ObjectEnd = SourceEnd = temporary + size;
+        DestinationEnd = object + r.ElementSize;
         ReadObject(stream, temporary);
         if (stream->IsEnum()) {
             MEMBER d{}, s{};
@@ -897,10 +1044,10 @@ struct XQSERIALIZE_READER {
             ConvertStruct(working, object, stream, temporary);
         }
         XQHeap_Free(temporary);
+        SourceEnd = DestinationEnd = nullptr;
     }
 
     void ReadRegionContents(XQSERIALIZE_REGION& r) {
-        TrailingCapacity = r.VarSize ? r.Count : ~0ull;
         if (r.TableKind == XQSERIALIZE::OBJECT || r.TableKind == XQSERIALIZE::VAROBJECT) {
             ReadRegionObject(r, r.Start);
             return;
@@ -1016,6 +1163,13 @@ struct XQSERIALIZE_READER {
             S->m_FirstWarning = S->m_LastWarning = XQSERIALIZE::SUCCESS;
         if (!ReadRegionTable()) return S->Outcome();
         for (uint64_t i = 0; i < S->m_RegionCount && !Bits.Overrun; ++i) ReadRegionContents(Region(i));
+        // Texts point into string tables: a table must end in a terminator.
+        for (uint64_t i = 0; i < S->m_RegionCount; ++i) {
+            XQSERIALIZE_REGION& r = Region(i);
+            if (r.TableKind != XQSERIALIZE::STRINGS) continue;
+            uint8_t zero[8] = {};
+            if (std::memcmp(r.End - r.ElementSize, zero, r.ElementSize) != 0) S->Error(XQSERIALIZE::CORRUPT_FILE);
+        }
         uint64_t before = Bits.Position;
         uint64_t trailer = Bits.Read(32);
         if (Bits.Overrun || trailer != (before & 0xFFFFFFFFu)) {

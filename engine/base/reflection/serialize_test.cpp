@@ -10,9 +10,12 @@
 
 #include "engine/base/json/json_value.h"
 #include "engine/base/json/json_writer.h"
+#include "engine/base/reflection/reflection_fuzz_types.h"
+#include "engine/base/reflection/reflection_hash.h"
 #include "engine/base/reflection/reflection_stream.h"
 #include "engine/base/reflection/reflection_tables.h"
 #include "engine/base/stream/string_builder.h"
+#include "engine/base/support/fuzz_heaps.h"
 #include "engine/base/support/text_sink.h"
 #include "engine/base/typeid/base_class.h"
 
@@ -727,4 +730,73 @@ TEST(Serialize, PolymorphicObjectsAreSavedUnderTheirDynamicClass) {
     uint32_t result = 0;
     Save(blank, Find("TEST_SER_ANIMAL"), S::FLAG_BORROWED, &result);
     EXPECT_EQ(result, S::BAD_VTABLE);
+}
+
+namespace {
+
+std::vector<uint8_t> FromHex(const char* hex) {
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
+        bytes.push_back(static_cast<uint8_t>(std::stoi(std::string(hex + i, 2), nullptr, 16)));
+    return bytes;
+}
+
+uint32_t AcceptEverything(uint32_t, void*, void*, R::MEMBER*, void*, R::MEMBER*, int, void*) { return S::SUCCESS; }
+
+// Loads an input of the serialiser's fuzz target (a selector byte, then the stream) the way the
+// target does, on a heap whose blocks end on red zones, and saves what was accepted again.
+// Returns whether the load refused the input, leaving nothing.
+bool RefusesFuzzInput(const std::vector<uint8_t>& input) {
+    const uint8_t selector = input[0];
+    std::vector<uint8_t> bytes(input.begin() + 1, input.end());
+    uint32_t signature = 0;
+    if (bytes.size() >= 12) std::memcpy(&signature, bytes.data(), 4);
+    if ((selector & 1) && (signature == S::SIGNATURE || signature == S::SIGNATURE_SWAPPED)) {
+        uint32_t size = static_cast<uint32_t>(bytes.size());
+        uint32_t hash = xqreflection_hash::Crc32(bytes.data() + 12, bytes.size() - 12);
+        if (signature == S::SIGNATURE_SWAPPED) size = __builtin_bswap32(size), hash = __builtin_bswap32(hash);
+        std::memcpy(bytes.data() + 4, &size, 4);
+        std::memcpy(bytes.data() + 8, &hash, 4);
+    }
+    S s;
+    s.ObjectHeap = s.WorkingHeap = XQFuzz_RedZoneHeap();
+    if (selector & 4) s.Callback = AcceptEverything;
+    XQREFLECTION_MEMORY_STREAM in(bytes.data(), bytes.size());
+    s.Load(&in, (selector & 2) != 0, 0, 0);
+    if (s.Root() != nullptr) {
+        S writer;
+        writer.WorkingHeap = XQFuzz_RedZoneHeap();
+        XQREFLECTION_MEMORY_STREAM out;
+        writer.Save(&out, s.Root(), s.RootType(), 0, S::FLAG_BORROWED);
+    }
+    return s.FirstError() != S::SUCCESS && s.Root() == nullptr;
+}
+
+}  // namespace
+
+// Smallest inputs of faults found by fuzzing: each once wrote or read outside the loaded objects.
+TEST(Serialize, RefusesSchemasAndGraphsThatDoNotFitTheirObjects) {
+    Register();
+    xqfuzz_types::Register();
+    const struct {
+        const char* what;
+        const char* hex;
+    } cases[] = {
+        {"stream type whose member lies past the type's size",
+         "01da2846b58e00000070658a131e2891e4436a07c6080000000040000030a476608c00209a1b300000001000000000000000003200004"
+         "4000000080005db000000"},
+        {"pointer member of a stream type outside the converted object",
+         "07da2846b5cf040000a5d1db221e2891e44527c4ac0800000000a20000888eb1029d2a420000000000002000910000000004800040feb"
+         "b0004a0ca040000ed0d00a0ca04000000000004800040febb0004a0ca040000ed"},
+        {"count member promising more elements than its target region holds",
+         "01da2846b51b010000276936ce1e2891e4bbdfc4ac8800000000a2904182add2eb1cd11325f2505ee45ca263ac40a922c461edaf92554"
+         "95d6b71903d655b00fb2ba55854d9059c658da795e68f974527c4aceb66caf1eaad1eb33cbee422c4246bda8385592c849546349003ad"
+         "ffffff0100a080ca52000600000c32030000000ad5d29c7500883ce4370000000000007e00000000000000fd000000000000000000008"
+         "0407465787400000000e900000000000000010000000000003f01000200080000faf3ffffffffffffffdf7100004780ffffff9f000000"
+         "10000000000000f01300200080000000000000f0cf0000014003000000000020400500060012000000000000000000a4000d00000000a"
+         "095b1b1bd0100c822000000"},
+        {"JSON object whose open array count exceeds the object",
+         "007b22526f6f74223a7b224461746154797065223a22465a5f5441494c222c224f626a656374223a7b22636f756e74223a337d7d7d"},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(RefusesFuzzInput(FromHex(c.hex))) << c.what;
 }
