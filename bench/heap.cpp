@@ -1,7 +1,8 @@
 // Free-list heap against the C library's malloc/free, single-threaded. Each iteration frees one
 // block of a pool of live blocks and allocates a new one of random size in its place, so both
 // allocators work on a fragmented, steadily used heap. Prints the ratio free-list time / glibc
-// time per case (below 1.0: the free-list heap is faster).
+// time per case (below 1.0: the free-list heap is faster). The machine may be shared and noisy:
+// run with --benchmark_repetitions=N and the table uses each case's fastest repetition.
 #include "engine/base/heap/heap.h"
 
 #include <benchmark/benchmark.h>
@@ -68,6 +69,8 @@ XQHEAP* BenchHeap(int lockEnabled) {
     return heaps[lockEnabled];
 }
 
+// The loops hand each new block to DoNotOptimize as a read-only value: the read-write form's
+// "+m,r" operand lets GCC 12 lose the block pointer (the pool then frees a stray address).
 void FreeListCase(benchmark::State& state, const CASE& c, int lockEnabled) {
     XQHEAP* heap = BenchHeap(lockEnabled);
     WORKLOAD w = MakeWorkload(c.minSize, c.maxSize, 7);
@@ -77,8 +80,9 @@ void FreeListCase(benchmark::State& state, const CASE& c, int lockEnabled) {
     for (auto _ : state) {
         uint16_t slot = w.slots[i];
         XQHeap_Free(pool[slot]);
-        pool[slot] = XQHeap_Allocate(heap, w.sizes[i], c.alignment, 0, 1, __LINE__, 0);
-        benchmark::DoNotOptimize(pool[slot]);
+        void* block = XQHeap_Allocate(heap, w.sizes[i], c.alignment, 0, 1, __LINE__, 0);
+        benchmark::DoNotOptimize(static_cast<void* const&>(block));
+        pool[slot] = block;
         i = (i + 1) & (kSequence - 1);
     }
     for (void* p : pool) XQHeap_Free(p);
@@ -96,28 +100,64 @@ void GlibcCase(benchmark::State& state, const CASE& c) {
     for (auto _ : state) {
         uint16_t slot = w.slots[i];
         std::free(pool[slot]);
-        pool[slot] = allocate(w.sizes[i]);
-        benchmark::DoNotOptimize(pool[slot]);
+        void* block = allocate(w.sizes[i]);
+        benchmark::DoNotOptimize(static_cast<void* const&>(block));
+        pool[slot] = block;
         i = (i + 1) & (kSequence - 1);
     }
     for (void* p : pool) std::free(p);
 }
 
-// Keeps each run's time per iteration for the ratio table.
+// Keeps each case's fastest time per iteration over its repetitions for the ratio table (the
+// median when only aggregates are reported).
 class RATIO_REPORTER : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.function_name;
+            const double time = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Iteration) {
+                auto found = fastest.find(name);
+                if (found == fastest.end() || time < found->second) fastest[name] = time;
+            } else if (run.aggregate_name == "median") {
+                medians[name] = time;
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    std::map<std::string, double>& Times() { return fastest.empty() ? medians : fastest; }
+
+private:
+    std::map<std::string, double> fastest;
+    std::map<std::string, double> medians;
 };
 
 // `--profile=<case> <iterations>` runs one free-list case a fixed number of times without the
-// benchmark library, so that an instruction counter (callgrind) sees only the heap's own work.
+// benchmark library, so that an instruction counter (callgrind) sees only the heap's own work;
+// `--profile=glibc_<case>` runs the same sequence on malloc/free. Instructions per pair are the
+// difference between a run of N iterations and one of 0, divided by N.
 int ProfileCase(const char* name, long iterations) {
     for (const CASE& c : kCases) {
+        if (std::string("glibc_") + c.name == name) {
+            WORKLOAD w = MakeWorkload(c.minSize, c.maxSize, 7);
+            std::vector<void*> pool(kPool, nullptr);
+            auto allocate = [&](size_t size) -> void* {
+                if (c.alignment == 0) return std::malloc(size);
+                return std::aligned_alloc(c.alignment, (size + c.alignment - 1) & ~size_t{c.alignment - 1});
+            };
+            for (int i = 0; i < kPool; ++i) pool[i] = allocate(w.sizes[i]);
+            size_t i = 0;
+            for (long n = 0; n < iterations; ++n) {
+                uint16_t slot = w.slots[i];
+                std::free(pool[slot]);
+                void* block = allocate(w.sizes[i]);
+                benchmark::DoNotOptimize(static_cast<void* const&>(block));
+                pool[slot] = block;
+                i = (i + 1) & (kSequence - 1);
+            }
+            for (void* p : pool) std::free(p);
+            return 0;
+        }
         if (std::string(name) != c.name) continue;
         XQHEAP* heap = BenchHeap(1);
         WORKLOAD w = MakeWorkload(c.minSize, c.maxSize, 7);
@@ -127,8 +167,9 @@ int ProfileCase(const char* name, long iterations) {
         for (long n = 0; n < iterations; ++n) {
             uint16_t slot = w.slots[i];
             XQHeap_Free(pool[slot]);
-            pool[slot] = XQHeap_Allocate(heap, w.sizes[i], c.alignment, 0, 1, __LINE__, 0);
-            benchmark::DoNotOptimize(pool[slot]);
+            void* block = XQHeap_Allocate(heap, w.sizes[i], c.alignment, 0, 1, __LINE__, 0);
+            benchmark::DoNotOptimize(static_cast<void* const&>(block));
+            pool[slot] = block;
             i = (i + 1) & (kSequence - 1);
         }
         for (void* p : pool) XQHeap_Free(p);
@@ -156,12 +197,12 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatio free-list / glibc (allocate+free per iteration; <= 1.0 means as fast or faster)\n");
     std::printf("%-26s %10s %12s\n", "case", "locked", "lock off");
+    const std::map<std::string, double>& times = reporter.Times();
     for (const CASE& c : kCases) {
-        auto glibc = reporter.times.find(std::string("glibc/") + c.name);
-        auto locked = reporter.times.find(std::string("freelist/") + c.name);
-        auto unlocked = reporter.times.find(std::string("freelist_unlocked/") + c.name);
-        if (glibc == reporter.times.end() || locked == reporter.times.end() || unlocked == reporter.times.end())
-            continue;
+        auto glibc = times.find(std::string("glibc/") + c.name);
+        auto locked = times.find(std::string("freelist/") + c.name);
+        auto unlocked = times.find(std::string("freelist_unlocked/") + c.name);
+        if (glibc == times.end() || locked == times.end() || unlocked == times.end()) continue;
         std::printf("%-26s %10.2f %12.2f\n", c.name, locked->second / glibc->second, unlocked->second / glibc->second);
     }
     benchmark::Shutdown();
