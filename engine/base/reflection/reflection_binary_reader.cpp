@@ -130,7 +130,9 @@ uint32_t XQREFLECTION_BINARY_READER::Read(uint32_t* result, XQREFLECTIONDATA* ty
         Result = UNKNOWN_TYPE;
         return finish();
     }
+    End = nullptr;
     ReadObject(type, target, stream, 1, 0);
+    End = nullptr;
     return finish();
 }
 
@@ -193,6 +195,9 @@ int XQREFLECTION_BINARY_READER::ReadObject(XQREFLECTIONDATA* type, void** target
     if (*target == nullptr) {
         *target = Allocate(type, size, 1, false);
         if (*target == nullptr) return Fail(OUT_OF_MEMORY);
+        End = static_cast<uint8_t*>(*target) + size;
+    } else if (End == nullptr) {
+        End = static_cast<uint8_t*>(*target) + size;  // the caller's object
     }
     uint8_t* object = static_cast<uint8_t*>(*target);
     int last = type->MemberCount;
@@ -276,6 +281,9 @@ int XQREFLECTION_BINARY_READER::ReadLevel(MEMBER* m, void* object, int level, ui
             if (!ReadCount(&streamed, stream)) return 0;
             if (streamed != m->GetCount(data, data, 0)) return Fail(BAD_COUNT);
             n = streamed;
+            uint64_t stride = m->GetLevelStride(level);
+            if (n != 0 && (data >= End || stride == 0 || n > static_cast<uint64_t>(End - data) / stride))
+                return Fail(BAD_COUNT);  // more elements than the object has room for
         }
         uint64_t stride = m->GetLevelStride(level);
         if (basicInner && stride == m->ElementSize) return ReadElements(m, data, n, stream);
@@ -312,7 +320,14 @@ int XQREFLECTION_BINARY_READER::ReadLevel(MEMBER* m, void* object, int level, ui
     }
     uint8_t* elements = static_cast<uint8_t*>(block);
     if (basicInner) return ReadElements(m, elements, n, stream);
-    for (uint64_t i = 0; i < n; ++i)
-        if (!ReadLevel(m, object, level + 1, elements + i * elementSize, 1, stream)) return 0;
+    uint8_t* outer = End;
+    End = elements + n * elementSize;
+    for (uint64_t i = 0; i < n; ++i) {
+        if (!ReadLevel(m, object, level + 1, elements + i * elementSize, 1, stream)) {
+            End = outer;
+            return 0;
+        }
+    }
+    End = outer;
     return 1;
 }

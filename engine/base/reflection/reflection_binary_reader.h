@@ -58,6 +58,9 @@ struct XQREFLECTION_BINARY_READER {
     void* Allocate(XQREFLECTIONDATA* type, uint64_t size, uint64_t count, bool pointerElements);
 
 private:
+    // End of the allocation being filled: an open array never runs past it.
+    uint8_t* End = nullptr;
+
     int Fail(uint32_t code) {
         Result = code;
         return 0;

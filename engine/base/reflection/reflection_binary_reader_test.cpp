@@ -7,6 +7,7 @@
 
 #include "engine/base/heap/heap.h"
 #include "engine/base/reflection/reflection_tables.h"
+#include "engine/base/support/fuzz_heaps.h"
 
 using namespace XQReflect;
 using R = XQREFLECTIONDATA;
@@ -166,4 +167,46 @@ TEST(ReflectionBinaryReader, RefusesBadHeadersAndCounts) {
     void* target = nullptr;
     EXPECT_EQ(reader.ReadFromMemory(nullptr, type, &target, junk, sizeof(junk), 0, 0, 0), READER::BAD_MAGIC);
     EXPECT_EQ(reader.ReadFromMemory(nullptr, type, nullptr, junk, sizeof(junk), 0, 0, 0), READER::MISSING_TARGET);
+}
+
+namespace {
+
+// Ends in an open array counted by `count`.
+struct BR_TAIL {
+    uint32_t count;
+    int32_t data[1];
+};
+R::ARRAY kTailDims[] = {Dim(0)};
+R::MEMBER kTailMembers[] = {
+    XQR_FIELD(BR_TAIL, count, COUNTED),
+    Member("data", "int", offsetof(BR_TAIL, data), 4, R::INT, COUNTED, kTailDims),
+};
+XQREFLECTION_TYPE_REGISTRATION kTail =
+    Type("TEST_BR_TAIL\0count\0data\0", offsetof(BR_TAIL, data), 4, C | ZSA, kTailMembers);
+
+}  // namespace
+
+// The trailing count sizes the object; an open array that claims more elements than that once
+// wrote past the allocation (found by fuzzing).
+TEST(ReflectionBinaryReader, OpenArrayNeverOutgrowsItsObject) {
+    SampleType();
+    static XQREFLECTIONDATA* type = kTail.Register();
+    for (uint64_t trailing : {3u, 1u, 0u}) {
+        BYTES b;
+        b.Header(type->TypeName(), type->GetLayoutHash64(false), 0);
+        b.Put(trailing, 8);
+        b.Put(3, 4);  // count
+        b.Put(3, 8);  // the open array's own count
+        for (int v = 0; v < 3; ++v) b.Put(static_cast<uint32_t>(10 + v), 4);
+        READER reader;
+        reader.Heap = XQFuzz_RedZoneHeap();
+        void* target = nullptr;
+        uint32_t result = 0;
+        reader.ReadFromMemory(&result, nullptr, &target, b.data.data(), b.data.size(), 0, 0, 0);
+        EXPECT_EQ(result, trailing == 3 ? READER::SUCCESS : READER::BAD_COUNT) << trailing;
+        if (trailing == 3) {
+            EXPECT_EQ(static_cast<BR_TAIL*>(target)->data[2], 12);
+        }
+        XQHeap_Free(target);
+    }
 }
