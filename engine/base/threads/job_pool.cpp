@@ -67,11 +67,13 @@ public:
 
     ~FREE_BATCH() { Flush(); }
 
+    // A record to be freed is also destroyed in the group: writing into it right after its job
+    // ran would take its cache line from the worker about to take the job next to it.
     void Finish(XQJOB* job) {
         XQTHREADEVENT* done = job->DoneEvent;
-        bool free = job->DeleteWhenDone != 0;
-        job->~XQJOB();
-        if (free) {
+        if (job->DeleteWhenDone == 0) {
+            job->~XQJOB();
+        } else {
             blocks_[count_++] = job;
             if (count_ == kCapacity) Flush();
         }
@@ -91,6 +93,7 @@ public:
                 if (held != nullptr) XQCriticalSection_Enter(&held->lock);
             }
             // The heap's lock is recursive: the free below re-enters it without waiting.
+            blocks_[i]->~XQJOB();
             XQHeap_Free(blocks_[i]);
         }
         if (held != nullptr) XQCriticalSection_Leave(&held->lock);
@@ -98,7 +101,7 @@ public:
     }
 
 private:
-    void* blocks_[kCapacity];
+    XQJOB* blocks_[kCapacity];
     int count_ = 0;
 };
 
@@ -178,15 +181,70 @@ inline void LeavePoolLock(XQJOBPOOL* pool) {
 }
 
 // Ready queue operations (under the pool's lock).
+inline uintptr_t RingEntry(XQJOB* job) { return reinterpret_cast<uintptr_t>(job) | (job->Exclusive & 1u); }
+
+inline XQJOB* EntryJob(uintptr_t entry) { return reinterpret_cast<XQJOB*>(entry & ~uintptr_t{1}); }
+
+inline bool QueueEmpty(const XQJOBPOOL* pool) { return pool->RingCount == 0 && pool->Overflow == nullptr; }
+
+// The front job as a ring entry (bit 0: exclusive), 0 when the queue is empty.
+inline uintptr_t FrontEntry(const XQJOBPOOL* pool) {
+    if (pool->Overflow != nullptr) return RingEntry(pool->Overflow);
+    return pool->RingCount != 0 ? pool->Ring[pool->RingFront] : 0;
+}
+
+// Takes the front job; the queue is not empty.
 inline XQJOB* PopFront(XQJOBPOOL* pool) {
-    XQJOB* job = pool->ReadyHead;
-    if (job == pool->ReadyTail) {
-        pool->ReadyHead = nullptr;
-        pool->ReadyTail = nullptr;
-    } else {
-        pool->ReadyHead = static_cast<XQJOB*>(job->Next);
+    if (XQJOB* job = pool->Overflow) {
+        pool->Overflow = static_cast<XQJOB*>(job->Next);
+        --pool->OverflowCount;
+        return job;
     }
+    XQJOB* job = EntryJob(pool->Ring[pool->RingFront]);
+    pool->RingFront = (pool->RingFront + 1) & pool->RingMask;
+    --pool->RingCount;
     return job;
+}
+
+// Makes room in the ring for `more` entries beyond those it holds and the waiting overflow, and
+// moves the overflow into it. False when memory for a larger ring is lacking.
+bool ReserveRing(XQJOBPOOL* pool, uint64_t more) {
+    uint64_t needed = uint64_t{pool->RingCount} + pool->OverflowCount + more;
+    uint64_t capacity = pool->Ring != nullptr ? uint64_t{pool->RingMask} + 1 : 0;
+    if (needed > capacity) {
+        uint64_t grown = capacity != 0 ? capacity : 256;
+        while (grown < needed) grown *= 2;
+        if (grown > (uint64_t{1} << 31)) return false;
+        auto* ring =
+            static_cast<uintptr_t*>(XQHeap_AllocateDefault(grown * sizeof(uintptr_t), kFileHash, __LINE__, 64, 0));
+        if (ring == nullptr) return false;
+        for (uint32_t i = 0; i < pool->RingCount; ++i) ring[i] = pool->Ring[(pool->RingFront + i) & pool->RingMask];
+        if (pool->Ring != nullptr) XQHeap_Free(pool->Ring);
+        pool->Ring = ring;
+        pool->RingMask = static_cast<uint32_t>(grown - 1);
+        pool->RingFront = 0;
+    }
+    if (pool->Overflow != nullptr) {
+        // The overflow lies in front of the ring: it goes to the ring's front in the same order.
+        uint32_t index = pool->RingFront = (pool->RingFront - pool->OverflowCount) & pool->RingMask;
+        for (XQJOB* job = pool->Overflow; job != nullptr; job = static_cast<XQJOB*>(job->Next))
+            pool->Ring[index++ & pool->RingMask] = RingEntry(job);
+        pool->RingCount += pool->OverflowCount;
+        pool->Overflow = nullptr;
+        pool->OverflowCount = 0;
+    }
+    return true;
+}
+
+// Takes the pool's lock with room in the ring for `more` entries, waiting while memory for a
+// larger ring is lacking (workers taking jobs make room).
+void EnterPoolLockWithRoom(XQJOBPOOL* pool, uint64_t more) {
+    for (;;) {
+        EnterPoolLock(pool);
+        if (ReserveRing(pool, more)) return;
+        LeavePoolLock(pool);
+        XQThread_SleepMicroseconds(1000);
+    }
 }
 
 // Counts down the wait counts of a finished job's successors and chains those whose last
@@ -214,12 +272,19 @@ XQJOB* CountDownSuccessors(XQJOB* job, XQJOB** lastOut, int* releasedOut) {
 }
 
 // Puts a chain of released successors at the front of the ready queue (under the pool's lock),
-// as if each had been put in front in turn.
-inline void PushChainFront(XQJOBPOOL* pool, XQJOB* chain, XQJOB* last) {
+// as if each had been put in front in turn: the chain's first job ends up at the very front.
+void PushChainFront(XQJOBPOOL* pool, XQJOB* chain, XQJOB* last, int count) {
     if (chain == nullptr) return;
-    if (pool->ReadyHead == nullptr) pool->ReadyTail = last;
-    last->Next = pool->ReadyHead;
-    pool->ReadyHead = chain;
+    if (pool->Overflow == nullptr && ReserveRing(pool, static_cast<uint64_t>(count))) {
+        uint32_t index = pool->RingFront = (pool->RingFront - static_cast<uint32_t>(count)) & pool->RingMask;
+        for (XQJOB* job = chain; job != nullptr; job = static_cast<XQJOB*>(job->Next))
+            pool->Ring[index++ & pool->RingMask] = RingEntry(job);
+        pool->RingCount += static_cast<uint32_t>(count);
+        return;
+    }
+    last->Next = pool->Overflow;
+    pool->Overflow = chain;
+    pool->OverflowCount += static_cast<uint32_t>(count);
 }
 
 }  // namespace
@@ -292,31 +357,41 @@ int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail) {
     // Waiting jobs are reached from now on only through their prerequisites' successor arrays;
     // their links to each other are left as they are and never followed again.
     list->Waiting.Next = list->Waiting.Prev = &list->Waiting;
-    XQJOB* first = nullptr;
-    XQJOB* last = nullptr;
-    if (!IsEmpty(&list->Ready)) {
-        first = static_cast<XQJOB*>(list->Ready.Next);
-        last = static_cast<XQJOB*>(list->Ready.Prev);
-        list->Ready.Next = list->Ready.Prev = &list->Ready;
+    // The ready jobs' ring entries are gathered before the lock is taken, so that it is held only
+    // for copying them; without memory for that they are gathered under it.
+    uint64_t count = 0;
+    for (XQJOB_LINK* link = list->Ready.Next; link != &list->Ready; link = link->Next) ++count;
+    XQJOB* first = count != 0 ? static_cast<XQJOB*>(list->Ready.Next) : nullptr;
+    list->Ready.Next = list->Ready.Prev = &list->Ready;
+    uintptr_t local[64];
+    uintptr_t* entries = local;
+    if (count > 64)
+        entries = static_cast<uintptr_t*>(
+            XQHeap_Allocate(GetTempHeap(), count * sizeof(uintptr_t), 16, 0, kFileHash, __LINE__, 0));
+    if (entries != nullptr) {
+        XQJOB_LINK* link = first;
+        for (uint64_t i = 0; i < count; ++i, link = link->Next) entries[i] = RingEntry(static_cast<XQJOB*>(link));
     }
-    EnterPoolLock(pool);
-    if (first != nullptr) {
-        if (pool->ReadyHead == nullptr) {
-            pool->ReadyHead = first;
-            pool->ReadyTail = last;
-        } else if (atTail) {
-            pool->ReadyTail->Next = first;
-            pool->ReadyTail = last;
+    EnterPoolLockWithRoom(pool, count);
+    if (count != 0) {
+        uint32_t n = static_cast<uint32_t>(count);
+        uint32_t index = (pool->RingFront + pool->RingCount) & pool->RingMask;
+        if (!atTail) index = pool->RingFront = (pool->RingFront - n) & pool->RingMask;
+        if (entries != nullptr) {
+            for (uint32_t i = 0; i < n; ++i) pool->Ring[(index + i) & pool->RingMask] = entries[i];
         } else {
-            last->Next = pool->ReadyHead;
-            pool->ReadyHead = first;
+            XQJOB_LINK* link = first;
+            for (uint32_t i = 0; i < n; ++i, link = link->Next)
+                pool->Ring[(index + i) & pool->RingMask] = RingEntry(static_cast<XQJOB*>(link));
         }
+        pool->RingCount += n;
     }
     int32_t wakes = 0;
     // One worker is woken; each worker that takes a job wakes the next while work is left.
-    if (pool->ActiveWorkers != pool->WorkerCount && !(atTail && pool->ExclusiveRunning) && pool->ReadyHead != nullptr)
+    if (pool->ActiveWorkers != pool->WorkerCount && !(atTail && pool->ExclusiveRunning) && !QueueEmpty(pool))
         wakes = ClaimWake(pool);
     LeavePoolLock(pool);
+    if (entries != local && entries != nullptr) XQHeap_Free(entries);
     PostWakes(pool, wakes);
     return 1;
 }
@@ -325,7 +400,7 @@ int XQJobPool_CompleteJob(XQJOBPOOL* pool, XQJOB* job) {
     XQJOB* last = nullptr;
     int released = 0;
     XQJOB* chain = CountDownSuccessors(job, &last, &released);
-    PushChainFront(pool, chain, last);
+    PushChainFront(pool, chain, last, released);
     FinishJob(job);
     return released;
 }
@@ -346,6 +421,9 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
     bool paused = false;
     for (;;) {
         XQJOB* finished = nullptr;
+        XQJOB* released = nullptr;  // successors the finished job released, the last first
+        XQJOB* releasedLast = nullptr;
+        int releasedCount = 0;
         if (job == nullptr) {
             if (!starting) {
                 batch.Flush();
@@ -380,13 +458,12 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
             // The successors are counted down before the lock and those released are put in front
             // of the queue under it; the record itself is destroyed and its done event set once
             // the lock is left, which keeps the lock's hold time short.
-            XQJOB* releasedLast = nullptr;
-            int releasedCount = 0;
-            XQJOB* released = CountDownSuccessors(job, &releasedLast, &releasedCount);
+            released = CountDownSuccessors(job, &releasedLast, &releasedCount);
             EnterPoolLock(pool);
-            PushChainFront(pool, released, releasedLast);
             finished = job;
             if (IdleCallback != nullptr) {
+                PushChainFront(pool, released, releasedLast, releasedCount);
+                released = nullptr;
                 LeavePoolLock(pool);
                 IdleCallback();
                 EnterPoolLock(pool);
@@ -396,6 +473,7 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
         job = nullptr;
 
         if (Stop.load(std::memory_order_acquire)) {
+            PushChainFront(pool, released, releasedLast, releasedCount);
             --pool->ActiveWorkers;
             LeavePoolLock(pool);
             if (finished != nullptr) batch.Finish(finished);
@@ -406,23 +484,31 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
             return 0;
         }
 
-        XQJOB* candidate = Pause.load(std::memory_order_relaxed) ? nullptr : pool->ReadyHead;
+        // The successors the finished job released go in front of the queue, the last released
+        // first. The candidate is the front job as a ring entry (bit 0: exclusive); when it is the
+        // first released successor and this worker takes it, it never enters the ring.
+        uintptr_t candidate = 0;
+        if (!Pause.load(std::memory_order_relaxed))
+            candidate = released != nullptr ? RingEntry(released) : FrontEntry(pool);
         int32_t wakes = 0;
-        if (pool->ExclusiveRunning || candidate == nullptr || (pool->ActiveWorkers > 1 && (candidate->Exclusive & 1))) {
+        if (pool->ExclusiveRunning || candidate == 0 || (pool->ActiveWorkers > 1 && (candidate & 1))) {
+            PushChainFront(pool, released, releasedLast, releasedCount);
             --pool->ActiveWorkers;
             paused = Pause.load(std::memory_order_relaxed) != 0;
             if (!paused)
                 ++pool->SleepingWorkers;
-            else if (pool->ReadyHead != nullptr)
+            else if (!QueueEmpty(pool))
                 wakes = ClaimWake(pool);  // pass on the wake-up a worker paused in its sleep took
         } else {
-            PopFront(pool);
-            // The next taker reads the new front job's links: start fetching them now.
-            if (pool->ReadyHead != nullptr) __builtin_prefetch(pool->ReadyHead);
-            pool->ExclusiveRunning = candidate->Exclusive & 1;
-            job = candidate;
+            if (released != nullptr) {
+                job = released;
+                PushChainFront(pool, static_cast<XQJOB*>(released->Next), releasedLast, releasedCount - 1);
+            } else {
+                job = PopFront(pool);
+            }
+            pool->ExclusiveRunning = static_cast<int32_t>(candidate & 1);
             // Wake one more worker when work is left: wake-ups cascade from worker to worker.
-            if (pool->ActiveWorkers < pool->WorkerCount && (pool->ReadyHead != nullptr || !IsEmpty(&pool->Spare[1])))
+            if (pool->ActiveWorkers < pool->WorkerCount && (!QueueEmpty(pool) || !IsEmpty(&pool->Spare[1])))
                 wakes = ClaimWake(pool);
         }
         LeavePoolLock(pool);
@@ -537,6 +623,12 @@ void XQJobPool_Stop(XQJOBPOOL* pool) {
     XQHeap_Free(reinterpret_cast<unsigned char*>(pool->Workers) - kWorkerArrayOffset);
     pool->Workers = nullptr;
     pool->WorkerCount = 0;
+    // Jobs still queued are not run.
+    if (pool->Ring != nullptr) XQHeap_Free(pool->Ring);
+    pool->Ring = nullptr;
+    pool->RingMask = pool->RingFront = pool->RingCount = 0;
+    pool->Overflow = nullptr;
+    pool->OverflowCount = 0;
     XQEvent_Destroy(&pool->WorkEvent);
 }
 

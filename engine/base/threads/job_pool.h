@@ -89,16 +89,18 @@ public:
     int64_t GetWaitTime() const;
 
     char NameBuffer[16] = {};
-    std::atomic<uint8_t> Stop{0};
-    std::atomic<uint8_t> Pause{0};  // while set the worker takes no job
     void (*IdleCallback)() = nullptr;
-    std::atomic<int64_t> BusyTime{0};
-    std::atomic<int64_t> WaitTime{0};
-    std::atomic<int64_t> JobStart{0};
-    std::atomic<XQJOB*> CurrentJob{nullptr};
     // Set by the first GetBusyTime: from then on the busy time is brought up to date after every
     // job instead of once per run of jobs.
     mutable std::atomic<uint8_t> StatisticsWanted{0};
+    // Read under the pool's lock every round; apart from what the worker writes after every job.
+    alignas(64) std::atomic<uint8_t> Stop{0};
+    std::atomic<uint8_t> Pause{0};  // while set the worker takes no job
+    // Written by the worker around every job.
+    alignas(64) std::atomic<int64_t> BusyTime{0};
+    std::atomic<int64_t> WaitTime{0};
+    std::atomic<int64_t> JobStart{0};
+    std::atomic<XQJOB*> CurrentJob{nullptr};
     XQJOBPOOL_WORKER_DESC Desc;
 };
 
@@ -120,10 +122,16 @@ struct alignas(64) XQJOBPOOL {
 
     alignas(64) XQJOBPOOL_LOCK Lock;
 
-    // Under the lock. The ready queue is singly linked through the jobs' Next links: taking the
-    // front job or putting jobs in front writes no other job's record.
-    XQJOB* ReadyHead = nullptr;
-    XQJOB* ReadyTail = nullptr;  // its Next link is not part of the queue
+    // Under the lock. The ready queue: a ring of job pointers, bit 0 set for an exclusive job, so
+    // that taking the front job reads no job record while the lock is held. Jobs that found no
+    // room in the ring (a larger ring could not be allocated) wait in front of it, linked through
+    // their Next links.
+    uintptr_t* Ring = nullptr;
+    uint32_t RingMask = 0;  // capacity - 1; the capacity is a power of two, 0 before the first job
+    uint32_t RingFront = 0;
+    uint32_t RingCount = 0;
+    uint32_t OverflowCount = 0;
+    XQJOB* Overflow = nullptr;
     int32_t ActiveWorkers = 0;
     int32_t ExclusiveRunning = 0;
     int32_t SleepingWorkers = 0;  // asleep and not yet handed a wake-up

@@ -148,6 +148,46 @@ TEST_F(JobPool, ReleasedSuccessorsGoInFrontInTurnAcrossLists) {
     XQEvent_Destroy(&done);
 }
 
+// Large batches keep their order: a batch put in front of the queue runs before older work, each
+// batch in the order its jobs were created.
+TEST_F(JobPool, LargeBatchesKeepTheirOrderAtFrontAndTail) {
+    Start(1);
+    Log log;
+    std::atomic<bool> release{false};
+    XQJOB_LIST hold;
+    XQJob_Create(
+        &hold,
+        [](void* data) {
+            while (!static_cast<std::atomic<bool>*>(data)->load()) XQThread_Yield();
+        },
+        &release, nullptr, 0, nullptr, 0, __LINE__);
+    XQJobPool_Submit(&pool, &hold, 1);
+
+    constexpr int kBatch = 150;
+    std::vector<Step> steps(3 * kBatch);
+    for (int i = 0; i < 3 * kBatch; ++i) steps[i] = {&log, i};
+    XQTHREADEVENT done;
+    XQEvent_Create(&done, 0);
+    XQJOB_LIST older, newer, newest;
+    // Created as: older = ids 2k..3k-1 (tail), newer = k..2k-1 (front), newest = 0..k-1 (front).
+    for (int i = 0; i < kBatch; ++i) {
+        XQJob_Create(&older, RecordStep, &steps[2 * kBatch + i], i == kBatch - 1 ? &done : nullptr, 0, nullptr, 0,
+                     __LINE__);
+        XQJob_Create(&newer, RecordStep, &steps[kBatch + i], nullptr, 0, nullptr, 0, __LINE__);
+        XQJob_Create(&newest, RecordStep, &steps[i], nullptr, 0, nullptr, 0, __LINE__);
+    }
+    XQJobPool_Submit(&pool, &older, 1);
+    XQJobPool_Submit(&pool, &newer, 0);
+    XQJobPool_Submit(&pool, &newest, 0);
+    release = true;
+    ASSERT_EQ(XQEvent_Wait(&done, 5000000), 1);
+    std::vector<int> expected(3 * kBatch);
+    for (int i = 0; i < 3 * kBatch; ++i) expected[i] = i;
+    std::lock_guard<std::mutex> lock(log.mutex);
+    EXPECT_EQ(log.order, expected);
+    XQEvent_Destroy(&done);
+}
+
 struct ExclusiveProbe {
     std::atomic<int> running{0};
     std::atomic<int> maxWithExclusive{0};
@@ -184,6 +224,24 @@ TEST_F(JobPool, ExclusiveJobRunsAlone) {
     XQJobPool_Submit(&pool, &list, 1);
     for (int i = 0; i < 5000 && probe.finished.load() < 13; ++i) XQThread_SleepMicroseconds(1000);
     EXPECT_EQ(probe.finished.load(), 13);
+    EXPECT_TRUE(probe.exclusiveDone.load());
+    EXPECT_EQ(probe.maxWithExclusive.load(), 0);
+}
+
+// An exclusive job released by a finished prerequisite while other workers are busy waits for them
+// and then runs alone.
+TEST_F(JobPool, ReleasedExclusiveJobWaitsForTheOthers) {
+    Start(3);
+    ExclusiveProbe probe;
+    XQJOB_LIST list;
+    XQJOB* prerequisite = XQJob_Create(&list, nullptr, nullptr, nullptr, 1, nullptr, 0, __LINE__);
+    XQJOB* exclusive = XQJob_Create(&list, ExclusiveJob, &probe, nullptr, 0, nullptr, 0, __LINE__);
+    exclusive->Exclusive = 1;
+    ASSERT_EQ(XQJob_AddDependency(exclusive, prerequisite), 1);
+    for (int i = 0; i < 8; ++i) XQJob_Create(&list, OrdinaryJob, &probe, nullptr, 0, nullptr, 0, __LINE__);
+    XQJobPool_Submit(&pool, &list, 1);
+    for (int i = 0; i < 5000 && probe.finished.load() < 9; ++i) XQThread_SleepMicroseconds(1000);
+    EXPECT_EQ(probe.finished.load(), 9);
     EXPECT_TRUE(probe.exclusiveDone.load());
     EXPECT_EQ(probe.maxWithExclusive.load(), 0);
 }
