@@ -177,6 +177,7 @@ TEST(HeapEntryPoints, OutOfMemoryHandlersRunOnceUnlessForbidden) {
 
     EXPECT_EQ(XQHeap_Allocate(&empty, 500, 0, XQHEAP_FLAG_NO_OOM_HANDLERS, 1, __LINE__, 0), nullptr);
     EXPECT_EQ(g_handlerCalls, 0);
+    EXPECT_EQ(empty.calls, 1);  // a heap alone in its ring is tried once, not once per pass
 
     void* block = XQHeap_Allocate(&empty, 500, 0, 0, 1, __LINE__, 0);
     ASSERT_NE(block, nullptr);
