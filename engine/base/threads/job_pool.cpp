@@ -151,6 +151,9 @@ XQCRITICAL_SECTION* SystemLock() {
 
 XQJOB_SYSTEM* g_system = nullptr;
 
+// Pause rounds between two looks at a contended lock word, at most.
+constexpr uint32_t kMaxBackoff = 64;
+
 inline void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
@@ -158,14 +161,17 @@ inline void CpuRelax() {
 }
 
 // Contended enter: spin while the holder finishes its few pointer updates, then sleep until the
-// holder leaves. A word of 2 tells the holder that someone may sleep.
+// holder leaves. The spinner looks at the lock word less and less often: each look pulls the
+// lock's cache line, which is also the queue's, away from the holder.
 [[gnu::noinline]] void EnterPoolLockSlow(XQJOBPOOL_LOCK* lock) {
-    for (uint32_t i = 0; i < lock->SpinCount; ++i) {
-        CpuRelax();
+    uint32_t backoff = 1;
+    for (uint32_t i = 0; i < lock->SpinCount; i += backoff) {
+        for (uint32_t j = 0; j < backoff; ++j) CpuRelax();
         uint32_t expected = 0;
         if (lock->Word.load(std::memory_order_relaxed) == 0 &&
             lock->Word.compare_exchange_weak(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
             return;
+        if (backoff < kMaxBackoff) backoff *= 2;
     }
     while (lock->Word.exchange(2, std::memory_order_acquire) != 0) lock->Word.wait(2, std::memory_order_relaxed);
 }
@@ -542,7 +548,7 @@ int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC*
     for (int32_t i = 0; i < count; ++i) new (&workers[i]) XQJOBPOOL_WORKER();
     XQEvent_Create(&pool->WorkEvent, 0);
     XQEvent_Reset(&pool->WorkEvent);
-    pool->Lock.SpinCount = 256;
+    pool->Lock.SpinCount = 1024;
     EnterPoolLock(pool);
     pool->Workers = workers;
     pool->WorkerCount = count;

@@ -110,7 +110,7 @@ public:
 // the kernel. It shares its cache line with the queue, which a holder then fetches in one go.
 struct XQJOBPOOL_LOCK {
     std::atomic<uint32_t> Word{0};
-    uint32_t SpinCount = 256;  // pause rounds of a contended enter before it sleeps
+    uint32_t SpinCount = 1024;  // pause rounds of a contended enter before it sleeps (a word of 2 then)
 };
 
 struct alignas(64) XQJOBPOOL {
