@@ -59,28 +59,29 @@ void FinishJob(XQJOB* job) {
 
 // Records of finished jobs a worker has yet to free. Freeing them in groups takes each heap's
 // lock once per group instead of once per job, so workers finishing small jobs side by side do
-// not queue up on the heap lock. A job with a done event flushes the group first: whoever waits
-// on the event sees the record freed, as with an immediate free.
+// not queue up on the heap lock. A worker frees its group when it is full and before it sleeps.
 class FREE_BATCH {
 public:
-    static constexpr int kCapacity = 64;
+    static constexpr int kCapacity = 256;
 
     ~FREE_BATCH() { Flush(); }
 
     // A record to be freed is also destroyed in the group: writing into it right after its job
     // ran would take its cache line from the worker about to take the job next to it.
+    // A job with a done event is destroyed and freed at once, before its event is set: whoever
+    // waits on the event sees its record gone. The group is not held up for it.
     void Finish(XQJOB* job) {
         XQTHREADEVENT* done = job->DoneEvent;
+        if (done != nullptr) {
+            FinishJob(job);
+            return;
+        }
         if (job->DeleteWhenDone == 0) {
             job->~XQJOB();
-        } else {
-            blocks_[count_++] = job;
-            if (count_ == kCapacity) Flush();
+            return;
         }
-        if (done != nullptr) {
-            Flush();
-            XQEvent_Set(done, 0);
-        }
+        blocks_[count_++] = job;
+        if (count_ == kCapacity) Flush();
     }
 
     void Flush() {
