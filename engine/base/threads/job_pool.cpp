@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "engine/base/boot/boot.h"
@@ -364,21 +365,27 @@ int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail) {
     // Waiting jobs are reached from now on only through their prerequisites' successor arrays;
     // their links to each other are left as they are and never followed again.
     list->Waiting.Next = list->Waiting.Prev = &list->Waiting;
-    // The ready jobs' ring entries are gathered before the lock is taken, so that it is held only
-    // for copying them; without memory for that they are gathered under it.
-    uint64_t count = 0;
-    for (XQJOB_LINK* link = list->Ready.Next; link != &list->Ready; link = link->Next) ++count;
-    XQJOB* first = count != 0 ? static_cast<XQJOB*>(list->Ready.Next) : nullptr;
-    list->Ready.Next = list->Ready.Prev = &list->Ready;
+    // The ready jobs' ring entries are gathered in one walk before the lock is taken, so that it is
+    // held only for copying them; without memory for that they are gathered under it.
+    XQJOB* first = IsEmpty(&list->Ready) ? nullptr : static_cast<XQJOB*>(list->Ready.Next);
     uintptr_t local[64];
     uintptr_t* entries = local;
-    if (count > 64)
-        entries = static_cast<uintptr_t*>(
-            XQHeap_Allocate(GetTempHeap(), count * sizeof(uintptr_t), 16, 0, kFileHash, __LINE__, 0));
-    if (entries != nullptr) {
-        XQJOB_LINK* link = first;
-        for (uint64_t i = 0; i < count; ++i, link = link->Next) entries[i] = RingEntry(static_cast<XQJOB*>(link));
+    uint64_t capacity = 64;
+    uint64_t count = 0;
+    for (XQJOB_LINK* link = list->Ready.Next; link != &list->Ready; link = link->Next, ++count) {
+        if (entries == nullptr) continue;  // only counting
+        if (count == capacity) {
+            auto* grown = static_cast<uintptr_t*>(
+                XQHeap_Allocate(GetTempHeap(), 2 * capacity * sizeof(uintptr_t), 16, 0, kFileHash, __LINE__, 0));
+            if (grown != nullptr) std::memcpy(grown, entries, count * sizeof(uintptr_t));
+            if (entries != local) XQHeap_Free(entries);
+            entries = grown;
+            capacity *= 2;
+            if (entries == nullptr) continue;
+        }
+        entries[count] = RingEntry(static_cast<XQJOB*>(link));
     }
+    list->Ready.Next = list->Ready.Prev = &list->Ready;
     EnterPoolLockWithRoom(pool, count);
     if (count != 0) {
         uint32_t n = static_cast<uint32_t>(count);
