@@ -66,8 +66,31 @@ protected:
         XQJobPool_Create(&pool, workers, 0, 0x20000, 0, nullptr, "TestJob");
         ASSERT_EQ(pool.WorkerCount, workers);
     }
-    void TearDown() override { XQJobPool_Stop(&pool); }
+    void TearDown() override {
+        release_ = true;
+        XQJobPool_Stop(&pool);
+    }
+    // Occupies the only worker with a job that waits for Release, so that the queue's order is
+    // decided before anything else runs.
+    void HoldWorker() {
+        XQJOB_LIST hold;
+        XQJob_Create(
+            &hold,
+            [](void* data) {
+                auto* self = static_cast<JobPool*>(data);
+                self->held_ = true;
+                while (!self->release_.load()) XQThread_Yield();
+            },
+            this, nullptr, 0, nullptr, 0, __LINE__);
+        XQJobPool_Submit(&pool, &hold, 1);
+        while (!held_.load()) XQThread_Yield();
+    }
+    void Release() { release_ = true; }
     XQJOBPOOL pool;
+
+private:
+    std::atomic<bool> held_{false};
+    std::atomic<bool> release_{false};
 };
 
 TEST_F(JobPool, DependentJobRunsAfterBothPrerequisitesAndBeforeOlderWork) {
@@ -115,15 +138,7 @@ TEST_F(JobPool, DependentJobRunsAfterBothPrerequisitesAndBeforeOlderWork) {
 TEST_F(JobPool, ReleasedSuccessorsGoInFrontInTurnAcrossLists) {
     Start(1);
     Log log;
-    std::atomic<bool> release{false};
-    XQJOB_LIST hold;
-    XQJob_Create(
-        &hold,
-        [](void* data) {
-            while (!static_cast<std::atomic<bool>*>(data)->load()) XQThread_Yield();
-        },
-        &release, nullptr, 0, nullptr, 0, __LINE__);
-    XQJobPool_Submit(&pool, &hold, 1);
+    HoldWorker();
 
     Step steps[6] = {{&log, 0}, {&log, 1}, {&log, 2}, {&log, 3}, {&log, 4}, {&log, 5}};
     XQTHREADEVENT done;
@@ -141,7 +156,7 @@ TEST_F(JobPool, ReleasedSuccessorsGoInFrontInTurnAcrossLists) {
     EXPECT_TRUE(waiting.IsEmpty());
     XQJobPool_Submit(&pool, &older, 1);
     XQJobPool_Submit(&pool, &first, 0);
-    release = true;
+    Release();
     ASSERT_EQ(XQEvent_Wait(&done, 5000000), 1);
     std::lock_guard<std::mutex> lock(log.mutex);
     EXPECT_EQ(log.order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
@@ -153,15 +168,7 @@ TEST_F(JobPool, ReleasedSuccessorsGoInFrontInTurnAcrossLists) {
 TEST_F(JobPool, LargeBatchesKeepTheirOrderAtFrontAndTail) {
     Start(1);
     Log log;
-    std::atomic<bool> release{false};
-    XQJOB_LIST hold;
-    XQJob_Create(
-        &hold,
-        [](void* data) {
-            while (!static_cast<std::atomic<bool>*>(data)->load()) XQThread_Yield();
-        },
-        &release, nullptr, 0, nullptr, 0, __LINE__);
-    XQJobPool_Submit(&pool, &hold, 1);
+    HoldWorker();
 
     constexpr int kBatch = 150;
     std::vector<Step> steps(3 * kBatch);
@@ -179,7 +186,7 @@ TEST_F(JobPool, LargeBatchesKeepTheirOrderAtFrontAndTail) {
     XQJobPool_Submit(&pool, &older, 1);
     XQJobPool_Submit(&pool, &newer, 0);
     XQJobPool_Submit(&pool, &newest, 0);
-    release = true;
+    Release();
     ASSERT_EQ(XQEvent_Wait(&done, 5000000), 1);
     std::vector<int> expected(3 * kBatch);
     for (int i = 0; i < 3 * kBatch; ++i) expected[i] = i;
