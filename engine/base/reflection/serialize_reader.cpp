@@ -780,7 +780,7 @@ struct XQSERIALIZE_READER {
             if (Skipped(&m)) continue;
             uint64_t bytes = m.Indirections ? 8 : m.ElementSize;
             for (int d = 0; d < m.Dimensions; ++d) bytes *= m.Array[d].Count;  // bounded by the size check
-            const bool bits = m.Indirections == 0 && m.Dimensions == 0 && m.IsScalarKind() &&
+            const bool bits = m.Indirections == 0 && m.Dimensions == 0 && (m.IsScalarKind() || m.DataType == R::ENUM) &&
                               (m.BitOffset != 0 || (m.BitSize != 0 && m.BitSize != m.ElementSize * 8u));
             spans[n++] = SPAN{m.Offset, m.Offset + bytes, bits};
         }
@@ -808,7 +808,7 @@ struct XQSERIALIZE_READER {
                 MEMBER& m = node.Members[k];
                 uint64_t extent = m.Indirections ? 8 : m.ElementSize;
                 if (m.Indirections == 0) {
-                    if ((m.IsScalarKind() || m.DataType == R::ENUM) && m.ElementSize > 16) bad = true;
+                    if (m.IsScalarKind() && m.ElementSize > 16) bad = true;
                     R* t = m.IsNamedKind() ? m.ReflectionData : nullptr;
                     if (t != nullptr && !t->IsEnum() && t->Size() > m.ElementSize) bad = true;
                 }

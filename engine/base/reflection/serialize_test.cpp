@@ -774,6 +774,22 @@ bool RefusesFuzzInput(const std::vector<uint8_t>& input) {
 
 }  // namespace
 
+TEST(Serialize, BitFieldsSharingTheirUnitLoadIncludingEnumerations) {
+    Register();
+    uint32_t date = 3u | (600u << 5) | (17u << 16) | (4u << 21) | (9u << 25);  // enumeration bits included
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&date, Find("SCHEDULEDATE"), S::FLAG_BORROWED, &result);
+    ASSERT_EQ(result, S::SUCCESS);
+    for (bool streamTypes : {false, true}) {
+        S s;
+        XQREFLECTION_MEMORY_STREAM in(bytes.data(), bytes.size());
+        ASSERT_EQ(s.Load(&in, streamTypes, 0, 0), S::SUCCESS) << streamTypes;
+        uint32_t back;
+        std::memcpy(&back, s.Root(), 4);
+        EXPECT_EQ(back, date);
+    }
+}
+
 // Smallest inputs of faults found by fuzzing: each once wrote or read outside the loaded objects.
 TEST(Serialize, RefusesSchemasAndGraphsThatDoNotFitTheirObjects) {
     Register();
