@@ -6,6 +6,13 @@
 
 #include "engine/base/compression/compression.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/support/fuzz_heaps.h"
+
+// Engine blocks end on red zones, so a read just past one is seen.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    XQFuzz_UseRedZoneHeaps();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;

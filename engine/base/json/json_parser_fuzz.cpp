@@ -4,9 +4,16 @@
 #include <cstdint>
 
 #include "engine/base/heap/heap.h"
+#include "engine/base/support/fuzz_heaps.h"
 #include "engine/base/json/json_value.h"
 #include "engine/base/json/json_writer.h"
 #include "engine/base/support/text_sink.h"
+
+// Engine blocks end on red zones, so a read just past one is seen.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    XQFuzz_UseRedZoneHeaps();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     XQJSON_PARSER parser;

@@ -808,7 +808,7 @@ struct XQSERIALIZE_READER {
                 MEMBER& m = node.Members[k];
                 uint64_t extent = m.Indirections ? 8 : m.ElementSize;
                 if (m.Indirections == 0) {
-                    if (m.IsScalarKind() && m.ElementSize > 16) bad = true;
+                    if ((m.IsScalarKind() || m.DataType == R::ENUM) && m.ElementSize > 16) bad = true;
                     R* t = m.IsNamedKind() ? m.ReflectionData : nullptr;
                     if (t != nullptr && !t->IsEnum() && t->Size() > m.ElementSize) bad = true;
                 }
