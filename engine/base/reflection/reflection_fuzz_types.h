@@ -2,8 +2,9 @@
 // Registered types for the reflection fuzz targets: enumerations (sequential and signed), a
 // nested structure, bit-fields, fixed arrays of one and two dimensions, an array indexed by an
 // enumeration, character arrays of two widths, counted pointers to values and to structures,
-// plain and interior pointers, text pointers, a union chosen by a selector, a structure ending in
-// an open array, and polymorphic classes reached through a base pointer.
+// plain and interior pointers, text pointers, pointers counted up to a zero element, a union
+// chosen by a selector, a structure ending in an open array, and polymorphic classes reached
+// through a base pointer.
 
 #include <cstddef>
 #include <cstdint>
@@ -164,6 +165,18 @@ inline XQREFLECTION_TYPE_REGISTRATION kRoot = Type(
     "FZ_ANIMAL\0pet\0StringTableChar8\0",
     sizeof(FZ_ROOT), alignof(FZ_ROOT), C | H, kRootMembers);
 
+// Pointers counted up to a zero element: a plain character pointer and a zero-terminated array.
+struct FZ_TEXTS {
+    char* chars;
+    int16_t* terms;
+};
+inline R::MEMBER kTextsMembers[] = {
+    XQR_FIELD(FZ_TEXTS, chars),
+    XQR_FIELD(FZ_TEXTS, terms, ZEROTERM),
+};
+inline XQREFLECTION_TYPE_REGISTRATION kTexts =
+    Type("FZ_TEXTS\0chars\0terms\0", sizeof(FZ_TEXTS), alignof(FZ_TEXTS), C | H, kTextsMembers);
+
 // Registers every type once; returns the root type.
 inline R* Register() {
     static R* root = [] {
@@ -180,8 +193,8 @@ inline R* Register() {
         static XQREFLECTION_TYPE_REGISTRATION dogType =
             Type("FZ_DOG\0weight\0tricks\0", sizeof(FZ_DOG), alignof(FZ_DOG), C | P | D | H, dogMembers,
                  [](void* p) { new (p) FZ_DOG(); });
-        for (XQREFLECTION_TYPE_REGISTRATION* r :
-             {&kColor, &kShape, &kItem, &kChoiceKind, &kChoiceUnion, &kChoice, &kTail, &animal, &dogType, &kRoot})
+        for (XQREFLECTION_TYPE_REGISTRATION* r : {&kColor, &kShape, &kItem, &kChoiceKind, &kChoiceUnion, &kChoice,
+                                                  &kTail, &animal, &dogType, &kRoot, &kTexts})
             r->Register();
         return XQREFLECTION_Find(xqreflection_hash::NameHash("FZ_ROOT"));
     }();

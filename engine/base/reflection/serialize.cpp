@@ -47,7 +47,7 @@ bool HasWritableMember(XQREFLECTIONDATA* type) { return LastWritableMember(type)
 // r: the region must hold every element the pointer's count promises, a text must lie in a
 // string table of its width, and a polymorphic object must be one of the region's objects of
 // a class derived from the pointer's.
-bool TargetFits(MEMBER* m, uint8_t* slot, int level, const uint8_t* target, const XQSERIALIZE_REGION& r) {
+bool TargetFits(MEMBER* m, uint8_t* slot, int level, const uint8_t* target, XQSERIALIZE_REGION& r) {
     if (target < r.Start || target >= r.End) return false;
     const bool last = level + 1 >= m->Dimensions + m->Indirections;
     const uint64_t pointee = last ? m->ElementSize : 8;
@@ -55,6 +55,11 @@ bool TargetFits(MEMBER* m, uint8_t* slot, int level, const uint8_t* target, cons
     uint64_t count = 1;
     if (m->Dimensions == 0 && level == 0 && m->ArrayCountMarker) count = m->GetCount(slot, slot, 0);
     if (pointee != 0 && count != 0 && count > room / pointee) return false;
+    if (m->IsZeroTerminatedLevel(level) || m->IsZeroTerminatedLevel(level + 1)) {
+        // Counted up to a zero element: the region must end in one, in step with the target.
+        if (pointee == 0 || room % pointee != 0) return false;
+        if (r.Terminator < pointee) r.Terminator = static_cast<uint32_t>(pointee);
+    }
     if (!last) return true;
     if (m->DataType == XQREFLECTIONDATA::CHAR && m->Indirections == 1 && (m->ConstFlags & 2))
         return r.TableKind == XQSERIALIZE::STRINGS && r.ElementSize == m->ElementSize;
@@ -77,6 +82,18 @@ bool TrailingCountFits(XQREFLECTIONDATA* type, const uint8_t* object, uint64_t b
     const uint64_t start = offset + m->Offset, stride = m->Array[0].Stride;
     const uint64_t room = bytes > start && stride ? (bytes - start) / stride : 0;
     return type->GetTrailingArrayCount(object) <= room;
+}
+
+bool TerminatorsPresent(XQSERIALIZE_REGION* regions, uint64_t count) {
+    for (uint64_t i = 0; i < count; ++i) {
+        const XQSERIALIZE_REGION& r = regions[i];
+        if (r.Terminator == 0 || r.Start == nullptr) continue;
+        const uint64_t size = static_cast<uint64_t>(r.End - r.Start);
+        if (r.Terminator > size) return false;
+        for (uint64_t k = size - r.Terminator; k < size; ++k)
+            if (r.Start[k] != 0) return false;
+    }
+    return true;
 }
 
 int LastWritableMember(XQREFLECTIONDATA* type) {

@@ -109,6 +109,11 @@ void WriteSeeds(const char* directory) {
     WriteSeed(directory, n++, 1, SaveBytes(tail, Find("FZ_TAIL"), 0, S::FLAG_BORROWED));
     WriteSeed(directory, n++, 0, SaveBytes(tail, Find("FZ_TAIL"), 1, S::FLAG_BORROWED));
     WriteSeed(directory, n++, 1, SaveBytes(&dog, Find("FZ_ANIMAL"), 0, S::FLAG_BORROWED));
+    char chars[] = "abc";
+    int16_t terms[] = {4, -5, 0};
+    FZ_TEXTS texts{chars, terms};
+    WriteSeed(directory, n++, 1, SaveBytes(&texts, Find("FZ_TEXTS"), 0, S::FLAG_BORROWED));
+    WriteSeed(directory, n++, 0, SaveBytes(&texts, Find("FZ_TEXTS"), 1, S::FLAG_BORROWED));
     const char* single = "{\"id\": 5, \"weight\": 2.5, \"pair\": [1, -2], \"color\": \"GREEN\", \"a\": 3, \"low\": 2}";
     WriteSeed(directory, n++, 8, std::vector<uint8_t>(single, single + std::strlen(single)));
 }

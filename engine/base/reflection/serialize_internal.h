@@ -31,6 +31,7 @@ struct XQSERIALIZE_REGION {
     uint8_t Merged;
     XQREFLECTIONDATA::MEMBER* Member;  // pointer regions: the member whose levels they hold
     int Level;                         // pointer regions: level of their slots
+    uint32_t Terminator;               // reader: zero bytes the region must end in (counted to a zero element)
 };
 
 // A growable array of plain records on a heap.
@@ -156,9 +157,11 @@ uint32_t FileFormatHash();
 // Whether a pointer stored in `slot` (pointer level `level` of member m) may lead to `target`
 // inside region r of a load: the region must hold every element the pointer's count promises, a
 // text must lie in a string table of its width, and a polymorphic object must be one of the
-// region's objects of a class derived from the pointer's.
-bool TargetFits(XQREFLECTIONDATA::MEMBER* m, uint8_t* slot, int level, const uint8_t* target,
-                const XQSERIALIZE_REGION& r);
+// region's objects of a class derived from the pointer's. A pointer to elements counted up to a
+// zero one marks the region: it must end in such an element (TerminatorsPresent checks it once
+// the contents are read).
+bool TargetFits(XQREFLECTIONDATA::MEMBER* m, uint8_t* slot, int level, const uint8_t* target, XQSERIALIZE_REGION& r);
+bool TerminatorsPresent(XQSERIALIZE_REGION* regions, uint64_t count);
 // Whether the count of the trailing open array of an object of `type` fits the `bytes` it has.
 bool TrailingCountFits(XQREFLECTIONDATA* type, const uint8_t* object, uint64_t bytes);
 

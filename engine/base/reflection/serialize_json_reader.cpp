@@ -600,6 +600,7 @@ struct XQSERIALIZE_JSON_IN {
         S->m_Root = root.Start;
         S->m_RootType = root.Type;
         for (uint64_t i = 0; i < n; ++i) ReadContents(Region(i), contents[i]);
+        if (!TerminatorsPresent(S->m_Regions, n)) S->Error(XQSERIALIZE::CORRUPT_FILE);
         BuildStringTables();
         return S->Outcome();
     }

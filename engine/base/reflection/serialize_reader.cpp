@@ -1163,6 +1163,7 @@ struct XQSERIALIZE_READER {
             S->m_FirstWarning = S->m_LastWarning = XQSERIALIZE::SUCCESS;
         if (!ReadRegionTable()) return S->Outcome();
         for (uint64_t i = 0; i < S->m_RegionCount && !Bits.Overrun; ++i) ReadRegionContents(Region(i));
+        if (!TerminatorsPresent(S->m_Regions, S->m_RegionCount)) S->Error(XQSERIALIZE::CORRUPT_FILE);
         // Texts point into string tables: a table must end in a terminator.
         for (uint64_t i = 0; i < S->m_RegionCount; ++i) {
             XQSERIALIZE_REGION& r = Region(i);

@@ -816,3 +816,36 @@ TEST(Serialize, RefusesSchemasAndGraphsThatDoNotFitTheirObjects) {
     };
     for (const auto& c : cases) EXPECT_TRUE(RefusesFuzzInput(FromHex(c.hex))) << c.what;
 }
+
+// A zero-terminated array is counted up to its terminator: the region it points into must end
+// in one, or the count would run past it.
+TEST(Serialize, RefusesZeroTerminatedTargetsWithoutTerminator) {
+    xqfuzz_types::Register();
+    char chars[] = "abc";
+    int16_t terms[] = {4, -5, 0};
+    xqfuzz_types::FZ_TEXTS texts{chars, terms};
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&texts, Find("FZ_TEXTS"), S::FLAG_BORROWED, &result);
+    ASSERT_EQ(result, S::SUCCESS);
+    std::vector<uint8_t> input{0};
+    input.insert(input.end(), bytes.begin(), bytes.end());
+    EXPECT_FALSE(RefusesFuzzInput(input));
+    // Find the elements 4, -5 in the bit stream (least significant bit first) and replace the
+    // terminating zero after them.
+    auto bit = [&](uint64_t p) { return (bytes[p >> 3] >> (p & 7)) & 1; };
+    uint64_t found = ~0ull;
+    for (uint64_t p = 0; p + 48 <= bytes.size() * 8 && found == ~0ull; ++p) {
+        bool match = true;
+        for (int i = 0; i < 32 && match; ++i) match = bit(p + i) == static_cast<int>((0xFFFB0004u >> i) & 1);
+        if (match) found = p;
+    }
+    ASSERT_NE(found, ~0ull);
+    for (int i = 0; i < 16; ++i) {
+        uint64_t p = found + 32 + i;
+        bytes[p >> 3] = static_cast<uint8_t>((bytes[p >> 3] & ~(1u << (p & 7))) | (((7 >> i) & 1) << (p & 7)));
+    }
+    FixHash(bytes);
+    input.assign(1, 0);
+    input.insert(input.end(), bytes.begin(), bytes.end());
+    EXPECT_TRUE(RefusesFuzzInput(input));
+}
