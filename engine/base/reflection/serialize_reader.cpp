@@ -45,6 +45,28 @@ struct XQSERIALIZE_READER {
     uint8_t* DestinationEnd = nullptr;
     uint8_t* SourceEnd = nullptr;
 
+    // Scratch memory for objects read in the stream's own layout before conversion.
+    uint8_t* Scratch = nullptr;
+    uint64_t ScratchSize = 0;
+
+    ~XQSERIALIZE_READER() {
+        if (Scratch != nullptr) XQHeap_Free(Scratch);
+    }
+
+    // Bytes of an object of a stream type that reading and converting touch: up to the end of its
+    // furthest member (an enumeration: its value).
+    static uint64_t ReadExtent(R* type) {
+        if (type->IsEnum()) return type->Size();
+        uint64_t end = 0;
+        for (int k = 0; k < type->MemberCount; ++k) {
+            MEMBER& m = type->Members[k];
+            uint64_t bytes = m.Indirections ? 8 : m.ElementSize;
+            for (int d = 0; d < m.Dimensions; ++d) bytes *= m.Array[d].Count;  // checked with the schema
+            if (m.Offset + bytes > end) end = m.Offset + bytes;
+        }
+        return end;
+    }
+
     static uint64_t Room(const uint8_t* at, const uint8_t* end, uint64_t stride) {
         if (end == nullptr || at >= end || stride == 0) return 0;
         return static_cast<uint64_t>(end - at) / stride;
@@ -55,7 +77,18 @@ struct XQSERIALIZE_READER {
 
     // ---- values ------------------------------------------------------------------------------
 
+    // Work done for the stream, in values read and 64-byte blocks cleared. A stream can describe
+    // values that take no bits (an enumeration of one value) and objects far larger than itself;
+    // past the limit it counts as overrun, which ends every loop and refuses the load.
+    uint64_t Work = 0;
+    uint64_t WorkLimit = 0;
+    void Spend(uint64_t units) {
+        Work += units;
+        if (Work > WorkLimit) Bits.Overrun = true;
+    }
+
     void ReadEnumValue(R* type, MEMBER* m, uint8_t* address) {
+        Spend(1);
         uint64_t index = Bits.Read(type->Header->MemberBits);
         if (index >= static_cast<uint64_t>(type->ValueCount)) {
             S->Error(XQSERIALIZE::INVALID_ENUM_VALUE);
@@ -148,6 +181,7 @@ struct XQSERIALIZE_READER {
     }
 
     void ReadElement(MEMBER* m, uint8_t* address) {
+        Spend(1);
         switch (m->DataType) {
             case R::STRUCT:
             case R::UNION:
@@ -192,6 +226,7 @@ struct XQSERIALIZE_READER {
     }
 
     void ReadPointer(MEMBER* m, uint8_t* slot, int level) {
+        Spend(1);
         uint64_t tag = Bits.Read(2);
         void* result = nullptr;
         if (tag == 0) {
@@ -801,7 +836,11 @@ struct XQSERIALIZE_READER {
     bool CheckStreamTypes() {
         for (uint64_t i = 0; i < TypeCount; ++i) {
             R& node = StreamTypes[i];
-            if (node.IsEnum()) continue;
+            if (node.IsEnum()) {
+                // Values are read and written in at most eight bytes.
+                if (node.Size() == 0 || node.Size() > 8) return S->Error(XQSERIALIZE::BAD_SCHEMA), false;
+                continue;
+            }
             const uint64_t size = node.Size();
             bool bad = size > kMaxRegionBytes;
             for (int k = 0; k < node.MemberCount && !bad; ++k) {
@@ -975,6 +1014,8 @@ struct XQSERIALIZE_READER {
             }
             r.IndexBits = single ? 0 : static_cast<uint8_t>(XQReflection_IndexWidth(r.Count + plus));
             uint64_t bytes = r.ElementSize * elements;
+            Spend(bytes / 64);
+            if (Bits.Overrun) break;  // refused below
             uint32_t alignment = typed ? (1u << r.Type->Header->AlignLog2) : 8u;
             XQHEAPINTERFACE* objects = S->ObjectHeap ? S->ObjectHeap : get_global_heap();
             r.Start = static_cast<uint8_t*>(XQHeap_Allocate(objects, bytes, alignment < 16 ? 16 : alignment,
@@ -1010,20 +1051,28 @@ struct XQSERIALIZE_READER {
             ReadObject(working, object);
             return;
         }
-        uint64_t size = stream->Size();
+        // The stream's object is read into scratch memory that holds what its members cover (a
+        // stated size far beyond them would cost a large block per object for nothing).
+        uint64_t size = ReadExtent(stream);
         if (r.VarSize && stream->GetSizeForTrailingCount(r.Count) > size)
             size = stream->GetSizeForTrailingCount(r.Count);
         if (size > kMaxRegionBytes) {
             S->Error(XQSERIALIZE::CORRUPT_FILE);
             return;
         }
-        XQHEAPINTERFACE* heap = S->WorkingHeap ? S->WorkingHeap : get_global_heap();
-        auto* temporary =
-            static_cast<uint8_t*>(XQHeap_Allocate(heap, size ? size : 1, 16, XQHEAP_FLAG_ZERO, 0, __LINE__, 0));
-        if (temporary == nullptr) {
-            S->Error(XQSERIALIZE::OUT_OF_MEMORY);
-            return;
+        if (Scratch == nullptr || size > ScratchSize) {
+            XQHEAPINTERFACE* heap = S->WorkingHeap ? S->WorkingHeap : get_global_heap();
+            if (Scratch != nullptr) XQHeap_Free(Scratch);
+            ScratchSize = size < 16 ? 16 : size;
+            Scratch = static_cast<uint8_t*>(XQHeap_Allocate(heap, ScratchSize, 16, 0, 0, __LINE__, 0));
+            if (Scratch == nullptr) {
+                ScratchSize = 0;
+                S->Error(XQSERIALIZE::OUT_OF_MEMORY);
+                return;
+            }
         }
+        uint8_t* temporary = Scratch;
+        Spend(size / 64);
         std::memset(temporary, 0, size);
         ObjectEnd = SourceEnd = temporary + size;
         DestinationEnd = object + r.ElementSize;
@@ -1043,7 +1092,6 @@ struct XQSERIALIZE_READER {
         } else {
             ConvertStruct(working, object, stream, temporary);
         }
-        XQHeap_Free(temporary);
         SourceEnd = DestinationEnd = nullptr;
     }
 
@@ -1152,6 +1200,7 @@ struct XQSERIALIZE_READER {
         }
         Bits.Data = buffer;
         Bits.SizeBits = static_cast<uint64_t>(fileSize) * 8;
+        WorkLimit = 64 * Bits.SizeBits + (uint64_t{1} << 24);
         ReadObject(Descriptor("XQSERIALIZE::FILEHEADER"), reinterpret_cast<uint8_t*>(&Header));
         S->m_Flags = Header.Flags;
         if (Header.FileFormatHash != FileFormatHash()) {
