@@ -85,6 +85,7 @@ struct XQSERIALIZE_JSON_IN {
     XQSERIALIZE_LIST<TEXT_REF> Texts;
     // End of the object being read: an open array holds what lies between it and this end.
     uint8_t* ObjectEnd = nullptr;
+    uint64_t TextLength = ~0ull;  // of the document being loaded
 
     XQSERIALIZE_REGION& Region(uint64_t i) { return S->m_Regions[i]; }
 
@@ -413,6 +414,9 @@ struct XQSERIALIZE_JSON_IN {
         const XQJSON_VALUE* arrayCount = node->FindMemberNode(NameHash("ArrayCount"));
         r.Count = arrayCount ? static_cast<uint64_t>(arrayCount->AsInt64(0)) : (single ? 1 : (*content)->Count());
         if (r.Count == 0 || r.Count > (1ull << 28)) return S->Error(XQSERIALIZE::EMPTY_REGION), false;
+        // Every element the document describes takes some of its text: a count beyond the text's
+        // length only asks for memory.
+        if (r.Count > TextLength) return S->Error(XQSERIALIZE::CORRUPT_FILE), false;
         const char* dataType = node->GetString(NameHash("DataType"), "");
         if (kind <= XQSERIALIZE::OBJECTS) {
             r.Type = XQREFLECTION_Find(NameHash(dataType));
@@ -547,6 +551,7 @@ struct XQSERIALIZE_JSON_IN {
             text.Count += n;
         }
         text.Push(0);
+        TextLength = text.Count;
         uint32_t result = Parse(text.Data);
         text.Free();
         return result;

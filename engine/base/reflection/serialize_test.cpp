@@ -476,6 +476,9 @@ TEST(SerializeJson, RefusesDocumentsThatAreNotObjects) {
         {"{}", 0x0E9F2F6Fu},
         {"{\"Root\": {\"DataType\": \"NO_SUCH_TYPE\", \"Object\": {}}}", S::TYPE_NOT_FOUND},
         {"{\"Root\": {\"DataType\": \"TEST_SER_ITEM\", \"Objects\": 5}}", 0xA6D15EEFu},
+        // A count far beyond what the text describes only asks for memory.
+        {"{\"Root\": {\"DataType\": \"TEST_SER_ITEM\", \"ArrayCount\": 10000000, \"Objects\": [{\"id\": 1}]}}",
+         S::CORRUPT_FILE},
         {"{\"Root\": {\"DataType\": \"TEST_SER_ITEM\", \"Object\": {\"id\": 1}}, \"x\": {\"DataType\": \"s32\", "
          "\"BitSize\": 12, \"Ints\": [1]}}",
          0x52541D19u},
