@@ -313,6 +313,31 @@ struct XQSERIALIZE_READER {
 
     // ---- conversion --------------------------------------------------------------------------
 
+    // Region indices by start address, built on first use.
+    uint64_t* Order = nullptr;
+
+    // The region holding an address, or null.
+    XQSERIALIZE_REGION* RegionAt(const uint8_t* address) {
+        const uint64_t n = S->m_RegionCount;
+        if (Order == nullptr) {
+            Order = static_cast<uint64_t*>(S->AllocWorking(n * sizeof(uint64_t)));
+            if (Order == nullptr) return nullptr;
+            for (uint64_t i = 0; i < n; ++i) Order[i] = i;
+            std::sort(Order, Order + n, [this](uint64_t a, uint64_t b) { return Region(a).Start < Region(b).Start; });
+        }
+        uint64_t lo = 0, hi = n;  // the first region starting after the address
+        while (lo < hi) {
+            uint64_t mid = (lo + hi) / 2;
+            if (Region(Order[mid]).Start <= address)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo == 0) return nullptr;
+        XQSERIALIZE_REGION& r = Region(Order[lo - 1]);
+        return r.Start != nullptr && address < r.End ? &r : nullptr;
+    }
+
     void ValueChanged(uint8_t* destination, MEMBER* d, uint8_t* source, MEMBER* s) {
         uint32_t answer = S->Ask(XQSERIALIZE::VALUE_CHANGED, nullptr, destination, d, source, s, 0);
         if (answer == XQSERIALIZE::SUCCESS) return;
@@ -445,10 +470,8 @@ struct XQSERIALIZE_READER {
             // points to.
             auto* target = reinterpret_cast<uint8_t*>(v);
             if (target != nullptr) {
-                bool fits = false;
-                for (uint64_t i = 0; i < S->m_RegionCount && !fits; ++i)
-                    fits = Region(i).Start != nullptr && TargetFits(d, a, d->Dimensions, target, Region(i));
-                if (!fits) {
+                XQSERIALIZE_REGION* r = RegionAt(target);
+                if (r == nullptr || !TargetFits(d, a, d->Dimensions, target, *r)) {
                     S->Error(XQSERIALIZE::INVALID_POINTER);
                     return;
                 }

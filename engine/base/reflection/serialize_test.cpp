@@ -254,6 +254,28 @@ TEST(Serialize, RefusesDamagedStreamsWithoutCrashing) {
     }
 }
 
+TEST(Serialize, PointersSurviveConversionOfTheirObjects) {
+    Register();
+    ROOT_FIXTURE f;
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&f.root, Find("TEST_SER_ROOT"), S::FLAG_BORROWED, &result);
+    ASSERT_EQ(result, S::SUCCESS);
+    // A newer build of the type (another hash): every object is read in the stream's layout and
+    // converted, its pointers checked against this build's members.
+    R* root = Find("TEST_SER_ROOT");
+    root->Header->TypeHash32 ^= 1;
+    S s;
+    uint32_t loaded = Load(s, bytes);
+    root->Header->TypeHash32 ^= 1;
+    ASSERT_EQ(loaded, S::SUCCESS);
+    auto* back = static_cast<SER_ROOT*>(s.Root());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->values[2], 9);
+    EXPECT_STREQ(back->name, "hello");
+    EXPECT_EQ(back->second, &back->items[1]);
+    EXPECT_EQ(back->interior, &back->items[2].pair[1]);
+}
+
 TEST(Serialize, SaveErrors) {
     Register();
     ROOT_FIXTURE f;
