@@ -880,6 +880,15 @@ struct XQSERIALIZE_READER {
                     extent *= count;  // an open array adds nothing here; it is bounded as it is read
                 }
                 if (m.Offset > size || extent > size - m.Offset) bad = true;
+                // A count or selector is found one or two entries before its member: they must exist.
+                const bool counted = m.ArrayCountMarker && (m.Dimensions || m.Indirections) && m.Offset != 0;
+                const bool selected =
+                    ((m.DataType == R::UNION && m.Indirections == 0) || m.Indirections > 0) && m.Offset != 0;
+                if ((counted || selected) && k == 0) bad = true;
+                if (counted && k == 1 && node.Members[0].TypeSelector && node.Members[0].Offset != 0) bad = true;
+                if (selected && k == 1 && node.Members[0].ArrayCountMarker && !node.Members[0].TypeSelector &&
+                    node.Members[0].Offset != 0)
+                    bad = true;
             }
             if (!bad && !node.IsUnion()) bad = MembersOverlap(node);
             if (bad) {
