@@ -20,6 +20,7 @@
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_value.h"
 #include "engine/base/support/fuzz_heaps.h"
+#include "engine/base/support/fuzz_inputs.h"
 #include "engine/base/support/text_sink.h"
 
 namespace {
@@ -37,16 +38,8 @@ void WriteSeeds(const char* directory) {
         {"[1, 2]", "{\"OTHER\": [3]}", "// comment\n{\"FZ_CONFIG\": null}", ""},
     };
     for (size_t i = 0; i < seeds.size(); ++i) {
-        std::string joined;
-        for (size_t k = 0; k < seeds[i].size(); ++k) {
-            if (k) joined.push_back('\0');
-            joined += seeds[i][k];
-        }
-        std::string path = std::string(directory) + "/seed" + std::to_string(i);
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (f == nullptr) continue;
-        std::fwrite(joined.data(), 1, joined.size(), f);
-        std::fclose(f);
+        std::string joined = XQFuzz_JoinWithZeros(seeds[i]);
+        XQFuzz_WriteSeed(directory, static_cast<int>(i), joined.data(), joined.size());
     }
 }
 
@@ -60,14 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string parts[4];
-    int part = 0;
-    for (size_t i = 0; i < size; ++i) {
-        if (data[i] == 0 && part < 3) {
-            ++part;
-            continue;
-        }
-        parts[part].push_back(static_cast<char>(data[i]));
-    }
+    XQFuzz_SplitAtZeros(data, size, parts, 4);
     XQCONFIG_MANAGER manager;
     uint32_t result = 0;
     manager.Init(&result, nullptr, 0x40000);  // without a file system the layers start empty

@@ -18,6 +18,7 @@
 #include "engine/base/file/remote_file.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/support/fuzz_heaps.h"
+#include "engine/base/support/fuzz_inputs.h"
 
 namespace {
 
@@ -58,11 +59,7 @@ void WriteSeeds(const char* directory) {
     for (char c : std::string("hello")) all.push_back(static_cast<uint8_t>(c));
     Put(all, XQREMOTEFILE_SAVE_REPLY, 4);
     Put(all, kSuccess, 4);
-    std::string path = std::string(directory) + "/seed0";
-    if (FILE* f = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(all.data(), 1, all.size(), f);
-        std::fclose(f);
-    }
+    XQFuzz_WriteSeed(directory, 0, all.data(), all.size());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/base/threads/critical_section.h"
 #include "engine/base/typeid/base_class.h"
 
-class XQHEAPINTERFACE;
+struct XQHEAPINTERFACE;
 struct XQHEAP_WALK;
 
 // Reports every allocation (positive size delta) and release (negative) of a heap.
@@ -45,7 +45,7 @@ public:
     uint32_t clearMask = 0;
 };
 
-class XQHEAPINTERFACE : public XQBASECLASS {
+struct XQHEAPINTERFACE : public XQBASECLASS {
 public:
     static constexpr uint32_t TYPE_ID = 0x31CBC5D0u;
     XQBASECLASS_TYPE_OPERATIONS(XQHEAPINTERFACE, XQBASECLASS);

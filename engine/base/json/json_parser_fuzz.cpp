@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "engine/base/heap/heap.h"
-#include "engine/base/support/fuzz_heaps.h"
 #include "engine/base/json/json_value.h"
 #include "engine/base/json/json_writer.h"
+#include "engine/base/support/fuzz_heaps.h"
 #include "engine/base/support/text_sink.h"
 
 // Engine blocks end on red zones, so a read just past one is seen.

@@ -17,6 +17,7 @@
 #include "engine/base/json/json_schema.h"
 #include "engine/base/json/json_value.h"
 #include "engine/base/support/fuzz_heaps.h"
+#include "engine/base/support/fuzz_inputs.h"
 #include "engine/base/support/text_sink.h"
 
 namespace {
@@ -45,16 +46,8 @@ void WriteSeeds(const char* directory) {
          "", "7.5"},
     };
     for (size_t i = 0; i < seeds.size(); ++i) {
-        std::string joined(1, static_cast<char>(i));
-        for (size_t k = 0; k < seeds[i].size(); ++k) {
-            if (k) joined.push_back('\0');
-            joined += seeds[i][k];
-        }
-        std::string path = std::string(directory) + "/seed" + std::to_string(i);
-        FILE* f = std::fopen(path.c_str(), "wb");
-        if (f == nullptr) continue;
-        std::fwrite(joined.data(), 1, joined.size(), f);
-        std::fclose(f);
+        std::string joined = XQFuzz_JoinWithZeros(seeds[i]);
+        XQFuzz_WriteSeed(directory, static_cast<int>(i), joined.data(), joined.size(), static_cast<int>(i & 0xFF));
     }
 }
 
@@ -69,14 +62,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     std::string parts[3];
-    int part = 0;
-    for (size_t i = 1; i < size; ++i) {
-        if (data[i] == 0 && part < 2) {
-            ++part;
-            continue;
-        }
-        parts[part].push_back(static_cast<char>(data[i]));
-    }
+    XQFuzz_SplitAtZeros(data + 1, size - 1, parts, 3);
     MEMORY_RESOLVER resolver;
     resolver.texts = parts;
     XQJSON_VALUE document;

@@ -21,6 +21,7 @@
 #include "engine/base/reflection/reflection_binary_reader.h"
 #include "engine/base/reflection/reflection_fuzz_types.h"
 #include "engine/base/support/fuzz_heaps.h"
+#include "engine/base/support/fuzz_inputs.h"
 
 using namespace xqfuzz_types;
 using READER = XQREFLECTION_BINARY_READER;
@@ -106,12 +107,7 @@ std::vector<uint8_t> RootBody(bool big) {
 }
 
 void WriteSeed(const char* directory, int number, uint8_t selector, const std::vector<uint8_t>& stream) {
-    std::string path = std::string(directory) + "/seed" + std::to_string(number);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return;
-    std::fputc(selector, f);
-    std::fwrite(stream.data(), 1, stream.size(), f);
-    std::fclose(f);
+    XQFuzz_WriteSeed(directory, number, stream.data(), stream.size(), selector);
 }
 
 void WriteSeeds(const char* directory) {

@@ -23,6 +23,7 @@
 #include "engine/base/reflection/reflection_stream.h"
 #include "engine/base/reflection/serialize.h"
 #include "engine/base/support/fuzz_heaps.h"
+#include "engine/base/support/fuzz_inputs.h"
 
 using namespace xqfuzz_types;
 using S = XQSERIALIZE;
@@ -55,13 +56,7 @@ std::vector<uint8_t> SaveBytes(void* root, R* type, int form, uint32_t flags) {
 }
 
 void WriteSeed(const char* directory, int number, uint8_t selector, const std::vector<uint8_t>& stream) {
-    if (stream.empty()) return;
-    std::string path = std::string(directory) + "/seed" + std::to_string(number);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return;
-    std::fputc(selector, f);
-    std::fwrite(stream.data(), 1, stream.size(), f);
-    std::fclose(f);
+    if (!stream.empty()) XQFuzz_WriteSeed(directory, number, stream.data(), stream.size(), selector);
 }
 
 void WriteSeeds(const char* directory) {

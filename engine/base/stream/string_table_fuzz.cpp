@@ -18,16 +18,12 @@
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/stream/string_table.h"
 #include "engine/base/support/fuzz_heaps.h"
+#include "engine/base/support/fuzz_inputs.h"
 
 namespace {
 
 void WriteSeed(const char* directory, int number, uint8_t selector, const std::vector<uint8_t>& file) {
-    std::string path = std::string(directory) + "/seed" + std::to_string(number);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return;
-    std::fputc(selector, f);
-    std::fwrite(file.data(), 1, file.size(), f);
-    std::fclose(f);
+    XQFuzz_WriteSeed(directory, number, file.data(), file.size(), selector);
 }
 
 // The text as UTF-16 or UTF-32 code units (ASCII and one two-byte character only) with a mark.
