@@ -382,6 +382,17 @@ TEST_F(JobPool, BusyAndWaitTimesAccumulate) {
     XQJOBPOOL_WORKER& worker = pool.Workers[0];
     for (int i = 0; i < 5000 && worker.GetBusyTime() < thirtyMs; ++i) XQThread_SleepMicroseconds(1000);
     EXPECT_GE(worker.GetBusyTime(), thirtyMs);
+    // Waiting is counted when the worker wakes. On a loaded machine the worker may not have gone
+    // to sleep before the first jobs came, so give it idle time and a job to wake for until it has.
+    for (int i = 0; i < 100 && worker.GetWaitTime() == 0; ++i) {
+        XQThread_SleepMicroseconds(2000);
+        XQJOB_LIST wake;
+        XQEvent_Reset(&done);
+        XQJob_Create(
+            &wake, [](void*) {}, nullptr, &done, 0, nullptr, 0, __LINE__);
+        XQJobPool_Submit(&pool, &wake, 1);
+        ASSERT_EQ(XQEvent_Wait(&done, 5000000), 1);
+    }
     EXPECT_GT(worker.GetWaitTime(), 0);
     XQEvent_Destroy(&done);
 }
