@@ -11,33 +11,31 @@ uint32_t AskThreadId() {
     return t_threadId;
 }
 
-// Contended path: spin briefly (holders keep the lock for a few hundred instructions), then sleep
-// until the holder hands the lock over. A lock word of 2 tells the holder to wake a waiter.
-void LockSlow(XQCRITICAL_SECTION* lock) {
-    for (int spin = 0; spin < 100; ++spin) {
-        uint32_t expected = 0;
-        if (lock->state.load(std::memory_order_relaxed) == 0 &&
-            lock->state.compare_exchange_weak(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
-            return;
+}  // namespace xqcritical_section_detail
+
+void XQLockWord_AcquireSlow(std::atomic<uint32_t>* word, uint32_t spinRounds, uint32_t maxBackoff) {
+    uint32_t backoff = 1;
+    for (uint32_t i = 0; i < spinRounds; i += backoff) {
 #if defined(__x86_64__) || defined(__i386__)
-        __builtin_ia32_pause();
+        for (uint32_t j = 0; j < backoff; ++j) __builtin_ia32_pause();
 #endif
+        uint32_t expected = 0;
+        if (word->load(std::memory_order_relaxed) == 0 &&
+            word->compare_exchange_weak(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
+            return;
+        if (backoff < maxBackoff) backoff *= 2;
     }
-    while (lock->state.exchange(2, std::memory_order_acquire) != 0) lock->state.wait(2, std::memory_order_relaxed);
+    // A word of 2 tells the holder to wake a sleeper when it releases.
+    while (word->exchange(2, std::memory_order_acquire) != 0) word->wait(2, std::memory_order_relaxed);
 }
 
-void WakeWaiter(XQCRITICAL_SECTION* lock) { lock->state.notify_one(); }
-
-}  // namespace xqcritical_section_detail
+void XQLockWord_WakeWaiter(std::atomic<uint32_t>* word) { word->notify_one(); }
 
 namespace {
 
 using xqcritical_section_detail::ThreadId;
 
-inline bool TryLockWord(XQCRITICAL_SECTION* lock) {
-    uint32_t expected = 0;
-    return lock->state.compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed);
-}
+inline bool TryLockWord(XQCRITICAL_SECTION* lock) { return XQLockWord_TryAcquire(&lock->state); }
 
 }  // namespace
 

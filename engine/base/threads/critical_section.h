@@ -11,10 +11,28 @@
 
 inline constexpr uint32_t XQCRITICAL_SECTION_NO_OWNER = 0xFFFFFFFFu;
 
+// The lock word under the engine's locks: 0 free, 1 held, 2 held with threads waiting. Taking a
+// free lock is one compare-exchange and releasing it one exchange; waiters sleep in the kernel
+// (futex) through the atomic's wait/notify.
+inline bool XQLockWord_TryAcquire(std::atomic<uint32_t>* word) {
+    uint32_t expected = 0;
+    return word->compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed);
+}
+// Contended acquire: spins for up to spinRounds pause rounds, looking at the word after 1, 2, 4 ...
+// rounds (at most maxBackoff between two looks, so a spinner pulls the word's cache line away from
+// the holder less and less often), then sleeps until a release wakes it.
+void XQLockWord_AcquireSlow(std::atomic<uint32_t>* word, uint32_t spinRounds, uint32_t maxBackoff);
+// Wakes one thread sleeping on the word; called by a release that found waiters.
+void XQLockWord_WakeWaiter(std::atomic<uint32_t>* word);
+inline void XQLockWord_Acquire(std::atomic<uint32_t>* word, uint32_t spinRounds, uint32_t maxBackoff) {
+    if (__builtin_expect(!XQLockWord_TryAcquire(word), 0)) XQLockWord_AcquireSlow(word, spinRounds, maxBackoff);
+}
+inline void XQLockWord_Release(std::atomic<uint32_t>* word) {
+    if (__builtin_expect(word->exchange(0, std::memory_order_release) == 2, 0)) XQLockWord_WakeWaiter(word);
+}
+
 struct XQCRITICAL_SECTION {
-    // The lock word: 0 free, 1 held, 2 held with threads waiting. Taking a free lock is one
-    // compare-exchange and releasing it one exchange; waiters sleep in the kernel (futex) through
-    // the atomic's wait/notify. Re-entry by the owner never touches it: the owner id and count
+    // The lock word (XQLockWord_*). Re-entry by the owner never touches it: the owner id and count
     // below carry the recursion.
     std::atomic<uint32_t> state;
     // Thread holding the lock, XQCRITICAL_SECTION_NO_OWNER when free. Written only by the holder;
@@ -43,8 +61,9 @@ bool XQCriticalSection_IsOwnedByCaller(const XQCRITICAL_SECTION* lock);
 namespace xqcritical_section_detail {
 extern constinit thread_local uint32_t t_threadId;  // 0 until the thread first asks
 uint32_t AskThreadId();
-void LockSlow(XQCRITICAL_SECTION* lock);    // waits for a lock another thread holds
-void WakeWaiter(XQCRITICAL_SECTION* lock);  // after a release that found waiters
+// Holders keep the lock for a few hundred instructions: a contended enter spins this many pause
+// rounds, looking at the word after each, before it sleeps.
+inline constexpr uint32_t kSpinRounds = 100;
 
 inline uint32_t ThreadId() {
     uint32_t id = t_threadId;
@@ -56,13 +75,8 @@ inline int XQCriticalSection_Enter(XQCRITICAL_SECTION* lock) {
     if (!lock->enabled) return 1;
     const uint32_t self = xqcritical_section_detail::ThreadId();
     // Only the holder ever writes its own id here, so this is true exactly when we hold it.
-    if (lock->owner.load(std::memory_order_relaxed) != self) {
-        uint32_t expected = 0;
-        if (__builtin_expect(
-                !lock->state.compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed),
-                0))
-            xqcritical_section_detail::LockSlow(lock);
-    }
+    if (lock->owner.load(std::memory_order_relaxed) != self)
+        XQLockWord_Acquire(&lock->state, xqcritical_section_detail::kSpinRounds, 1);
     ++lock->count;
     lock->owner.store(self, std::memory_order_relaxed);
     return 1;
@@ -73,8 +87,7 @@ inline int XQCriticalSection_Leave(XQCRITICAL_SECTION* lock) {
     if (lock->owner.load(std::memory_order_relaxed) != xqcritical_section_detail::ThreadId()) return 0;
     if (--lock->count == 0) {
         lock->owner.store(XQCRITICAL_SECTION_NO_OWNER, std::memory_order_relaxed);
-        if (__builtin_expect(lock->state.exchange(0, std::memory_order_release) == 2, 0))
-            xqcritical_section_detail::WakeWaiter(lock);
+        XQLockWord_Release(&lock->state);
     }
     return 1;
 }

@@ -153,40 +153,14 @@ XQCRITICAL_SECTION* SystemLock() {
 
 XQJOB_SYSTEM* g_system = nullptr;
 
-// Pause rounds between two looks at a contended lock word, at most.
+// Pause rounds between two looks at a contended lock word, at most: the lock's cache line is also
+// the queue's, so a spinner looks at it less and less often while the holder finishes its few
+// pointer updates.
 constexpr uint32_t kMaxBackoff = 64;
 
-inline void CpuRelax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
+inline void EnterPoolLock(XQJOBPOOL* pool) { XQLockWord_Acquire(&pool->Lock.Word, pool->Lock.SpinCount, kMaxBackoff); }
 
-// Contended enter: spin while the holder finishes its few pointer updates, then sleep until the
-// holder leaves. The spinner looks at the lock word less and less often: each look pulls the
-// lock's cache line, which is also the queue's, away from the holder.
-[[gnu::noinline]] void EnterPoolLockSlow(XQJOBPOOL_LOCK* lock) {
-    uint32_t backoff = 1;
-    for (uint32_t i = 0; i < lock->SpinCount; i += backoff) {
-        for (uint32_t j = 0; j < backoff; ++j) CpuRelax();
-        uint32_t expected = 0;
-        if (lock->Word.load(std::memory_order_relaxed) == 0 &&
-            lock->Word.compare_exchange_weak(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
-            return;
-        if (backoff < kMaxBackoff) backoff *= 2;
-    }
-    while (lock->Word.exchange(2, std::memory_order_acquire) != 0) lock->Word.wait(2, std::memory_order_relaxed);
-}
-
-inline void EnterPoolLock(XQJOBPOOL* pool) {
-    uint32_t expected = 0;
-    if (!pool->Lock.Word.compare_exchange_strong(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
-        EnterPoolLockSlow(&pool->Lock);
-}
-
-inline void LeavePoolLock(XQJOBPOOL* pool) {
-    if (pool->Lock.Word.exchange(0, std::memory_order_release) == 2) pool->Lock.Word.notify_one();
-}
+inline void LeavePoolLock(XQJOBPOOL* pool) { XQLockWord_Release(&pool->Lock.Word); }
 
 // Ready queue operations (under the pool's lock).
 inline uintptr_t RingEntry(XQJOB* job) { return reinterpret_cast<uintptr_t>(job) | (job->Exclusive & 1u); }

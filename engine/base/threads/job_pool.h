@@ -104,10 +104,10 @@ public:
     XQJOBPOOL_WORKER_DESC Desc;
 };
 
-// The pool's lock: guards the ready queue, the counters and the successor bookkeeping. A plain
-// word (0 free, 1 held, 2 held with sleepers) instead of the owner-tracking critical section: it
-// is held only for a few pointer updates, and a contended enter spins briefly and then sleeps in
-// the kernel. It shares its cache line with the queue, which a holder then fetches in one go.
+// The pool's lock: guards the ready queue, the counters and the successor bookkeeping. A bare
+// lock word (XQLockWord_*) without the critical section's owner tracking: it is held only for a
+// few pointer updates. It shares its cache line with the queue, which a holder then fetches in
+// one go.
 struct XQJOBPOOL_LOCK {
     std::atomic<uint32_t> Word{0};
     uint32_t SpinCount = 1024;  // pause rounds of a contended enter before it sleeps (a word of 2 then)
