@@ -413,6 +413,94 @@ constexpr XQREFLECTION_TYPE_REGISTRATION CountedEnum(uint32_t size) {
     return r;
 }
 
+// ---- sequential enumerations partly known by name -------------------------------------------
+//
+// An enumeration with the values 0 ... n-1 in order, some of whose enumerator names are known and
+// the rest generated as VALUE_k (k being the enumerator's value). `Names` lists them in order,
+// separated by single blanks; a token "#m" stands for m generated names. Name block and value
+// table are built at compile time, so the registration is one line and registers exactly what the
+// spelled-out Enum tables would:
+//
+//   XQREFLECTION_TYPE_REGISTRATION k = XQReflect::SequentialEnum<"SIG_SHOT", "BASIC #12 NO_CHANGE">(4);
+
+template <TYPE_NAME_TEXT Name, TYPE_NAME_TEXT Names>
+struct SEQUENTIAL_ENUM_TABLES {
+    // Calls visit(text, length) for every enumerator name in order, each in a scratch buffer.
+    template <typename VISIT>
+    static constexpr void ForEachName(VISIT visit) {
+        const char* t = Names.Text;
+        uint32_t value = 0;
+        size_t i = 0;
+        while (t[i] != 0) {
+            size_t end = i;
+            while (t[end] != 0 && t[end] != ' ') ++end;
+            if (t[i] == '#') {
+                uint32_t m = 0;
+                for (size_t d = i + 1; d < end; ++d) m = m * 10 + static_cast<uint32_t>(t[d] - '0');
+                for (uint32_t k = 0; k < m; ++k, ++value) {
+                    char text[16]{};
+                    visit(text, CountedValueName(value, text));
+                }
+            } else {
+                // Copied out of the template argument: the hash may not look into that object at
+                // compile time.
+                char text[sizeof(Names.Text)]{};
+                for (size_t c = i; c < end; ++c) text[c - i] = t[c];
+                visit(text, end - i);
+                ++value;
+            }
+            i = t[end] == ' ' ? end + 1 : end;
+        }
+    }
+    static constexpr uint32_t Count() {
+        uint32_t n = 0;
+        ForEachName([&](const char*, size_t) { ++n; });
+        return n;
+    }
+    static constexpr size_t Bytes() {
+        size_t n = sizeof(Name.Text) + 1;  // the type name, its NUL and the NUL that ends the block
+        ForEachName([&](const char*, size_t length) { n += length + 1; });
+        return n;
+    }
+    struct VALUES {
+        DATA::ENUMVALUE Values[Count()];
+    };
+    static constexpr COUNTED_NAME_BLOCK<Bytes()> MakeBlock() {
+        COUNTED_NAME_BLOCK<Bytes()> block{};
+        size_t n = 0;
+        for (size_t i = 0; i < sizeof(Name.Text); ++i) block.Text[n++] = Name.Text[i];
+        ForEachName([&](const char* text, size_t length) {
+            for (size_t i = 0; i < length; ++i) block.Text[n++] = text[i];
+            block.Text[n++] = 0;
+        });
+        return block;
+    }
+    static constexpr VALUES MakeValues() {
+        VALUES values{};
+        uint32_t k = 0;
+        ForEachName([&](const char* text, size_t length) {
+            values.Values[k] = DATA::ENUMVALUE{xqreflection_hash::NameHashN(text, length), static_cast<int64_t>(k)};
+            ++k;
+        });
+        return values;
+    }
+    static_assert(Count() > 0, "a sequential enumeration needs enumerators");
+    static constexpr COUNTED_NAME_BLOCK<Bytes()> Block = MakeBlock();
+    static constexpr VALUES Values = MakeValues();
+};
+
+// The registration of the enumeration `Name` with the enumerators `Names` (see above), stored in
+// `size` bytes. Sequential and unsigned, like its Enum spelling.
+template <TYPE_NAME_TEXT Name, TYPE_NAME_TEXT Names>
+constexpr XQREFLECTION_TYPE_REGISTRATION SequentialEnum(uint32_t size) {
+    using TABLES = SEQUENTIAL_ENUM_TABLES<Name, Names>;
+    XQREFLECTION_TYPE_REGISTRATION r{};
+    r.Header = Header(TABLES::Block.Text, DATA::ENUM, size, size, C | SEQ | UNS, TABLES::Count());
+    r.Values = const_cast<DATA::ENUMVALUE*>(TABLES::Values.Values);
+    r.Names = TABLES::Block.Text;
+    return r;
+}
+
 }  // namespace XQReflect
 
 // Registration groups: each subsystem hands one group (a function that registers its tables in

@@ -515,6 +515,38 @@ TEST(ReflectionTables, CountedEnumRegistersWhatItsSpelledOutTablesWould) {
     EXPECT_EQ(node->FindEnumValueByValue(-1), nullptr);
 }
 
+TEST(ReflectionTables, SequentialEnumRegistersWhatItsSpelledOutTablesWould) {
+    // Named enumerators around and between two generated runs.
+    static R::ENUMVALUE spelled[] = {Value("BASIC", 0),   Value("VALUE_1", 1),   Value("VALUE_2", 2),
+                                     Value("PRO", 3),     Value("VALUE_4", 4),   Value("VALUE_5", 5),
+                                     Value("VALUE_6", 6), Value("VALUE_7", 7),   Value("VALUE_8", 8),
+                                     Value("VALUE_9", 9), Value("VALUE_10", 10), Value("NO_CHANGE", 11)};
+    static const char kBlock[] =
+        "TEST_SEQUENTIAL\0BASIC\0VALUE_1\0VALUE_2\0PRO\0VALUE_4\0VALUE_5\0VALUE_6\0VALUE_7\0VALUE_8\0VALUE_9\0"
+        "VALUE_10\0NO_CHANGE\0";
+    const XQREFLECTION_TYPE_REGISTRATION expected = Enum(kBlock, 4, spelled);
+    static XQREFLECTION_TYPE_REGISTRATION sequential =
+        SequentialEnum<"TEST_SEQUENTIAL", "BASIC #2 PRO #7 NO_CHANGE">(4);
+
+    ASSERT_EQ(sizeof(SEQUENTIAL_ENUM_TABLES<"TEST_SEQUENTIAL", "BASIC #2 PRO #7 NO_CHANGE">::Block), sizeof(kBlock));
+    EXPECT_EQ(std::memcmp(sequential.Names, kBlock, sizeof(kBlock)), 0);
+    EXPECT_EQ(std::memcmp(sequential.Values, spelled, sizeof(spelled)), 0);
+    EXPECT_EQ(sequential.Header.TypeName, expected.Header.TypeName);
+    EXPECT_EQ(sequential.Header.DataType, expected.Header.DataType);
+    EXPECT_EQ(sequential.Header.Constructable, expected.Header.Constructable);
+    EXPECT_EQ(sequential.Header.SequentialEnum, expected.Header.SequentialEnum);
+    EXPECT_EQ(sequential.Header.Unsigned, expected.Header.Unsigned);
+    EXPECT_EQ(sequential.Header.MemberCount, expected.Header.MemberCount);
+    EXPECT_EQ(sequential.Header.Size, expected.Header.Size);
+
+    EnsureBaseTypes();
+    R* node = sequential.Register();
+    ASSERT_EQ(XQREFLECTION_Find(NameHash("TEST_SEQUENTIAL")), node);
+    EXPECT_EQ(XQReflection_CheckType(node), 0);
+    EXPECT_EQ(node->GetEnumIndexByName(NameHash("NO_CHANGE")), 11);
+    EXPECT_EQ(node->FindEnumValueByName(NameHash("VALUE_3")), nullptr);
+}
+
 TEST(ReflectionTables, CountedEnumNameBlocksAndTheSharedTableMatchTheGeneratedNames) {
     static XQREFLECTION_TYPE_REGISTRATION large = CountedEnum<"TEST_COUNTED_LARGE", 1001>(4);
     std::string name = "TEST_COUNTED_LARGE";

@@ -271,15 +271,8 @@ XQREFLECTION_TYPE_REGISTRATION k_HOT_ZONE = Enum(
 
 XQREFLECTION_TYPE_REGISTRATION k_HOT_ZONE_HEAT = CountedEnum<"HOT_ZONE_HEAT", 3>(4);
 
-R::ENUMVALUE k_HOT_ZONE_HEAT_WITH_NO_CHANGEValues[] = {Value("VALUE_0", 0), Value("VALUE_1", 1), Value("VALUE_2", 2),
-                                                       Value("NO_CHANGE", 3)};
-XQREFLECTION_TYPE_REGISTRATION k_HOT_ZONE_HEAT_WITH_NO_CHANGE = Enum(
-    "HOT_ZONE_HEAT_WITH_NO_CHANGE\0"
-    "VALUE_0\0"
-    "VALUE_1\0"
-    "VALUE_2\0"
-    "NO_CHANGE\0",
-    4, k_HOT_ZONE_HEAT_WITH_NO_CHANGEValues);
+XQREFLECTION_TYPE_REGISTRATION k_HOT_ZONE_HEAT_WITH_NO_CHANGE =
+    SequentialEnum<"HOT_ZONE_HEAT_WITH_NO_CHANGE", "#3 NO_CHANGE">(4);
 
 R::ENUMVALUE k_SPECIAL_HOT_ZONE_BONUS_SELECTION_TYPEValues[] = {Value("NONE", 0),
                                                                 Value("THREE_POINTERS", 1),
