@@ -1,6 +1,7 @@
 // Registration records, start-up groups and the registry consistency check.
 #include "engine/base/reflection/reflection_tables.h"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/base/diagnostics/debug_message.h"
@@ -35,14 +36,27 @@ namespace {
 XQREFLECTION_REGISTRATION_GROUP* g_Groups = nullptr;
 bool g_EngineBaseDone = false;
 
+// Gathers the declaration words in a buffer and runs each CRC over it once per 2 KiB: one
+// call per word would cost more than the hashing itself, for 4,000 types at start-up.
 struct HASHER {
     uint32_t crc32 = 0xFFFFFFFFu;
     uint64_t crc64 = ~0ull;
+    uint8_t buffer[2048];
+    size_t used = 0;
     void Word(uint64_t v, int bytes) {
-        uint8_t b[8];
-        for (int i = 0; i < bytes; ++i) b[i] = static_cast<uint8_t>(v >> (8 * i));
-        crc32 = Crc32Update(crc32, b, static_cast<size_t>(bytes));
-        crc64 = Crc64Update(crc64, b, static_cast<size_t>(bytes));
+        if (used + 8 > sizeof(buffer)) Flush();
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(&buffer[used], &v, 8);  // the low `bytes` bytes count; the rest is overwritten
+            used += static_cast<size_t>(bytes);
+        } else {
+            for (int i = 0; i < bytes; ++i) buffer[used++] = static_cast<uint8_t>(v >> (8 * i));
+        }
+    }
+    void Flush() {
+        if (used == 0) return;
+        crc32 = Crc32Update(crc32, buffer, used);
+        crc64 = Crc64Update(crc64, buffer, used);
+        used = 0;
     }
 };
 
@@ -81,6 +95,7 @@ void ComputeTypeHashes(XQREFLECTION_TYPE_REGISTRATION* r) {
             }
         }
     }
+    hash.Flush();
     h.TypeHash32 = ~hash.crc32;
     h.TypeHash64 = ~hash.crc64;
 }

@@ -25,6 +25,16 @@ TEST(NameHash, StandardCheckValuesAndTables) {
     EXPECT_EQ(XQCrc32_Continue(XQCrc32_Compute("1234", 4), "56789", 5), 0xCBF43926u);
     EXPECT_EQ(XQCrc64_Continue(XQCrc64_Compute("12345", 5), "6789", 4), 0x995DC9BBDF1939FAull);
     EXPECT_EQ(XQCrc32_Continue(0, "abc", 3), XQCrc32_Compute("abc", 3));
+    // Ranges are hashed eight bytes at a time: any length and start give the byte-by-byte value.
+    uint8_t bytes[75];
+    for (int i = 0; i < 75; ++i) bytes[i] = static_cast<uint8_t>(i * 37 + 11);
+    for (int start = 0; start < 8; ++start) {
+        for (int length = 0; length + start <= 75; length += 5) {
+            uint64_t bytewise = 0;
+            for (int i = 0; i < length; ++i) bytewise = XQCrc64_Continue(bytewise, &bytes[start + i], 1);
+            EXPECT_EQ(XQCrc64_Compute(&bytes[start], static_cast<uint64_t>(length)), bytewise) << start << " " << length;
+        }
+    }
     // A range that would wrap around the address space is empty.
     EXPECT_EQ(XQCrc32_Compute(reinterpret_cast<const void*>(uintptr_t(16)), UINT64_MAX), 0u);
 }
