@@ -1,5 +1,7 @@
 #pragma once
 // The user data, saves, seasons and game-mode types, with the byte layouts they are stored with.
+// The save records that hold basketball records (players, teams, uniforms, roster indices) are
+// the basketball game's own: game/basketball/gamemodes/save_records.h.
 //
 // Each record keeps the exact byte layout that saves, rosters and the reflection registry rely
 // on; the companion .cpp checks sizes and offsets at compile time. Members that hold an
@@ -10,111 +12,7 @@
 #include <cstdint>
 
 #include "game/ai/stats/stat_types.h"
-#include "game/basketball/roster/player_records.h"
-#include "game/basketball/roster/roster_index_records.h"
-#include "game/basketball/roster/team_records.h"
 #include "game/common/globaldata/settings_records.h"
-
-struct USERDATA_PLAYER_ACCESSORY_LIST {
-    PLAYERACCESSORYDATA Item[37];
-};
-
-struct USERDATA_TALVEN_PLAYER {
-    uint32_t Status;             // USER_TALVEN_STATUS
-    uint32_t Availabilities[7];  // USER_TALVEN_AVAILABILITY
-    char16_t Bio[128];
-    uint32_t NumberOfInvitations;
-    uint32_t IsFreeAgent;  // bool32
-    uint64_t Version;
-    PLAYERSTATDATA CareerStats[12];
-    PLAYERSTATDATA Last5GamesStats;
-    PLAYERSTATDATA LastGameStats;
-};
-
-struct USERDATA_TALVEN_TEAM {
-    uint32_t TeamValid;  // bool32
-    uint64_t TeamId;
-    uint64_t OwnerId;
-    uint32_t NumberOfMembers;
-    uint32_t NumberOfOffersOffered;
-    uint32_t TeamLevel;  // USER_TALVEN_LEVEL
-    char TeamName[25];
-    char CityName[18];
-    char Filepath_TeamLogo[256];
-    char Filepath_TeamThumbnail[256];
-    char Filepath_TeamPackage[256];
-    uint64_t UserIds[10];
-    char16_t UserNames[10][128];
-    uint64_t Version;
-    TEAMSTATDATA CareerStats[12];
-    TEAMSTATDATA Last5GamesStats;
-    TEAMSTATDATA LastGameStats;
-};
-
-struct USERDATA_TALVEN {
-    STADIUMDATA StadiumData;
-    TEAMDATA TeamData;
-    UNIFORMDATA UniformDataHome;
-    UNIFORMDATA UniformDataAway;
-    UNIFORMDATA UniformDataAlt;
-    CUSTOMUNIFORMDATA CustomUniformDataHome;
-    CUSTOMUNIFORMDATA CustomUniformDataAway;
-    CUSTOMUNIFORMDATA CustomUniformDataAlt;
-    CUSTOMCLOTHINGDATA CustomTop;
-    CUSTOMCLOTHINGDATA CustomBottom;
-    uint32_t HasSeenPurchaseDialog;  // bool32
-    uint32_t HasSeenIntroDialog;     // bool32
-    uint32_t HasHomeUniformDialog;   // bool32
-    uint32_t HasAwayUniformDialog;   // bool32
-    USERDATA_TALVEN_PLAYER OnlinePlayer;
-    USERDATA_TALVEN_TEAM OnlineTeam;
-    uint32_t Initialized;  // bool32
-};
-
-struct USERDATA_CREW_PLAYER {
-    uint32_t Status;             // USER_CREW_STATUS
-    uint32_t Availabilities[7];  // USER_CREW_AVAILABILITY
-    char16_t Bio[128];
-    uint32_t NumberOfInvitations;
-    uint32_t IsFreeAgent;  // bool32
-    uint64_t Version;
-    PLAYERSTATDATA CareerStats[12];
-    PLAYERSTATDATA Last5GamesStats;
-    PLAYERSTATDATA LastGameStats;
-};
-
-struct USERDATA_CREW_TEAM {
-    uint32_t TeamValid;  // bool32
-    uint64_t TeamId;
-    uint64_t OwnerId;
-    uint32_t NumberOfMembers;
-    uint32_t NumberOfOffersOffered;
-    uint32_t TeamLevel;  // USER_CREW_LEVEL
-    char TeamName[25];
-    char CityName[18];
-    char Filepath_TeamLogo[256];
-    char Filepath_TeamThumbnail[256];
-    char Filepath_TeamPackage[256];
-    uint64_t UserIds[5];
-    char16_t UserNames[5][128];
-    uint64_t Version;
-    TEAMSTATDATA CareerStats[12];
-    TEAMSTATDATA Last5GamesStats;
-    TEAMSTATDATA LastGameStats;
-};
-
-struct USERDATA_CREW {
-    TEAMDATA TeamData;
-    CUSTOMCLOTHINGDATA CustomTop;
-    CUSTOMCLOTHINGDATA CustomBottom;
-    uint32_t HasSeenPurchaseDialog;  // bool32
-    uint32_t HasSeenIntroDialog;     // bool32
-    uint32_t HasHomeUniformDialog;   // bool32
-    uint32_t HasAwayUniformDialog;   // bool32
-    USERDATA_CREW_PLAYER OnlinePlayer;
-    USERDATA_CREW_TEAM OnlineTeam;
-    uint32_t Initialized;  // bool32
-};
 
 struct USERDATA_SCOUTING_RECORD_WITH_TEAM {
     uint16_t TeamId;
@@ -243,13 +141,6 @@ struct USERDATA_PERSISTENT_GAMEMODE_DATA {
     USERDATA_PERSISTENT_DRUMAL_DATA DRUMAL;
     alignas(1) uint8_t MarlowMode[16];  // MARLOWMODE::DATA
     USERDATA_PERSISTENT_ZOLTU_DATA ZOLTU;
-};
-
-struct TSHIRTS_DESIGNER_SAVEDATA {
-    uint32_t Used;  // bool32
-    char16_t Name[32];
-    uint32_t ClothingType;  // EDIT_CLOTHING_TYPE
-    CUSTOMCLOTHINGDATA CustomTshirts;
 };
 
 struct NEIGHBORHOODCONFIG_DATA {
@@ -431,19 +322,6 @@ struct SEASON_GAME {
     uint32_t : 11;
 };
 
-struct SEASON_SCHEDULE {
-    SEASON_GAME Games[1742];
-    uint32_t NumberOfGames;
-    GDSQL_TABLE_DEF GamesTableDef;
-    GDSQL_COLUMN_DEF GamesHomeTeamIdColDef;
-    GDSQL_COLUMN_DEF GamesAwayTeamIdColDef;
-    SEASON_INDEX GamesHomeTeamIdIndex;
-    SEASON_INDEX GamesAwayTeamIdIndex;
-    uint32_t NextGameId;
-    uint32_t AllstarGameIndex;
-    uint32_t RookieSophomoreGameIndex;
-};
-
 struct SEASON_PLAYERSPLIT {
     uint64_t GamesPlayed : 7;
     uint64_t GamesStarted : 7;
@@ -506,52 +384,10 @@ struct SEASON_TEAMSPLITS {
     uint16_t TeamId;
 };
 
-struct SEASON_STATSPLITS {
-    SEASON_PLAYERSPLITS PlayerSplit[1200];
-    GDSQL_TABLE_DEF PlayerSplitTableDef;
-    GDSQL_COLUMN_DEF PlayerSplitPlayerIdColDef;
-    PLAYERSPLITS_INDEX PlayerSplitPlayerIdIndex;
-    uint32_t NumberOfPlayerSplits;
-    SEASON_TEAMSPLITS TeamSplit[36];
-    GDSQL_TABLE_DEF TeamSplitTableDef;
-    GDSQL_COLUMN_DEF TeamSplitTeamIdColDef;
-    TEAMSPLITS_INDEX TeamSplitTeamIdIndex;
-    uint32_t NumberOfTeamSplits;
-};
-
 struct SEASON_TEAMNAME {
     char TeamName[25];
     char ShortTeamName[7];
     char CityName[18];
-};
-
-struct SEASON {
-    uint32_t Date;    // SCHEDULEDATE
-    uint32_t Period;  // SEASON_TIMEPERIOD
-    uint64_t OSSPackageId;
-    uint32_t OSSSourceFile;  // string_crc
-    uint32_t OSSSourceLine;
-    uint32_t IsLiveSeasonAllowed;  // bool32
-    uint32_t CurrentIndex;
-    uint32_t NextIndex;
-    SEASON_SCHEDULE Schedule;
-    SEASON_LIVEFEED LiveFeed;
-    BOXSCORE_STATBANK BoxScoreStatBank;
-    SEASON_STATSPLITS StatSplits;
-    uint32_t NumberOfHeadlines;
-    char16_t Headlines[32][128];
-    uint32_t PlayoffSeeds[2][10];      // indexed by SEASON_CONFERENCE
-    uint16_t PlayerOfTheWeek[2][40];   // indexed by SEASON_CONFERENCE
-    uint16_t PlayerOfTheMonth[2][10];  // indexed by SEASON_CONFERENCE
-    uint16_t CoachOfTheMonth[2][10];   // indexed by SEASON_CONFERENCE
-    uint16_t RookieOfTheMonth[2][10];  // indexed by SEASON_CONFERENCE
-    uint32_t NumberOfAllstarVotes;
-    SEASON_ALLSTARVOTES AllstarVotes[756];
-    uint32_t AllstarStartDate;                   // SCHEDULEDATE
-    uint32_t AllstarEndDate;                     // SCHEDULEDATE
-    uint32_t AllstarRanksValid;                  // bool32
-    SEASON_ALLSTARVOTES AllstarRanks[2][3][32];  // indexed by SEASON_CONFERENCE, SEASON_ALLSTAR_VOTING_POSITION
-    SEASON_TEAMNAME OSSAllStarTeamNames[2];      // indexed by SEASON_CONFERENCE
 };
 
 struct TOURNAMENT_SERIES {
@@ -587,57 +423,10 @@ struct TOURNAMENT_LIST {
     TOURNAMENT Tournament[24];  // indexed by TOURNAMENT_ID
 };
 
-struct GAMEMODESAVEMGR_PLAYER {
-    PLAYERDATA PlayerData;
-    APPEARANCEDATA AppearanceData;
-    HEADDATA HeadData;
-    SKINDATA SkinData;
-    VIREDUREDATA ViredureData;
-    CUSTOMSHOEDATA CustomShoeData;
-    USERDATA_PLAYER_ACCESSORY_LIST PlayerAccessoryList;
-};
-
-struct GAMEMODESAVEMGR_SAVE_INFO {
-    uint32_t Type;                     // GAMEMODESAVEMGR_SAVE_TYPE
-    uint32_t FranchiseMode;            // FRANCHISE_MODE_TYPE
-    uint32_t IsOnline;                 // bool32
-    uint32_t IsPreludeTransfer;        // bool32
-    uint32_t IsCustomDisplayText;      // bool32
-    uint32_t IsDemoSave;               // bool32
-    uint32_t GameDate;                 // SCHEDULEDATE
-    alignas(8) uint8_t LastPlayed[8];  // SERIALIZABLE_DATE
-    char16_t DisplayText[128];
-    int32_t NumUserTeams;
-    uint16_t TeamId[3];
-    char TeamLogoFilename[3][256];
-    uint32_t HasCustomLogo[3];      // bool32
-    uint32_t IsCustomLogoDirty[3];  // bool32
-    int32_t SeasonNumber;
-    uint32_t SeasonStage;  // GAMEMODESAVEMGR_SEASON_STAGE
-    int32_t GameNumber;
-    uint32_t CareerModeStage;  // GAMEMODESAVEMGR_CAREERMODE_STAGE
-    GAMEMODESAVEMGR_PLAYER Player;
-    uint64_t CareerCloudId;
-    int32_t CareerPlayerOvr;
-    uint32_t CareerTeamId;
-    uint32_t CareerGoals;
-    uint32_t VozaruZezovoId;
-    uint32_t IsRetired;  // bool32
-};
-
 struct GAME_MODE_SAVE_MGR_CACHED_ROSTER_INFO {
     uint64_t Checksum;
     int64_t TimeStamp;
     uint64_t ContentId;
-};
-
-struct GAME_MODE_SAVE_MGR_DATA {
-    uint8_t LastSave[6];               // indexed by GAMEMODESAVEMGR_SAVE_TYPE
-    uint32_t IsDRUMALPictureUpToDate;  // bool32
-    uint32_t IsCareerPictureUpToDate;  // bool32
-    GAMEMODESAVEMGR_SAVE_INFO ItemInfo[15];
-    GAME_MODE_SAVE_MGR_CACHED_ROSTER_INFO CachedRosterInfo[5];
-    uint8_t LogoTextureBlob[789120];
 };
 
 struct ROSTERMGR_SLOT_INFO {
@@ -649,47 +438,4 @@ struct ROSTERMGR_SLOT_INFO {
 struct ROSTERMGR_DATA {
     uint8_t LastSave[4];  // indexed by ROSTERMGR_SAVE_TYPE
     ROSTERMGR_SLOT_INFO ItemInfo[100];
-};
-
-struct CREATED_PLAYER {
-    PLAYERDATA PlayerData;
-    APPEARANCEDATA AppearanceData;
-    HEADDATA HeadData;
-    uint32_t HometownTeamId : 16;
-    uint32_t PortraitTeamId : 16;
-    uint32_t DraftedTeamId : 16;
-    uint32_t CollegeId : 16;
-    uint32_t DateCreated;   // SCHEDULEDATE
-    uint32_t DateModified;  // SCHEDULEDATE
-    char16_t Description[128];
-    uint32_t IsPlayerDNA : 1;  // flag
-    uint32_t : 31;
-};
-
-struct CREATED_PLAYER_POOL {
-    CREATED_PLAYER CreatedPlayer[500];
-};
-
-struct DRAFTCLASS_PLAYER {
-    PLAYERDATA PlayerData;
-    HEADDATA HeadData;
-    APPEARANCEDATA AppearanceData;
-    uint32_t CollegeId;
-};
-
-struct DRAFTCLASS_LIST {
-    uint32_t NumPlayers;
-    DRAFTCLASS_PLAYER Players[150];
-    uint32_t AddedRescindedPlayers;  // bool32
-};
-
-struct VARNOK_PLAYER {
-    PLAYERDATA PlayerData;
-    HEADDATA HeadData;
-    APPEARANCEDATA AppearanceData;
-};
-
-struct VARNOK_TUNING {
-    int32_t NumPlayers;
-    VARNOK_PLAYER Players[72];
 };

@@ -173,13 +173,4 @@ TEST(SaveTypesLayout, BitFieldsOf_TOURNAMENT) {
     FC_PROBE_BIT_FIELD(probe, NumGroups, 0, 12, 2);
 }
 
-TEST(SaveTypesLayout, BitFieldsOf_CREATED_PLAYER) {
-    fc_testing::BitFieldProbe<CREATED_PLAYER> probe;
-    FC_PROBE_BIT_FIELD(probe, HometownTeamId, 1376, 0, 16);
-    FC_PROBE_BIT_FIELD(probe, PortraitTeamId, 1376, 16, 16);
-    FC_PROBE_BIT_FIELD(probe, DraftedTeamId, 1380, 0, 16);
-    FC_PROBE_BIT_FIELD(probe, CollegeId, 1380, 16, 16);
-    FC_PROBE_BIT_FIELD(probe, IsPlayerDNA, 1648, 0, 1);
-}
-
 }  // namespace

@@ -224,8 +224,7 @@ constexpr CRC64_SLICES MakeCrc64Slices() {
         s.Table[0][i] = r;
     }
     for (int k = 1; k < 8; ++k)
-        for (int i = 0; i < 256; ++i)
-            s.Table[k][i] = (s.Table[k - 1][i] >> 8) ^ s.Table[0][s.Table[k - 1][i] & 0xFF];
+        for (int i = 0; i < 256; ++i) s.Table[k][i] = (s.Table[k - 1][i] >> 8) ^ s.Table[0][s.Table[k - 1][i] & 0xFF];
     return s;
 }
 constinit const CRC64_SLICES kCrc64Slices = MakeCrc64Slices();
@@ -307,8 +306,7 @@ constexpr CRC32_SLICES MakeCrc32Slices() {
         s.Table[0][i] = r;
     }
     for (int k = 1; k < 8; ++k)
-        for (int i = 0; i < 256; ++i)
-            s.Table[k][i] = (s.Table[k - 1][i] >> 8) ^ s.Table[0][s.Table[k - 1][i] & 0xFF];
+        for (int i = 0; i < 256; ++i) s.Table[k][i] = (s.Table[k - 1][i] >> 8) ^ s.Table[0][s.Table[k - 1][i] & 0xFF];
     return s;
 }
 constinit const CRC32_SLICES kCrc32Slices = MakeCrc32Slices();
@@ -327,10 +325,10 @@ uint32_t XQHash_String8(const char* text, int32_t count) {
     for (; n >= 8; n -= 8, p += 8) {
         uint32_t lo = reg ^ (static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
                              static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-        uint32_t hi = static_cast<uint32_t>(p[4]) | static_cast<uint32_t>(p[5]) << 8 | static_cast<uint32_t>(p[6]) << 16 |
-                      static_cast<uint32_t>(p[7]) << 24;
-        reg = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^
-              t[3][hi & 0xFF] ^ t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
+        uint32_t hi = static_cast<uint32_t>(p[4]) | static_cast<uint32_t>(p[5]) << 8 |
+                      static_cast<uint32_t>(p[6]) << 16 | static_cast<uint32_t>(p[7]) << 24;
+        reg = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][hi & 0xFF] ^
+              t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
     }
     for (; n != 0; --n, ++p) reg = (reg >> 8) ^ t[0][(reg ^ *p) & 0xFF];
     return reg == 0xFFFFFFFFu ? 0xFFFFFFFFu : ~reg;

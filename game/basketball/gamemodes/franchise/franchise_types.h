@@ -10,10 +10,10 @@
 #include <cstdint>
 
 #include "game/ai/coaching/coaching_types.h"
+#include "game/basketball/gamemodes/save_records.h"
 #include "game/basketball/roster/player_records.h"
 #include "game/basketball/roster/roster_index_records.h"
 #include "game/basketball/roster/team_records.h"
-#include "game/common/gamemodes/save_types.h"
 #include "game/common/globaldata/settings_records.h"
 
 struct COLLEGEDATA;
