@@ -804,3 +804,30 @@ XQFIELDLIST* XQFIELDLIST::GetOrCreateXQFieldList(uint32_t key, int32_t index) {
     }
     return CreateXQFieldList(key, index);
 }
+
+void XQFIELDLIST::FormatElements64(XQSTRING* destination, const void* value, const char16_t*) {
+    const auto* field = static_cast<const FIELD*>(value);
+    if (destination == nullptr || field == nullptr || field->Type() >= XQFIELD_TYPE_COUNT) return;
+    for (int32_t i = 0; i < field->Count(); ++i) {
+        uint64_t number = 0;
+        switch (field->Type()) {
+            case XQFIELD_S8:
+                number = static_cast<uint64_t>(int64_t{Read<int8_t>(field, i)});
+                break;
+            case XQFIELD_S16:
+                number = static_cast<uint64_t>(int64_t{Read<int16_t>(field, i)});
+                break;
+            case XQFIELD_S32:
+                number = static_cast<uint64_t>(int64_t{Read<int32_t>(field, i)});
+                break;
+            default: {
+                // Unsigned widening of narrow elements (little-endian: the low bytes), the first
+                // 8 bytes of wide ones.
+                const uint32_t width = kWidths[field->Type()];
+                std::memcpy(&number, field->Elements() + uint64_t(i) * width, width < 8 ? width : 8);
+                break;
+            }
+        }
+        XQFormat_UInt64(destination, &number, nullptr);
+    }
+}

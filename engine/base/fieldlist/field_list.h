@@ -10,6 +10,7 @@
 
 struct XQHEAPINTERFACE;
 class XQTEXT_SINK;
+class XQSTRING;
 class XQFIELDLIST;
 
 using XQDATE = int64_t;
@@ -211,6 +212,12 @@ public:
     uint32_t ToBinaryPacket(uint32_t* result, void** buffer, uint64_t* size, XQHEAPINTERFACE* heap) const;
     uint32_t FromBinaryPacket(uint32_t* result, const void* data, uint64_t size, uint32_t compression);
     uint32_t ParseBinaryPacket(const void* data, uint64_t size);
+
+    // Message-argument handler (format_argument.h) whose value is a field record: writes every
+    // element as an unsigned 64-bit number in decimal, one directly after another. Elements
+    // narrower than 8 bytes are widened (the signed types by their sign), wider ones give their
+    // first 8 bytes; a record of an unknown type writes nothing.
+    static void FormatElements64(XQSTRING* destination, const void* field, const char16_t* format);
 
     // Copies element `index` of a field into element `toIndex` of this list's field of `key`.
     void CopyElement(uint32_t* result, uint32_t key, const FIELD* field, int32_t index, int32_t toIndex);

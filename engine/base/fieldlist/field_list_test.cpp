@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/compression/compression.h"
 #include "engine/base/fieldlist/field_list_json.h"
@@ -116,6 +117,47 @@ TEST(FieldList, StringsHashesAndOwnership) {
     sized.Clear();
     EXPECT_EQ(sized.GetCount(), 0);
     EXPECT_EQ(sized.GetCapacity(), 8);
+}
+
+// Formats one field record through the message-argument handler.
+std::string Elements64(const XQFIELDLIST& list, uint32_t key) {
+    XQFORMAT_ARGUMENTS<1> arguments{XQFORMAT_ARGUMENT{list.FindField(key), XQFIELDLIST::FormatElements64}};
+    char text[256];
+    XQString_FormatToBuffer8(text, sizeof text, u"[{0}]", arguments.List());
+    return text;
+}
+
+TEST(FieldList, FormatElements64WritesEveryElementInDecimalWithoutSeparators) {
+    XQFIELDLIST list;
+    uint32_t r = 0;
+    list.SetU64(&r, K("u64"), 18446744073709551615ull, 1);  // element 0 stays 0
+    list.SetU64(&r, K("u64"), 12, 0);
+    list.SetS64(&r, K("s64"), -1, 0);
+    list.SetU8(&r, K("u8"), 255, 0);
+    list.SetU8(&r, K("u8"), 7, 1);
+    list.SetS8(&r, K("s8"), -2, 0);
+    list.SetU16(&r, K("u16"), 65535, 0);
+    list.SetU32(&r, K("u32"), 4000000000u, 0);
+    list.SetU32(&r, K("one"), 5, 0);
+    struct CASE {
+        const char* key;
+        const char* text;
+    } cases[] = {
+        {"u64", "[1218446744073709551615]"},  // 12 then 2^64 - 1, run together
+        {"s64", "[18446744073709551615]"},    // read as unsigned
+        {"u8", "[2557]"},                     // narrow elements are widened, not over-read
+        {"s8", "[18446744073709551614]"},     // signed ones by their sign
+        {"u16", "[65535]"},
+        {"u32", "[4000000000]"},
+        {"one", "[5]"},
+    };
+    for (const CASE& c : cases) EXPECT_EQ(Elements64(list, K(c.key)), c.text) << c.key;
+
+    XQFIELDLIST_FIELD none{K("empty"), XQFIELD_U64};  // a record of no elements writes nothing
+    XQFORMAT_ARGUMENTS<1> arguments{XQFORMAT_ARGUMENT{&none, XQFIELDLIST::FormatElements64}};
+    char text[16];
+    XQString_FormatToBuffer8(text, sizeof text, u"[{0}]", arguments.List());
+    EXPECT_STREQ(text, "[]");
 }
 
 TEST(FieldList, MergeKeepsExistingAndReportsWrongTypes) {

@@ -1,10 +1,12 @@
 #include "engine/base/heap/free_list_heap.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/diagnostics/debug_message.h"
+#include "engine/base/diagnostics/log.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_check.h"
 #include "host/os/debugger.h"
@@ -81,7 +83,13 @@ void WriteFreedPattern(void* start, uint64_t bytes, uint32_t file, int line) {
     for (uint64_t i = 0; i < bytes; ++i) p[i] = unit[(Addr(p + i)) & 15];
 }
 
+// Whether blocks still in use when a region goes are also written to the channel log.
+std::atomic<int> g_leakLogging{1};
+
 }  // namespace
+
+void XQHeap_SetLeakLogging(int enabled) { g_leakLogging.store(enabled != 0 ? 1 : 0, std::memory_order_relaxed); }
+int XQHeap_GetLeakLogging() { return g_leakLogging.load(std::memory_order_relaxed); }
 
 XQHEAP::XQHEAP(int lockEnabled) : XQHEAPINTERFACE(lockEnabled) {}
 
@@ -918,13 +926,20 @@ int XQHEAP::RemoveRegionRecord(REGION* region) {
                                                 XQFormatArg(mode)};
                 Report("false", "XQHEAP::RemoveRegion", 2026, u"removing memory that's still in use (L:{0}:{1} B:{2})",
                        arguments.List());
+                if (XQHeap_GetLeakLogging() != 0)
+                    XQLog_Print("xqheap", "XQHEAP::RemoveRegion", 2027, "XQHEAP",
+                                u"removing memory that's still in use (L:{0}:{1} B:{2})", arguments.List());
             }
             RemoveAllocatedNode(n);
         }
         if (n->nodeSize == 0) break;
         n = next;
     }
-    if (inUse && (heapFlags & XQHEAP_QUIET_LEAKS) == 0) host::BreakIfDebuggerAttached();
+    if (inUse && (heapFlags & XQHEAP_QUIET_LEAKS) == 0) {
+        // The leak lines reach the log before a debugger stops the process.
+        XQLog_Flush();
+        host::BreakIfDebuggerAttached();
+    }
 
     if (region->next == region) {
         regions = nullptr;
@@ -1190,4 +1205,21 @@ void* XQHEAP::NextBlock(XQHEAP_WALK* walk) {
         }
         return nullptr;
     }
+}
+
+// Every free-list heap of the ring is asked for the block's size, header included; a heap that
+// does not hold the block as an allocated block answers nothing. Only one heap can hold it, but
+// the largest answer is taken so that the walk needs no early exit.
+uint64_t XQHeap_GetBlockSize(const void* block) {
+    if (block == nullptr) return 0;
+    uint64_t largest = 0;
+    for (XQHEAPINTERFACE* h = XQHeap_GetFirstHeap(1); h != nullptr; h = XQHeap_GetNextHeap(h)) {
+        XQHEAP* heap = XQTypeCast<XQHEAP>(h);
+        if (heap == nullptr) continue;
+        XQCRITICAL_SECTION_SCOPE hold(&heap->lock);
+        if (heap->regions == nullptr || heap->_IsValidBlock(block) == 0 || heap->IsAllocatedBlock(block) == 0) continue;
+        const uint64_t withHeader = heap->GetBlockSize(block) + 16;
+        if (withHeader > largest) largest = withHeader;
+    }
+    return largest > 16 ? largest - 16 : 0;
 }

@@ -35,6 +35,11 @@ inline constexpr uint32_t XQHEAP_NODE_BAD_FREE_LINKS = 0x45D8DF52u;
 
 struct XQFORMAT_ARGUMENT_LIST;
 
+// The heap-leak log switch (default on): while on, every block still in use when a region is
+// removed is also written to the channel log "XQHEAP", besides its assert report.
+void XQHeap_SetLeakLogging(int enabled);
+int XQHeap_GetLeakLogging();
+
 class XQHEAP : public XQHEAPINTERFACE {
 public:
     static constexpr uint32_t TYPE_ID = 0xDEBE7899u;

@@ -7,11 +7,18 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/base/atomic/string/format.h"
+#include "engine/base/diagnostics/assert_dispatcher.h"
+#include "engine/base/diagnostics/log.h"
+#include "engine/base/diagnostics/message_manager.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/stream/string_table.h"
 
 namespace {
 
@@ -526,6 +533,132 @@ TEST(FreeListHeapGrowth, GlobalAndTemporaryHeapsAreFreeListHeaps) {
     void* scratch = XQHeap_Allocate(temp, 100, 0, 0, 1, __LINE__, 0);
     EXPECT_EQ(temp->GetBlockMode(scratch), 5);
     XQHeap_Free(scratch);
+}
+
+// Records the assert reports (seen first, before any handler may silence a repeat) and the log
+// lines raised while it is installed.
+class LeakWitness : public XQASSERT_OVERRIDE_FUNCTION {
+public:
+    static constexpr uint32_t TYPE_ID = XQHash_Const8("LeakWitness");
+    XQBASECLASS_TYPE_OPERATIONS(LeakWitness, XQASSERT_OVERRIDE_FUNCTION);
+    class LINES : public XQDEBUGMESSAGE_LINE_OBSERVER {
+    public:
+        uint32_t* ObserveLine(uint32_t* result, const char* line, uint64_t length) override {
+            std::lock_guard<std::mutex> hold(mutex);
+            lines.emplace_back(line, length);
+            *result = XQHash_Const8("SUCCESS");
+            return result;
+        }
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    LeakWitness() {
+        XQAssert_GetStandardErrorLog()->Unlink();
+        XQASSERT_DISPATCHER::Get()->AddOverrideFunction(this, 1);
+        XQDEBUGMESSAGE_GLOBAL::Get()->AddLineObserver(&log);
+        XQLog_Flush();
+        Lines();
+    }
+    ~LeakWitness() override {
+        log.Unlink();
+        Unlink();
+        XQASSERT_DISPATCHER::Get()->AddLogFunction(XQAssert_GetStandardErrorLog(), 0);
+    }
+    int Override(int, uint64_t, const char*, const char* subchannel, const char* function, const char*, const char*,
+                 int line, const char16_t* message, XQFORMAT_ARGUMENT_LIST* arguments) override {
+        char text[256];
+        XQString_FormatToBuffer8(text, sizeof text, message, arguments);
+        reports.push_back(std::string(subchannel) + "|" + function + "|" + std::to_string(line) + "|" + text);
+        return 0;
+    }
+    // Lines of the channel log "XQHEAP" so far, without their time and identity fields.
+    std::vector<std::string> Lines() {
+        std::lock_guard<std::mutex> hold(log.mutex);
+        std::vector<std::string> out;
+        for (const std::string& line : log.lines) {
+            size_t at = 0;
+            for (int i = 0; i < 4 && at != std::string::npos; ++i) at = line.find("@@", at + 2);
+            if (at != std::string::npos && line.find("@@XQHEAP@@") != std::string::npos)
+                out.push_back(line.substr(at + 2));
+        }
+        log.lines.clear();
+        return out;
+    }
+    std::vector<std::string> reports;
+    LINES log;
+};
+
+TEST(FreeListHeapLeaks, RemovingARegionReportsLogsAndFlushesEveryBlockStillInUse) {
+    const uint32_t file = XQStringTable_GetGlobal()->AddString8("leaky_module.cpp")->Hash;
+    const std::string leak = "removing memory that's still in use (L:leaky_module.cpp:77 B:5)";
+    struct CASE {
+        uint8_t flags;
+        int leakLogging;
+        size_t reports;
+        size_t lines;
+    } cases[] = {
+        {0, 1, 2, 2},                   // both blocks: assert report and log line each
+        {0, 0, 2, 0},                   // the switch off: reports only
+        {XQHEAP_QUIET_LEAKS, 1, 0, 0},  // a quiet heap says nothing
+    };
+    for (const CASE& c : cases) {
+        alignas(64) static uint8_t buffer[8192];
+        XQHEAP heap(0, nullptr, "leaky");
+        heap.heapFlags = static_cast<uint8_t>(heap.heapFlags | c.flags);
+        ASSERT_EQ(heap.AddRegion(buffer, sizeof buffer, 1, __LINE__, 0, nullptr), 1);
+        ASSERT_NE(XQHeap_Allocate(&heap, 100, 0, 5, file, 77, 0), nullptr);
+        void* freed = XQHeap_Allocate(&heap, 40, 0, 5, file, 78, 0);
+        ASSERT_NE(XQHeap_Allocate(&heap, 200, 0, 5, file, 77, 0), nullptr);
+        XQHeap_Free(freed);
+
+        LeakWitness witness;
+        XQHeap_SetLeakLogging(c.leakLogging);
+        EXPECT_EQ(heap.RemoveRegion(buffer, 1, __LINE__), 0);
+        XQHeap_SetLeakLogging(1);
+        // No flush here: the heap flushed the log before it would signal a debugger.
+        std::vector<std::string> lines = witness.Lines();
+        EXPECT_EQ(heap.regions, nullptr);
+        EXPECT_EQ(heap.GetAllocatedBlockCount(), 0u);
+        EXPECT_EQ(heap.GetManagedBytes(), 0u);
+        ASSERT_EQ(witness.reports.size(), c.reports);
+        for (const std::string& report : witness.reports) EXPECT_EQ(report, "XQHEAP|XQHEAP::RemoveRegion|2026|" + leak);
+        ASSERT_EQ(lines.size(), c.lines);
+        for (const std::string& line : lines)
+            EXPECT_EQ(line, "xqheap@@XQHEAP::RemoveRegion@@2027@@XQHEAP@@" + leak + "\n");
+    }
+}
+
+TEST(FreeListHeapBlockSize, UsableSizeOfAnyFreeListHeapsBlock) {
+    EXPECT_EQ(XQHeap_GetBlockSize(nullptr), 0u);
+    alignas(64) static uint8_t buffer[16384];
+    XQHEAP heap(32, nullptr, "sized");  // with a trailer: the size is still the one asked for
+    heap.fillLevel = 2;
+    heap.heapFlags |= XQHEAP_QUIET_LEAKS;
+    ASSERT_EQ(heap.AddRegion(buffer, sizeof buffer, 1, __LINE__, 0, nullptr), 1);
+    for (uint64_t size : {1ull, 15ull, 16ull, 100ull, 1000ull}) {
+        void* block = XQHeap_Allocate(&heap, size, 0, 0, 1, __LINE__, 0);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(XQHeap_GetBlockSize(block), size);
+        XQHeap_Free(block);
+        EXPECT_EQ(XQHeap_GetBlockSize(block), 0u) << "a freed block belongs to no one";
+    }
+    void* block = XQHeap_Allocate(&heap, 500, 0, 0, 1, __LINE__, 0);
+    ASSERT_EQ(XQHeap_Trim(&heap, block, block, 120, 1, __LINE__), block);
+    EXPECT_EQ(XQHeap_GetBlockSize(block), 120u);
+    EXPECT_EQ(XQHeap_GetBlockSize(static_cast<uint8_t*>(block) + 16), 0u);  // inside a block
+    int onTheStack = 0;
+    EXPECT_EQ(XQHeap_GetBlockSize(&onTheStack), 0u);
+
+    void* global = XQHeap_AllocateDefault(3000, 1, __LINE__, 0, 0);
+    ASSERT_NE(global, nullptr);
+    EXPECT_EQ(XQHeap_GetBlockSize(global), 3000u);
+    XQHeap_Free(global);
+    void* system = XQHeap_Allocate(XQHeap_GetSystemAllocatorHeap(), 64, 0, 0, 1, __LINE__, 0);
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(XQHeap_GetBlockSize(system), 0u);  // not a free-list heap
+    XQHeap_Free(system);
+    XQHeap_Free(block);
+    heap.RemoveRegion(buffer, 1, __LINE__);
 }
 
 }  // namespace

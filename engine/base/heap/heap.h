@@ -37,6 +37,9 @@ void XQHeap_FreeIn(XQHEAPINTERFACE* heap, void* block, uint32_t fileHash, int li
 void XQHeap_FreeEx(void* block, uint32_t fileHash, int line);
 void XQHeap_Free(void* block);
 XQHEAPINTERFACE* XQHeap_GetOwner(const void* block);
+// Usable size in bytes of an allocated block of any free-list heap of the process (the size it
+// was allocated or last resized with); 0 for null or a block no free-list heap holds.
+uint64_t XQHeap_GetBlockSize(const void* block);
 
 // The process-wide global heap, the temporary heap and the heap over the C allocator.
 XQHEAPINTERFACE* get_global_heap();

@@ -74,11 +74,6 @@ uint32_t Utf16ToUtf8(const char16_t* text, int32_t length, char* out, bool upper
     return static_cast<uint32_t>(p - out);
 }
 
-const char* ResolveGlobal(uint32_t hash) {
-    XQSTRING_TABLE* table = XQStringTable_GetGlobal();
-    return table != nullptr && table->LookupsEnabled ? table->Lookup(hash) : nullptr;
-}
-
 XQSTRING_TABLE* g_global = nullptr;
 
 }  // namespace
@@ -698,6 +693,12 @@ XQSTRING_TABLE* XQStringTable_GetGlobal() {
         }
     }
     g_global = table;
-    XQFormat_SetNameHashResolver(ResolveGlobal);
+    XQFormat_SetNameHashResolver(XQStringTable_FindText);
     return table;
+}
+
+const char* XQStringTable_FindText(uint32_t hash) {
+    XQSTRING_TABLE* table = XQStringTable_GetGlobal();
+    const char* text = table != nullptr && table->LookupsEnabled ? table->Lookup(hash) : nullptr;
+    return text != nullptr ? text : "";
 }

@@ -144,3 +144,7 @@ private:
 // The shared table, created on first use and registered in the object directory; it also
 // answers the formatter's name-hash look-ups.
 XQSTRING_TABLE* XQStringTable_GetGlobal();
+// The text registered for a name hash in the shared table (created on first use): a preferred
+// entry first, else the first found; the empty text when the hash is unknown or look-ups are
+// off. The formatter's name-hash handler prints this text.
+const char* XQStringTable_FindText(uint32_t hash);

@@ -196,4 +196,29 @@ TEST(StringTable, LoadFileAndTheSharedTable) {
     std::remove(path.c_str());
 }
 
+TEST(StringTable, FindTextInTheSharedTable) {
+    XQSTRING_TABLE* global = XQStringTable_GetGlobal();
+    ASSERT_NE(global, nullptr);
+    ASSERT_NE(global->AddString8("FIND_TEXT_KNOWN"), nullptr);
+    EXPECT_STREQ(XQStringTable_FindText(XQHash_String8("FIND_TEXT_KNOWN")), "FIND_TEXT_KNOWN");
+    EXPECT_STREQ(XQStringTable_FindText(XQHash_String8("FIND_TEXT_NEVER_ADDED")), "");
+
+    // Two texts under one hash: the preferred one wins whatever the order of adding.
+    const uint32_t shared = 0x5EEDF00Du, reversed = 0x5EEDF00Eu;
+    ASSERT_NE(global->AddEntry("ordinary", 8, 0, shared), nullptr);
+    ASSERT_NE(global->AddEntry("chosen", 6, 1, shared), nullptr);
+    ASSERT_NE(global->AddEntry("chosen", 6, 1, reversed), nullptr);
+    ASSERT_NE(global->AddEntry("ordinary", 8, 0, reversed), nullptr);
+    EXPECT_STREQ(XQStringTable_FindText(shared), "chosen");
+    EXPECT_STREQ(XQStringTable_FindText(reversed), "chosen");
+
+    // The formatter's name-hash handler prints the same text, and its own form when unknown.
+    uint32_t known = XQHash_String8("FIND_TEXT_KNOWN"), unknown = 0x0BADC0DEu;
+    XQFORMAT_ARGUMENTS<2> arguments{XQFORMAT_ARGUMENT{&known, XQFormat_NameHash},
+                                    XQFORMAT_ARGUMENT{&unknown, XQFormat_NameHash}};
+    char text[128];
+    XQString_FormatToBuffer8(text, sizeof text, u"{0} {1} {0}", arguments.List());
+    EXPECT_STREQ(text, "FIND_TEXT_KNOWN <crc>0badc0de</crc> FIND_TEXT_KNOWN");
+}
+
 }  // namespace
