@@ -10,6 +10,7 @@
 #include "engine/base/heap/free_list_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
+#include "engine/base/support/intrusive_list.h"
 
 namespace {
 
@@ -18,6 +19,9 @@ constexpr uint32_t kDirectoryKey = 0x5BD889FBu;
 
 thread_local int32_t t_insideDispatcher = 0;
 
+using HANDLERS =
+    XQINTRUSIVE_LIST<XQASSERT_HANDLER_NODE, &XQASSERT_HANDLER_NODE::previous, &XQASSERT_HANDLER_NODE::next>;
+
 template <class Node>
 void Link(XQASSERT_HANDLER_NODE* sentinel, Node* node, int atFront) {
     if (node == nullptr || node->IsLinked()) return;
@@ -25,21 +29,15 @@ void Link(XQASSERT_HANDLER_NODE* sentinel, Node* node, int atFront) {
     for (XQASSERT_HANDLER_NODE* n = sentinel->next; n != sentinel; n = n->next) {
         if (n->TypeId() == id) return;
     }
-    XQASSERT_HANDLER_NODE* before = atFront ? sentinel->next : sentinel;
-    node->next = before;
-    node->previous = before->previous;
-    before->previous->next = node;
-    before->previous = node;
+    if (atFront)
+        HANDLERS::PushFront(sentinel, node);
+    else
+        HANDLERS::PushBack(sentinel, node);
 }
 
 }  // namespace
 
-void XQASSERT_HANDLER_NODE::Unlink() {
-    previous->next = next;
-    next->previous = previous;
-    previous = this;
-    next = this;
-}
+void XQASSERT_HANDLER_NODE::Unlink() { HANDLERS::Unlink(this); }
 
 void XQASSERT_DISPLAY_FUNCTION::Format(XQSTRING*, int, uint64_t, const char*, const char*, const char*, const char*,
                                        const char*, int, const char16_t*, XQFORMAT_ARGUMENT_LIST*) {}

@@ -15,12 +15,16 @@
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_writer.h"
 #include "engine/base/stream/string_builder.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/support/text_sink.h"
 #include "engine/base/system/clock.h"
 #include "engine/base/system/system.h"
 #include "engine/base/threads/thread.h"
 
 namespace {
+
+using PLUGINS = XQINTRUSIVE_LIST<XQDEBUGMESSAGE_XQASSERT_PLUGIN, &XQDEBUGMESSAGE_XQASSERT_PLUGIN::previous,
+                                 &XQDEBUGMESSAGE_XQASSERT_PLUGIN::next>;
 
 constexpr uint32_t kFileTag = XQHash_Const8("xqdebugmessage_global_xqassert");
 constexpr uint32_t kSuccess = XQHash_Const8("SUCCESS");
@@ -84,18 +88,13 @@ void XQDEBUGMESSAGE_XQASSERT_PLUGIN::Register() {
     XQDEBUGMESSAGE_XQASSERT_PLUGIN* head = PluginList();
     if (head == nullptr || head == this || next != this) return;
     XQCRITICAL_SECTION_SCOPE scope(PluginLock());
-    next = head;
-    previous = head->previous;
-    head->previous->next = this;
-    head->previous = this;
+    PLUGINS::PushBack(head, this);
 }
 
 void XQDEBUGMESSAGE_XQASSERT_PLUGIN::Unregister() {
     if (next == this) return;
     XQCRITICAL_SECTION_SCOPE scope(PluginLock());
-    previous->next = next;
-    next->previous = previous;
-    previous = next = this;
+    PLUGINS::Unlink(this);
 }
 
 // ---------------------------------------------------------------------------------------------

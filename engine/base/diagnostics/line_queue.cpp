@@ -2,8 +2,11 @@
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/support/intrusive_list.h"
 
 namespace {
+
+using LINES = XQINTRUSIVE_LIST<XQLINE_QUEUE::NODE, &XQLINE_QUEUE::NODE::previous, &XQLINE_QUEUE::NODE::next>;
 
 constexpr uint32_t kFileTag = XQHash_Const8("xqline_queue");
 constexpr uint32_t kSuccess = XQHash_Const8("SUCCESS");
@@ -15,7 +18,7 @@ XQLINE_QUEUE::XQLINE_QUEUE(XQHEAPINTERFACE* heap) : heap_(heap) {
     XQCriticalSection_Init(&lock_, 1);
     head_.text = nullptr;
     head_.length = 0;
-    head_.previous = head_.next = &head_;
+    LINES::Init(&head_);
 }
 
 XQLINE_QUEUE::~XQLINE_QUEUE() {
@@ -37,10 +40,7 @@ uint32_t XQLINE_QUEUE::Push(char* text, uint64_t length) {
     node->text = text;
     node->length = length;
     XQCRITICAL_SECTION_SCOPE scope(&lock_);
-    node->next = head_.next;
-    node->previous = &head_;
-    head_.next->previous = node;
-    head_.next = node;
+    LINES::PushFront(&head_, node);
     uint32_t pending = pending_.fetch_add(1) + 1;
     if (pending > mostPending_.load()) mostPending_.store(pending);
     return kSuccess;
@@ -50,8 +50,7 @@ XQLINE_QUEUE::NODE* XQLINE_QUEUE::TakeOldest() {
     XQCRITICAL_SECTION_SCOPE scope(&lock_);
     NODE* node = head_.previous;
     if (node == &head_) return nullptr;
-    node->previous->next = node->next;
-    node->next->previous = node->previous;
+    LINES::Unlink(node);
     pending_.fetch_sub(1);
     return node;
 }
@@ -64,7 +63,7 @@ void XQLINE_QUEUE::Release(NODE* node) {
 
 bool XQLINE_QUEUE::IsEmpty() {
     XQCRITICAL_SECTION_SCOPE scope(&lock_);
-    return head_.next == &head_;
+    return LINES::IsEmpty(&head_);
 }
 
 void XQLINE_QUEUE::Clear() {

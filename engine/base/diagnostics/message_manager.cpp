@@ -9,9 +9,13 @@
 #include "engine/base/diagnostics/report_message_assert.h"
 #include "engine/base/featurecode/feature_codes.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/system/system.h"
 
 namespace {
+
+using SINKS =
+    XQINTRUSIVE_LIST<XQDEBUGMESSAGE_SINK_NODE, &XQDEBUGMESSAGE_SINK_NODE::previous, &XQDEBUGMESSAGE_SINK_NODE::next>;
 
 constexpr uint32_t kFileTag = XQHash_Const8("xqdebugmessage_global");
 constexpr uint32_t kSuccess = XQHash_Const8("SUCCESS");
@@ -116,9 +120,7 @@ XQDEBUGMESSAGE_SINK_NODE::~XQDEBUGMESSAGE_SINK_NODE() { Unlink(); }
 void XQDEBUGMESSAGE_SINK_NODE::Unlink() {
     XQDEBUGMESSAGE_GLOBAL* owner = manager;
     if (owner != nullptr) XQCriticalSection_Enter(&owner->sinkLock_);
-    previous->next = next;
-    next->previous = previous;
-    previous = next = this;
+    SINKS::Unlink(this);
     if (owner != nullptr) XQCriticalSection_Leave(&owner->sinkLock_);
 }
 
@@ -220,10 +222,7 @@ uint32_t XQDEBUGMESSAGE_GLOBAL::LinkSink(XQDEBUGMESSAGE_SINK_NODE* head, XQDEBUG
     node->Unlink();
     XQCRITICAL_SECTION_SCOPE scope(&sinkLock_);
     node->manager = this;
-    node->next = head;
-    node->previous = head->previous;
-    head->previous->next = node;
-    head->previous = node;
+    SINKS::PushBack(head, node);
     return kSuccess;
 }
 

@@ -5,10 +5,14 @@
 #include "engine/base/boot/network.h"
 #include "engine/base/diagnostics/assert_dispatcher.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/system/clock.h"
 #include "engine/base/system/system.h"
 
 namespace {
+
+using HANDLERS = XQINTRUSIVE_LIST<XQREPORTMESSAGE_GLOBAL::HANDLER, &XQREPORTMESSAGE_GLOBAL::HANDLER::previous,
+                                  &XQREPORTMESSAGE_GLOBAL::HANDLER::next>;
 
 constexpr uint32_t kFileTag = XQHash_Const8("xqreportmessage_global");
 constexpr uint32_t kSuccess = XQHash_Const8("SUCCESS");
@@ -31,9 +35,7 @@ void XQREPORTMESSAGE_GLOBAL::HANDLER::OnReport(uint32_t* result, const void*, ui
 void XQREPORTMESSAGE_GLOBAL::HANDLER::Unlink() {
     XQREPORTMESSAGE_GLOBAL* owner = sender;
     if (owner != nullptr) XQCriticalSection_Enter(&owner->handlerLock_);
-    previous->next = next;
-    next->previous = previous;
-    previous = next = this;
+    HANDLERS::Unlink(this);
     sender = nullptr;
     if (owner != nullptr) XQCriticalSection_Leave(&owner->handlerLock_);
 }
@@ -110,10 +112,7 @@ uint32_t* XQREPORTMESSAGE_GLOBAL::AddHandler(uint32_t* result, HANDLER* handler)
     handler->Unlink();
     XQCRITICAL_SECTION_SCOPE scope(&handlerLock_);
     handler->sender = this;
-    handler->next = &handlers_;
-    handler->previous = handlers_.previous;
-    handlers_.previous->next = handler;
-    handlers_.previous = handler;
+    HANDLERS::PushBack(&handlers_, handler);
     return result;
 }
 
