@@ -28,6 +28,15 @@ if(FULLCOURT_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# ThreadSanitizer. The engine's lock words tell it when they are taken and released (through its
+# annotation interface, compiled in only here), so it sees their ordering and reports inversions.
+if(FULLCOURT_TSAN)
+  if(FULLCOURT_SANITIZE)
+    message(FATAL_ERROR "FULLCOURT_TSAN cannot be combined with FULLCOURT_SANITIZE")
+  endif()
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
 
 # fc_library(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # Globs every .cpp/.h below the calling folder into a static library; every *_test.cpp goes

@@ -1,5 +1,7 @@
 #include "engine/base/threads/critical_section.h"
 
+#include <atomic>
+
 namespace xqcritical_section_detail {
 
 // Locks are taken on every allocation: the kernel id is asked once per thread.
@@ -13,37 +15,39 @@ uint32_t AskThreadId() {
 
 }  // namespace xqcritical_section_detail
 
-void XQLockWord_AcquireSlow(std::atomic<uint32_t>* word, uint32_t spinRounds, uint32_t maxBackoff) {
+void XQLockWord_AcquireSlow(XQLOCK_WORD* word, uint32_t spinRounds, uint32_t maxBackoff) {
     uint32_t backoff = 1;
     for (uint32_t i = 0; i < spinRounds; i += backoff) {
 #if defined(__x86_64__) || defined(__i386__)
         for (uint32_t j = 0; j < backoff; ++j) __builtin_ia32_pause();
 #endif
         uint32_t expected = 0;
-        if (word->load(std::memory_order_relaxed) == 0 &&
-            word->compare_exchange_weak(expected, 1, std::memory_order_acquire, std::memory_order_relaxed))
+        if (__atomic_load_n(&word->Value, __ATOMIC_RELAXED) == 0 &&
+            __atomic_compare_exchange_n(&word->Value, &expected, 1u, true, __ATOMIC_ACQUIRE, __ATOMIC_RELAXED))
             return;
         if (backoff < maxBackoff) backoff *= 2;
     }
     // A word of 2 tells the holder to wake a sleeper when it releases.
-    while (word->exchange(2, std::memory_order_acquire) != 0) word->wait(2, std::memory_order_relaxed);
+    std::atomic_ref<uint32_t> value(word->Value);
+    while (value.exchange(2, std::memory_order_acquire) != 0) value.wait(2, std::memory_order_relaxed);
 }
 
-void XQLockWord_WakeWaiter(std::atomic<uint32_t>* word) { word->notify_one(); }
+void XQLockWord_WakeWaiter(XQLOCK_WORD* word) { std::atomic_ref<uint32_t>(word->Value).notify_one(); }
 
 namespace {
 
 using xqcritical_section_detail::ThreadId;
 
 inline bool TryLockWord(XQCRITICAL_SECTION* lock) { return XQLockWord_TryAcquire(&lock->state); }
+using xqcritical_section_detail::SetOwner;
 
 }  // namespace
 
 uint32_t XQCriticalSection_CurrentThreadId() { return ThreadId(); }
 
 XQCRITICAL_SECTION* XQCriticalSection_Init(XQCRITICAL_SECTION* lock, int enabled) {
-    lock->state.store(0, std::memory_order_relaxed);
-    lock->owner.store(XQCRITICAL_SECTION_NO_OWNER, std::memory_order_relaxed);
+    XQLockWord_Init(&lock->state);
+    SetOwner(lock, XQCRITICAL_SECTION_NO_OWNER);
     lock->count = 0;
     lock->spinCount = 0;
     lock->enabled = enabled != 0 ? 1u : 0u;
@@ -52,16 +56,17 @@ XQCRITICAL_SECTION* XQCriticalSection_Init(XQCRITICAL_SECTION* lock, int enabled
 
 void XQCriticalSection_Destroy(XQCRITICAL_SECTION* lock) {
     if (!lock->enabled) return;
-    if (lock->owner.load(std::memory_order_relaxed) == ThreadId()) XQCriticalSection_Leave(lock);
+    if (XQCriticalSection_Owner(lock) == ThreadId()) XQCriticalSection_Leave(lock);
     lock->enabled = 0;
+    XQLockWord_Destroy(&lock->state);
 }
 
 int XQCriticalSection_TryEnter(XQCRITICAL_SECTION* lock) {
     if (!lock->enabled) return 1;
     const uint32_t self = ThreadId();
-    if (lock->owner.load(std::memory_order_relaxed) != self && !TryLockWord(lock)) return 0;
+    if (XQCriticalSection_Owner(lock) != self && !TryLockWord(lock)) return 0;
     ++lock->count;
-    lock->owner.store(self, std::memory_order_relaxed);
+    SetOwner(lock, self);
     return 1;
 }
 
@@ -72,5 +77,5 @@ int XQCriticalSection_SetSpinCount(XQCRITICAL_SECTION* lock, int spinCount) {
 }
 
 bool XQCriticalSection_IsOwnedByCaller(const XQCRITICAL_SECTION* lock) {
-    return lock->enabled && lock->owner.load(std::memory_order_relaxed) == ThreadId();
+    return lock->enabled && XQCriticalSection_Owner(lock) == ThreadId();
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -32,7 +33,7 @@ TEST(CriticalSection, DisabledLockIsANoOpThatReportsSuccess) {
     EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
     EXPECT_EQ(LeaveFromOtherThread(&lock), 1);
     EXPECT_EQ(TryEnterFromOtherThread(&lock), 1);
-    EXPECT_EQ(lock.owner.load(), XQCRITICAL_SECTION_NO_OWNER);
+    EXPECT_EQ(XQCriticalSection_Owner(&lock), XQCRITICAL_SECTION_NO_OWNER);
     XQCriticalSection_Destroy(&lock);
     EXPECT_EQ(lock.enabled, 0u);
 }
@@ -55,14 +56,14 @@ TEST(CriticalSection, RecursiveHoldTracksOwnerAndCount) {
     XQCriticalSection_Enter(&lock);
     EXPECT_EQ(lock.count, 2u);
     EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
-    EXPECT_EQ(lock.owner.load(), XQCriticalSection_CurrentThreadId());
+    EXPECT_EQ(XQCriticalSection_Owner(&lock), XQCriticalSection_CurrentThreadId());
     EXPECT_TRUE(XQCriticalSection_IsOwnedByCaller(&lock));
     EXPECT_EQ(TryEnterFromOtherThread(&lock), 0);
     // A leave by a thread that does not hold the lock changes nothing.
     EXPECT_EQ(LeaveFromOtherThread(&lock), 0);
     EXPECT_EQ(lock.count, 1u);
     EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
-    EXPECT_EQ(lock.owner.load(), XQCRITICAL_SECTION_NO_OWNER);
+    EXPECT_EQ(XQCriticalSection_Owner(&lock), XQCRITICAL_SECTION_NO_OWNER);
     EXPECT_EQ(lock.count, 0u);
     EXPECT_EQ(TryEnterFromOtherThread(&lock), 1);
     XQCriticalSection_Destroy(&lock);
@@ -74,7 +75,7 @@ TEST(CriticalSection, DestroyByOwnerReleasesOneLevelAndSecondDestroyIsHarmless) 
     XQCriticalSection_Enter(&lock);
     XQCriticalSection_Destroy(&lock);
     EXPECT_EQ(lock.enabled, 0u);
-    EXPECT_EQ(lock.owner.load(), XQCRITICAL_SECTION_NO_OWNER);
+    EXPECT_EQ(XQCriticalSection_Owner(&lock), XQCRITICAL_SECTION_NO_OWNER);
     XQCriticalSection_Destroy(&lock);
     EXPECT_EQ(XQCriticalSection_Enter(&lock), 1);  // now disabled
 }
@@ -126,6 +127,31 @@ TEST(CriticalSection, WaiterSleepsUntilALongHoldEnds) {
     EXPECT_EQ(XQCriticalSection_TryEnter(&lock), 1);  // free again after both left
     EXPECT_EQ(XQCriticalSection_Leave(&lock), 1);
     XQCriticalSection_Destroy(&lock);
+}
+
+// The ThreadSanitizer build sees the engine's locks as locks: a thread that takes two of them in
+// one order and later in the other is reported as a lock-order inversion (a potential deadlock).
+// The report ends the child process that makes it.
+TEST(CriticalSectionDeathTest, ThreadSanitizerReportsALockOrderInversion) {
+    if (!XQ_THREAD_SANITIZER) GTEST_SKIP() << "only the ThreadSanitizer build (tsan preset) checks lock order";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            XQCRITICAL_SECTION first;
+            XQCRITICAL_SECTION second;
+            XQCriticalSection_Init(&first, 1);
+            XQCriticalSection_Init(&second, 1);
+            XQCriticalSection_Enter(&first);
+            XQCriticalSection_Enter(&second);
+            XQCriticalSection_Leave(&second);
+            XQCriticalSection_Leave(&first);
+            XQCriticalSection_Enter(&second);
+            XQCriticalSection_Enter(&first);
+            XQCriticalSection_Leave(&first);
+            XQCriticalSection_Leave(&second);
+            std::_Exit(0);
+        },
+        [](int) { return true; }, "lock-order-inversion");
 }
 
 }  // namespace

@@ -531,6 +531,7 @@ int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC*
     XQEvent_Create(&pool->WorkEvent, 0);
     XQEvent_Reset(&pool->WorkEvent);
     pool->Lock.SpinCount = 1024;
+    XQLockWord_Init(&pool->Lock.Word);
     EnterPoolLock(pool);
     pool->Workers = workers;
     pool->WorkerCount = count;
@@ -618,6 +619,7 @@ void XQJobPool_Stop(XQJOBPOOL* pool) {
     pool->Overflow = nullptr;
     pool->OverflowCount = 0;
     XQEvent_Destroy(&pool->WorkEvent);
+    XQLockWord_Destroy(&pool->Lock.Word);
 }
 
 // ---- the job system ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/base/threads/critical_section.h"
 #include "engine/base/threads/thread.h"
 #include "engine/base/threads/thread_event.h"
 
@@ -109,7 +110,7 @@ public:
 // few pointer updates. It shares its cache line with the queue, which a holder then fetches in
 // one go.
 struct XQJOBPOOL_LOCK {
-    std::atomic<uint32_t> Word{0};
+    XQLOCK_WORD Word;
     uint32_t SpinCount = 1024;  // pause rounds of a contended enter before it sleeps (a word of 2 then)
 };
 
