@@ -8,26 +8,20 @@
 void XQNETWORK::MODE_LISTENER::Unlink() {
     if (owner != nullptr) {
         XQCRITICAL_SECTION_SCOPE scope(&owner->modeLock_);
-        previous->next = next;
-        next->previous = previous;
-        previous = next = this;
+        MODE_LISTENERS::Unlink(this);
+    } else {
+        MODE_LISTENERS::Unlink(this);
     }
-    previous->next = next;
-    next->previous = previous;
-    previous = next = this;
     owner = nullptr;
 }
 
 void XQNETWORK::STATE_LISTENER::Unlink() {
     if (owner != nullptr) {
         XQCRITICAL_SECTION_SCOPE scope(&owner->stateLock_);
-        previous->next = next;
-        next->previous = previous;
-        previous = next = this;
+        STATE_LISTENERS::Unlink(this);
+    } else {
+        STATE_LISTENERS::Unlink(this);
     }
-    previous->next = next;
-    next->previous = previous;
-    previous = next = this;
     owner = nullptr;
 }
 
@@ -42,7 +36,7 @@ XQNETWORK::~XQNETWORK() {
     error_ = XQNETWORK_SHUT_DOWN;
     {
         XQCRITICAL_SECTION_SCOPE scope(&stateLock_);
-        while (stateListeners_.next != &stateListeners_) {
+        while (STATE_LISTENERS::IsLinked(&stateListeners_)) {
             STATE_LISTENER* node = stateListeners_.next;
             node->owner = nullptr;
             node->Unlink();
@@ -50,7 +44,7 @@ XQNETWORK::~XQNETWORK() {
     }
     {
         XQCRITICAL_SECTION_SCOPE scope(&modeLock_);
-        while (modeListeners_.next != &modeListeners_) {
+        while (MODE_LISTENERS::IsLinked(&modeListeners_)) {
             MODE_LISTENER* node = modeListeners_.next;
             node->owner = nullptr;
             node->Unlink();
@@ -63,10 +57,7 @@ XQNETWORK::~XQNETWORK() {
 uint32_t XQNETWORK::AddModeListener(uint32_t* result, MODE_LISTENER* node) {
     XQCRITICAL_SECTION_SCOPE scope(&modeLock_);
     if (node->IsLinked()) node->Unlink();
-    node->previous = modeListeners_.previous;
-    node->next = &modeListeners_;
-    modeListeners_.previous->next = node;
-    modeListeners_.previous = node;
+    MODE_LISTENERS::PushBack(&modeListeners_, node);
     node->owner = this;
     return *result = XQNETWORK_SUCCESS;
 }
@@ -74,19 +65,14 @@ uint32_t XQNETWORK::AddModeListener(uint32_t* result, MODE_LISTENER* node) {
 uint32_t XQNETWORK::AddStateListener(uint32_t* result, STATE_LISTENER* node) {
     XQCRITICAL_SECTION_SCOPE scope(&stateLock_);
     if (node->IsLinked()) node->Unlink();
-    node->previous = stateListeners_.previous;
-    node->next = &stateListeners_;
-    stateListeners_.previous->next = node;
-    stateListeners_.previous = node;
+    STATE_LISTENERS::PushBack(&stateListeners_, node);
     node->owner = this;
     return *result = XQNETWORK_SUCCESS;
 }
 
 uint32_t XQNETWORK::RemoveStateListener(uint32_t* result, STATE_LISTENER* node) {
     XQCRITICAL_SECTION_SCOPE scope(&stateLock_);
-    node->previous->next = node->next;
-    node->next->previous = node->previous;
-    node->previous = node->next = node;
+    STATE_LISTENERS::Unlink(node);
     node->owner = nullptr;
     return *result = XQNETWORK_SUCCESS;
 }

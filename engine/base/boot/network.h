@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/threads/critical_section.h"
 #include "engine/base/typeid/base_class.h"
 
@@ -98,6 +99,9 @@ protected:
     virtual uint32_t FindLocalAddress() = 0;
 
 private:
+    using MODE_LISTENERS = XQINTRUSIVE_LIST<MODE_LISTENER, &MODE_LISTENER::previous, &MODE_LISTENER::next>;
+    using STATE_LISTENERS = XQINTRUSIVE_LIST<STATE_LISTENER, &STATE_LISTENER::previous, &STATE_LISTENER::next>;
+
     class MODE_HEAD : public MODE_LISTENER {
     public:
         void Notify(uint32_t) override {}

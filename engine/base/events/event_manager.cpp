@@ -165,18 +165,13 @@ XQEVENT_MANAGER::LIST_HEAD::~LIST_HEAD() {
     HANDLER* h = next;
     while (h != this) {
         HANDLER* n = h->next;
-        h->previous = h->next = h;
+        HANDLERS::Init(h);
         h = n;
     }
-    previous = next = this;
+    HANDLERS::Init(this);
 }
 
-void XQEVENT_MANAGER::LIST_HEAD::Append(HANDLER* handler) {
-    handler->previous = previous;
-    handler->next = this;
-    previous->next = handler;
-    previous = handler;
-}
+void XQEVENT_MANAGER::LIST_HEAD::Append(HANDLER* handler) { HANDLERS::PushBack(this, handler); }
 
 // ---------------------------------------------------------------------------------------------
 // Manager
@@ -287,9 +282,7 @@ void XQEVENT_MANAGER::Unregister(HANDLER* handler) {
     XQCRITICAL_SECTION_SCOPE eventScope(&event->lock);
     for (WALK* walk = event->walks; walk != nullptr; walk = walk->outer)
         if (walk->next == handler) walk->next = handler->next;
-    handler->previous->next = handler->next;
-    handler->next->previous = handler->previous;
-    handler->previous = handler->next = handler;
+    HANDLERS::Unlink(handler);
 }
 
 uint32_t XQEVENT_MANAGER::DispatchEvent(EVENT* node, uint32_t category, uint32_t event, XQFIELDLIST* payload,

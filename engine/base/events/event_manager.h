@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/threads/critical_section.h"
 #include "engine/base/typeid/base_class.h"
 
@@ -61,6 +62,10 @@ public:
         uint32_t identifier;
     };
 
+private:
+    using HANDLERS = XQINTRUSIVE_LIST<HANDLER, &HANDLER::previous, &HANDLER::next>;
+
+public:
     // Head of a handler list (and of the dispatch context's follow-up list).
     class LIST_HEAD : public HANDLER {
     public:

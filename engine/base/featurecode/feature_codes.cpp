@@ -25,7 +25,8 @@ XQFEATURECODE_LISTENER::~XQFEATURECODE_LISTENER() {
 XQHEAPINTERFACE* XQFeatureCodes_Preinit_GetHeap() {
     alignas(16) static unsigned char region[0x40000];
     static XQSTATIC_REGION_HEAP heap;
-    return heap.Get(XQHash_Const8("XQFeatureCodes_Preinit_GetHeap"), "XQFeatureCodes_Preinit_GetHeap", region, sizeof region, kFileHash);
+    return heap.Get(XQHash_Const8("XQFeatureCodes_Preinit_GetHeap"), "XQFeatureCodes_Preinit_GetHeap", region,
+                    sizeof region, kFileHash);
 }
 
 uint32_t XQHeap_GetDefaultOption() { return 0; }
@@ -132,18 +133,13 @@ void XQFEATURECODES::AddListener(XQFEATURECODE_LISTENER* listener) {
     if (listener == nullptr) return;
     XQCRITICAL_SECTION_SCOPE scope(&lock_);
     if (listener->IsLinked()) return;
-    listener->previous_ = listeners_.previous_;
-    listener->next_ = &listeners_;
-    listeners_.previous_->next_ = listener;
-    listeners_.previous_ = listener;
+    LISTENERS::PushBack(&listeners_, listener);
 }
 
 void XQFEATURECODES::RemoveListener(XQFEATURECODE_LISTENER* listener) {
     if (listener == nullptr) return;
     XQCRITICAL_SECTION_SCOPE scope(&lock_);
-    listener->previous_->next_ = listener->next_;
-    listener->next_->previous_ = listener->previous_;
-    listener->previous_ = listener->next_ = listener;
+    LISTENERS::Unlink(listener);
 }
 
 void XQFEATURECODES::NotifyListeners() {

@@ -14,6 +14,7 @@
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/fieldlist/field_list.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/threads/critical_section.h"
 
 struct XQHEAPINTERFACE;
@@ -83,6 +84,8 @@ public:
     XQHEAPINTERFACE* Heap() const { return heap_; }
 
 private:
+    using LISTENERS =
+        XQINTRUSIVE_LIST<XQFEATURECODE_LISTENER, &XQFEATURECODE_LISTENER::previous_, &XQFEATURECODE_LISTENER::next_>;
     friend class XQFEATURECODE_INSTANCE;
     explicit XQFEATURECODES(XQHEAPINTERFACE* heap);
     void NotifyListeners();

@@ -6,6 +6,7 @@
 
 #include "engine/base/file/file_start.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/system/system.h"
 #include "host/os/file.h"
 
@@ -49,7 +50,9 @@ public:
 alignas(XQFILE) unsigned char g_fileMemory[sizeof(XQFILE)];
 alignas(NATIVE_DEVICE) unsigned char g_nativeMemory[sizeof(NATIVE_DEVICE)];
 
-bool IsRegistered(const XQFILEDEVICE* device) { return device->Next != device; }
+using DEVICES = XQINTRUSIVE_LIST<XQFILEDEVICE, &XQFILEDEVICE::Prev, &XQFILEDEVICE::Next>;
+
+bool IsRegistered(const XQFILEDEVICE* device) { return DEVICES::IsLinked(device); }
 
 }  // namespace
 
@@ -181,26 +184,17 @@ XQFILE* XQFILE::Get() {
 void XQFILE::RegisterDevice(XQFILEDEVICE* device, const char* prefix) {
     if (device == nullptr || device == &Devices) return;
     XQCRITICAL_SECTION_SCOPE scope(&Lock);
-    if (IsRegistered(device)) {
-        device->Prev->Next = device->Next;
-        device->Next->Prev = device->Prev;
-    }
+    DEVICES::Unlink(device);
     std::memset(device->Prefix, 0, sizeof(device->Prefix));
     if (prefix != nullptr) std::strncpy(device->Prefix, prefix, sizeof(device->Prefix) - 1);
-    device->Next = Devices.Next;
-    device->Prev = &Devices;
-    Devices.Next->Prev = device;
-    Devices.Next = device;
+    DEVICES::PushFront(&Devices, device);
 }
 
 void XQFILE::UnregisterDevice(XQFILEDEVICE* device) {
     if (device == nullptr || !IsRegistered(device)) return;
     XQFILE* file = Get();
     XQCRITICAL_SECTION_SCOPE scope(&file->Lock);
-    device->Prev->Next = device->Next;
-    device->Next->Prev = device->Prev;
-    device->Prev = device;
-    device->Next = device;
+    DEVICES::Unlink(device);
 }
 
 XQFILEDEVICE* XQFILE::FindDevice(const char* path, const char** rest) {

@@ -11,6 +11,7 @@
 #include "engine/base/json/json_internal.h"
 #include "engine/base/json/json_schema_constraints.h"
 #include "engine/base/json/json_writer.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/support/text_sink.h"
 
 namespace XQSCHEMA {
@@ -19,6 +20,9 @@ const char* const DOCUMENT_KIND_NAMES[8] = {"NULL",       "INT",     "FLOAT",  "
                                             "STRING_CRC", "BOOLEAN", "OBJECT", "ARRAY"};
 
 namespace {
+
+using CONSTRAINTS =
+    XQINTRUSIVE_LIST<XQSCHEMA::CONSTRAINT, &XQSCHEMA::CONSTRAINT::previous, &XQSCHEMA::CONSTRAINT::next>;
 
 constexpr uint32_t kFileHash = 0x5C4E3A77u;
 constexpr uint32_t kMaxUris = 32;
@@ -396,17 +400,8 @@ uint32_t CONSTRAINT::Fail(XQTEXT_SINK* sink, const char* message, const char* a0
     return CodeOf(message);
 }
 
-void CONSTRAINT::Link(CONSTRAINT* listHead) {
-    previous = listHead->previous;
-    next = listHead;
-    listHead->previous->next = this;
-    listHead->previous = this;
-}
-void CONSTRAINT::Unlink() {
-    previous->next = next;
-    next->previous = previous;
-    previous = next = this;
-}
+void CONSTRAINT::Link(CONSTRAINT* listHead) { CONSTRAINTS::PushBack(listHead, this); }
+void CONSTRAINT::Unlink() { CONSTRAINTS::Unlink(this); }
 bool CONSTRAINT::SetLocation(XQHEAPINTERFACE* h, const char* text) {
     heap = h;
     XQJson_FreeText(location);

@@ -6,8 +6,11 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/atomic/string/number_reader.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/support/intrusive_list.h"
 
 namespace {
+
+using HEADERS = XQINTRUSIVE_LIST<XQHTTP::HEADER, &XQHTTP::HEADER::previous, &XQHTTP::HEADER::next>;
 
 constexpr uint32_t kFileHash = 0x4B1D7E02u;
 constexpr uint32_t kSuccess = 0x504521A8u;
@@ -59,10 +62,7 @@ uint32_t HEADER_LIST::AddBounded(uint32_t* result, const char* name, uint64_t na
         return *result;
     }
     HEADER* entry = new (block) HEADER(nameCopy, valueCopy);
-    entry->previous = m_sentinel.previous;
-    entry->next = &m_sentinel;
-    m_sentinel.previous->next = entry;
-    m_sentinel.previous = entry;
+    HEADERS::PushBack(&m_sentinel, entry);
     *result = kSuccess;
     return *result;
 }
@@ -91,7 +91,7 @@ void HEADER_LIST::Clear() {
         XQHeap_FreeEx(entry, kFileHash, __LINE__);
         entry = next;
     }
-    m_sentinel.previous = m_sentinel.next = &m_sentinel;
+    HEADERS::Init(&m_sentinel);
 }
 
 HEADER* HEADER_LIST::Find(const char* name) const {

@@ -365,10 +365,7 @@ uint32_t XQSYSTEM::SetLanguage(uint32_t language) {
 uint32_t XQSYSTEM::AddObserver(XQSYSTEM_OBSERVER* observer) {
     if (observer == nullptr || observer == &Observers) return kSuccess;
     observer->Unlink();
-    observer->Next = &Observers;
-    observer->Prev = Observers.Prev;
-    Observers.Prev->Next = observer;
-    Observers.Prev = observer;
+    XQSYSTEM_OBSERVERS::PushBack(&Observers, observer);
     return kSuccess;
 }
 

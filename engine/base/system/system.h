@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/system/date.h"
 #include "engine/base/threads/update_list.h"
 
@@ -25,15 +26,13 @@ public:
         (void)system;
         (void)language;
     }
-    void Unlink() {
-        Prev->Next = Next;
-        Next->Prev = Prev;
-        Prev = Next = this;
-    }
+    void Unlink();
 
     XQSYSTEM_OBSERVER* Prev = this;
     XQSYSTEM_OBSERVER* Next = this;
 };
+using XQSYSTEM_OBSERVERS = XQINTRUSIVE_LIST<XQSYSTEM_OBSERVER, &XQSYSTEM_OBSERVER::Prev, &XQSYSTEM_OBSERVER::Next>;
+inline void XQSYSTEM_OBSERVER::Unlink() { XQSYSTEM_OBSERVERS::Unlink(this); }
 
 // Operating environments (name hashes).
 inline constexpr uint32_t XQSYSTEM_ENVIRONMENT_CONSUMER = 0xB668AB6Bu;
