@@ -9,6 +9,7 @@
 #include "engine/base/diagnostics/log.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_check.h"
+#include "engine/base/support/intrusive_list.h"
 #include "host/os/debugger.h"
 #include "host/os/stack_trace.h"
 
@@ -19,6 +20,8 @@ using REGION = XQHEAP::REGION;
 
 static_assert(sizeof(NODE) == 16, "block headers are 16 bytes");
 static_assert(sizeof(REGION) == 64, "region records are 64 bytes");
+// The region records form a ring sorted by address, reached through the lowest.
+using REGIONS = XQINTRUSIVE_LIST<REGION, &REGION::prev, &REGION::next>;
 
 // This file's own hash, recorded for the heap's internal requests.
 constexpr uint32_t kLibraryFile = XQHash_Const8("engine/base/heap/free_list_heap.cpp");
@@ -881,7 +884,7 @@ int XQHEAP::_AddRegion(void* start, uint64_t size, uint32_t fileHash, int line, 
     sentinel->heapIndex = index;
 
     if (regions == nullptr) {
-        record->prev = record->next = record;
+        REGIONS::Init(record);
         regions = record;
     } else {
         REGION* after = regions->prev;  // highest by default
@@ -893,10 +896,7 @@ int XQHEAP::_AddRegion(void* start, uint64_t size, uint32_t fileHash, int line, 
             }
             r = r->next;
         } while (r != regions);
-        record->prev = after;
-        record->next = after->next;
-        after->next->prev = record;
-        after->next = record;
+        REGIONS::InsertAfter(after, record);
         if (s < Addr(regions)) regions = record;
     }
     RecomputeRange();
@@ -941,12 +941,11 @@ int XQHEAP::RemoveRegionRecord(REGION* region) {
         host::BreakIfDebuggerAttached();
     }
 
-    if (region->next == region) {
+    if (!REGIONS::IsLinked(region)) {
         regions = nullptr;
     } else {
-        region->prev->next = region->next;
-        region->next->prev = region->prev;
         if (regions == region) regions = region->next;
+        REGIONS::Unlink(region);
     }
     void* memory = region->allocatedMemory;
     XQHEAPINTERFACE* owner = region->memoryOwner;

@@ -4,6 +4,7 @@
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/boot/boot.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/threads/fiber_local.h"
 
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr uint32_t kRegistryKey = 0x395BCC61u;
 
 // Head of the circular list of all heaps; it never allocates.
+using HEAPS = XQINTRUSIVE_LIST<XQHEAPINTERFACE, &XQHEAPINTERFACE::listPrev, &XQHEAPINTERFACE::listNext>;
+
 class XQHEAP_LIST_HEAD : public XQHEAPINTERFACE {
 public:
     static constexpr uint32_t TYPE_ID = 0xC748F0A8u;
@@ -142,22 +145,16 @@ XQHEAPINTERFACE::XQHEAPINTERFACE(int lockEnabled) : listNext(this), listPrev(thi
     XQHEAP_REGISTRY* r = XQHeap_GetRegistry();
     XQCRITICAL_SECTION_SCOPE hold(&r->lock);
     serial = ++r->serialCounter;
-    XQHEAPINTERFACE* head = &r->listHead;
-    listNext = head;
-    listPrev = head->listPrev;
-    head->listPrev->listNext = this;
-    head->listPrev = this;
+    HEAPS::PushBack(&r->listHead, this);
 }
 
 XQHEAPINTERFACE::~XQHEAPINTERFACE() {
     uint32_t slot = threadSettingsSlot.load(std::memory_order_acquire);
     if (slot != XQHEAP_SETTINGS_SLOT_NONE && slot != XQHEAP_SETTINGS_SLOT_NEVER) XQFiberLocal_Free(slot);
-    if (listNext != this) {
+    if (HEAPS::IsLinked(this)) {
         XQHEAP_REGISTRY* r = XQHeap_GetRegistry();
         XQCRITICAL_SECTION_SCOPE hold(&r->lock);
-        listPrev->listNext = listNext;
-        listNext->listPrev = listPrev;
-        listNext = listPrev = this;
+        HEAPS::Unlink(this);
     }
     XQCriticalSection_Destroy(&lock);
 }

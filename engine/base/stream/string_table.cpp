@@ -14,8 +14,12 @@
 #include "engine/base/heap/heap.h"
 #include "engine/base/sort/sort.h"
 #include "engine/base/stream/string_builder.h"
+#include "engine/base/support/intrusive_list.h"
 
 namespace {
+
+// The storage blocks form a ring in the order they were taken.
+using BLOCKS = XQINTRUSIVE_LIST<XQSTRING_TABLE_BLOCK, &XQSTRING_TABLE_BLOCK::Prev, &XQSTRING_TABLE_BLOCK::Next>;
 
 constexpr uint32_t kFileHash = XQHash_Const8("engine/base/stream/string_table.cpp");
 constexpr uint32_t kGlobalKey = 0xE2DFD2A7u;
@@ -129,13 +133,10 @@ XQSTRING_TABLE_ENTRY* XQSTRING_TABLE::AddEntry(const char* text, uint32_t length
         block->Allocated = 1;
         block->End = static_cast<char*>(memory) + blockBytes;
         if (CurrentBlock == nullptr) {
-            block->Prev = block->Next = block;
+            BLOCKS::Init(block);
             FirstBlock = block;
         } else {
-            block->Prev = CurrentBlock;
-            block->Next = CurrentBlock->Next;
-            CurrentBlock->Next->Prev = block;
-            CurrentBlock->Next = block;
+            BLOCKS::InsertAfter(CurrentBlock, block);
         }
         TotalBlockBytes += blockBytes;
         CurrentBlock = block;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/system/clock.h"
 #include "engine/base/threads/critical_section.h"
 
@@ -48,19 +49,8 @@ STARTUP_HEAD* StartupHead() {
 
 XQUPDATE_LIST_HANDLE* HandleOf(XQUPDATE_LIST_HANDLE* handle) { return handle != nullptr ? handle : &g_handle; }
 
-void Unlink(XQUPDATE_LIST_ENTRY* entry) {
-    entry->Prev->Next = entry->Next;
-    entry->Next->Prev = entry->Prev;
-    entry->Prev = entry;
-    entry->Next = entry;
-}
-
-void InsertBefore(XQUPDATE_LIST_ENTRY* entry, XQUPDATE_LIST_ENTRY* before) {
-    entry->Next = before;
-    entry->Prev = before->Prev;
-    before->Prev->Next = entry;
-    before->Prev = entry;
-}
+using ENTRIES = XQINTRUSIVE_LIST<XQUPDATE_LIST_ENTRY, &XQUPDATE_LIST_ENTRY::Prev, &XQUPDATE_LIST_ENTRY::Next>;
+using STARTUPS = XQINTRUSIVE_LIST<XQUPDATE_LIST_STARTUP, &XQUPDATE_LIST_STARTUP::Prev, &XQUPDATE_LIST_STARTUP::Next>;
 
 // The first entry after `from` that is not a marker, or null at the sentinel.
 XQUPDATE_LIST_ENTRY* SkipMarkers(XQUPDATE_LIST* store, XQUPDATE_LIST_ENTRY* from) {
@@ -94,7 +84,7 @@ void XQUpdateList_Add(XQUPDATE_LIST_HANDLE* handle, XQUPDATE_LIST_ENTRY* entry, 
     // A running pass's cursor carries the priority of the entry it last passed, so an entry
     // placed after it runs in this pass and one placed before it in the next.
     while (before != &store->Sentinel && before->Priority >= priority) before = before->Next;
-    InsertBefore(entry, before);
+    ENTRIES::InsertBefore(before, entry);
     XQCriticalSection_Leave(&store->Lock);
 }
 
@@ -106,7 +96,7 @@ int XQUpdateList_RemoveChecked(XQUPDATE_LIST_HANDLE*, XQUPDATE_LIST_ENTRY* entry
     if (entry == nullptr) return 0;
     XQUPDATE_LIST* store = XQUpdateList_GetStore();
     XQCriticalSection_Enter(&store->Lock);
-    Unlink(entry);
+    ENTRIES::Unlink(entry);
     return XQCriticalSection_Leave(&store->Lock);
 }
 
@@ -135,29 +125,29 @@ void XQUpdateList_UpdateAll(XQUPDATE_LIST_HANDLE* handle) {
         // list so that one that unregisters (or re-registers) itself is not put back.
         MARKER_ENTRY cursor;
         MARKER_ENTRY done;
-        InsertBefore(&cursor, store->Sentinel.Next);
+        ENTRIES::InsertBefore(store->Sentinel.Next, &cursor);
         for (;;) {
             XQUPDATE_LIST_ENTRY* entry = cursor.Next;
             if (entry == &store->Sentinel) break;
-            Unlink(&cursor);
-            InsertBefore(&cursor, entry->Next);
+            ENTRIES::Unlink(&cursor);
+            ENTRIES::InsertBefore(entry->Next, &cursor);
             cursor.Priority = entry->Priority;
             if (XQUPDATE_LIST_ACCESS::IsMarker(entry)) continue;  // another pass's cursor
-            Unlink(entry);
-            InsertBefore(entry, &done);
+            ENTRIES::Unlink(entry);
+            ENTRIES::InsertBefore(&done, entry);
             XQCriticalSection_Leave(&store->Lock);
             int64_t before = XQTime_GetTicks();
             entry->Update();
             int64_t after = XQTime_GetTicks();
             XQCriticalSection_Enter(&store->Lock);
-            if (done.Next != &done) {
+            if (!ENTRIES::IsEmpty(&done)) {
                 XQUPDATE_LIST_ENTRY* back = done.Next;
-                Unlink(back);
-                InsertBefore(back, &cursor);
+                ENTRIES::Unlink(back);
+                ENTRIES::InsertBefore(&cursor, back);
                 back->UpdateTime += after - before;
             }
         }
-        Unlink(&cursor);
+        ENTRIES::Unlink(&cursor);
         XQCriticalSection_Leave(&store->Lock);
     }
     handle->TotalUpdateTime += XQTime_GetTicks() - start;
@@ -169,10 +159,7 @@ void XQUpdateList_AddStartup(XQUPDATE_LIST_HANDLE*, XQUPDATE_LIST_STARTUP* objec
     object->Priority = priority;
     XQUPDATE_LIST_STARTUP* before = head->Next;
     while (before != head && before->Priority >= priority) before = before->Next;
-    object->Next = before;
-    object->Prev = before->Prev;
-    before->Prev->Next = object;
-    before->Prev = object;
+    STARTUPS::InsertBefore(before, object);
 }
 
 void XQUpdateList_Start(XQUPDATE_LIST_HANDLE* handle) {
