@@ -4,6 +4,7 @@
 
 #include "engine/base/boot/boot.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/system/clock.h"
 
 namespace {
@@ -12,26 +13,7 @@ constexpr uint32_t kSuccess = 0x504521A8u;
 constexpr uint32_t kGlobalThreadKey = 0xA2408A5Du;
 constexpr uint32_t kFileHash = 0x5A3C09E1u;  // source-file tag of this module's allocations
 
-void Unlink(XQASYNCTHREAD_REQUEST* request) {
-    request->Prev->Next = request->Next;
-    request->Next->Prev = request->Prev;
-    request->Prev = request;
-    request->Next = request;
-}
-
-void Append(XQASYNCTHREAD_REQUEST* head, XQASYNCTHREAD_REQUEST* request) {
-    request->Next = head;
-    request->Prev = head->Prev;
-    head->Prev->Next = request;
-    head->Prev = request;
-}
-
-void Prepend(XQASYNCTHREAD_REQUEST* head, XQASYNCTHREAD_REQUEST* request) {
-    request->Prev = head;
-    request->Next = head->Next;
-    head->Next->Prev = request;
-    head->Next = request;
-}
+using REQUESTS = XQINTRUSIVE_LIST<XQASYNCTHREAD_REQUEST, &XQASYNCTHREAD_REQUEST::Prev, &XQASYNCTHREAD_REQUEST::Next>;
 
 void DeleteRequest(XQASYNCTHREAD_REQUEST* request) { XQBaseClass_Delete(request, XQBASECLASS_DELETE_FREE); }
 
@@ -59,7 +41,7 @@ XQASYNCTHREAD_REQUEST::~XQASYNCTHREAD_REQUEST() {
     XQCriticalSection_Enter(&owner->Lock);
     if (IsLinked()) {
         if (State <= COMPLETED) owner->StateCounts[State].fetch_sub(1, std::memory_order_relaxed);
-        Unlink(this);
+        REQUESTS::Unlink(this);
     }
     Owner = nullptr;
     State = IDLE;
@@ -124,7 +106,7 @@ XQASYNCTHREAD_REQUEST* XQASYNCTHREAD::FindLocked(int64_t id) {
 void XQASYNCTHREAD::MakeIdleLocked(XQASYNCTHREAD_REQUEST* request) {
     if (request->State <= XQASYNCTHREAD_REQUEST::COMPLETED)
         StateCounts[request->State].fetch_sub(1, std::memory_order_relaxed);
-    Unlink(request);
+    REQUESTS::Unlink(request);
     request->State = XQASYNCTHREAD_REQUEST::IDLE;
     request->Owner = nullptr;
 }
@@ -144,7 +126,7 @@ int64_t XQASYNCTHREAD::Queue(XQASYNCTHREAD_REQUEST* request, int atTail, int32_t
     if (request->Owner == this &&
         (request->State == XQASYNCTHREAD_REQUEST::IN_FLIGHT || request->State == XQASYNCTHREAD_REQUEST::COMPLETED)) {
         StateCounts[request->State].fetch_sub(1, std::memory_order_relaxed);
-        Unlink(request);
+        REQUESTS::Unlink(request);
         XQEvent_Set(&DoneEvent, 0);
     }
     request->Id = NextId;
@@ -155,9 +137,9 @@ int64_t XQASYNCTHREAD::Queue(XQASYNCTHREAD_REQUEST* request, int atTail, int32_t
     request->Priority = static_cast<uint8_t>(priority);
     request->AtTail = atTail ? 1 : 0;
     if (atTail)
-        Append(&Queues[priority], request);
+        REQUESTS::PushBack(&Queues[priority], request);
     else
-        Prepend(&Queues[priority], request);
+        REQUESTS::PushFront(&Queues[priority], request);
     StateCounts[XQASYNCTHREAD_REQUEST::QUEUED].fetch_add(1, std::memory_order_relaxed);
     XQEvent_Set(&WorkEvent, 0);
     return request->Id;
@@ -354,12 +336,12 @@ uint32_t XQASYNCTHREAD::WorkerLoop() {
             continue;
         }
 
-        Unlink(candidate);
+        REQUESTS::Unlink(candidate);
         uint8_t flags = candidate->Flags;
         ExclusiveRunning = (flags & XQASYNCTHREAD_REQUEST::EXCLUSIVE_RUN) ? 1 : 0;
         if (flags & XQASYNCTHREAD_REQUEST::BARRIER) Barrier = 1;
         BusyStart.store(XQTime_GetTicks(), std::memory_order_relaxed);
-        Append(&InFlight, candidate);
+        REQUESTS::PushBack(&InFlight, candidate);
         StateCounts[XQASYNCTHREAD_REQUEST::QUEUED].fetch_sub(1, std::memory_order_relaxed);
         StateCounts[XQASYNCTHREAD_REQUEST::IN_FLIGHT].fetch_add(1, std::memory_order_relaxed);
         candidate->State = XQASYNCTHREAD_REQUEST::IN_FLIGHT;

@@ -8,6 +8,7 @@
 #include "engine/base/boot/boot.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
+#include "engine/base/support/intrusive_list.h"
 #include "engine/base/system/clock.h"
 #include "engine/base/threads/critical_section.h"
 
@@ -18,36 +19,7 @@ constexpr uint32_t kFileHash = 0x6B1F2C47u;  // source-file tag of this module's
 constexpr uint32_t kJobAllocationFlags = 0x200000u;
 constexpr uint64_t kWorkerArrayOffset = alignof(XQJOBPOOL_WORKER);
 
-void Unlink(XQJOB_LINK* link) {
-    link->Prev->Next = link->Next;
-    link->Next->Prev = link->Prev;
-    link->Next = link;
-    link->Prev = link;
-}
-
-void Append(XQJOB_LINK* head, XQJOB_LINK* link) {
-    link->Next = head;
-    link->Prev = head->Prev;
-    head->Prev->Next = link;
-    head->Prev = link;
-}
-
-bool IsEmpty(const XQJOB_LINK* head) { return head->Next == head; }
-
-// Moves all of `from` (a list head) to the end (or the front) of `to`.
-void Splice(XQJOB_LINK* to, XQJOB_LINK* from, bool atTail) {
-    if (IsEmpty(from)) return;
-    XQJOB_LINK* first = from->Next;
-    XQJOB_LINK* last = from->Prev;
-    XQJOB_LINK* after = atTail ? to->Prev : to;
-    XQJOB_LINK* before = after->Next;
-    after->Next = first;
-    first->Prev = after;
-    last->Next = before;
-    before->Prev = last;
-    from->Next = from;
-    from->Prev = from;
-}
+using LINKS = XQINTRUSIVE_LIST<XQJOB_LINK, &XQJOB_LINK::Prev, &XQJOB_LINK::Next>;
 
 // Destroys a job that has run, frees it when asked, then signals its done event.
 void FinishJob(XQJOB* job) {
@@ -287,7 +259,7 @@ XQJOB* XQJob_Create(XQJOB_LIST* list, XQJOB_FUNCTION function, void* data, XQTHR
     job->Function = function;
     job->Data = data;
     job->DoneEvent = doneEvent;
-    Append(&list->Ready, job);
+    LINKS::PushBack(&list->Ready, job);
     return job;
 }
 
@@ -296,23 +268,23 @@ int XQJob_AddDependency(XQJOB* job, XQJOB* prerequisite) {
     if (prerequisite->SuccessorCount >= prerequisite->SuccessorCapacity) return 0;
     prerequisite->Successors[prerequisite->SuccessorCount++] = job;
     ++job->WaitCount;
-    Unlink(job);
-    if (job->List != nullptr) Append(&job->List->Waiting, job);
+    LINKS::Unlink(job);
+    if (job->List != nullptr) LINKS::PushBack(&job->List->Waiting, job);
     return 1;
 }
 
 void XQJobList_Append(XQJOB_LIST* list, XQJOB_LIST* other) {
     if (list == nullptr || other == nullptr || list == other) return;
-    Splice(&list->Ready, &other->Ready, true);
-    Splice(&list->Waiting, &other->Waiting, true);
+    LINKS::Splice(&list->Ready, &other->Ready, true);
+    LINKS::Splice(&list->Waiting, &other->Waiting, true);
 }
 
 int XQJobList_RunInline(XQJOB_LIST* list) {
     if (list == nullptr) return 0;
     int called = 0;
-    while (!IsEmpty(&list->Ready)) {
+    while (!LINKS::IsEmpty(&list->Ready)) {
         XQJOB* job = static_cast<XQJOB*>(list->Ready.Next);
-        Unlink(job);
+        LINKS::Unlink(job);
         job->Started = 1;
         if (job->Function != nullptr) {
             job->Function(job->Data);
@@ -321,14 +293,14 @@ int XQJobList_RunInline(XQJOB_LIST* list) {
         for (uint32_t i = 0; i < job->SuccessorCount; ++i) {
             XQJOB* successor = job->Successors[i];
             if (--successor->WaitCount == 0) {
-                Unlink(successor);
-                Append(&list->Ready, successor);
+                LINKS::Unlink(successor);
+                LINKS::PushBack(&list->Ready, successor);
             }
         }
         FinishJob(job);
     }
     // Jobs still waiting have prerequisites outside this list; they leave it.
-    while (!IsEmpty(&list->Waiting)) Unlink(list->Waiting.Next);
+    while (!LINKS::IsEmpty(&list->Waiting)) LINKS::Unlink(list->Waiting.Next);
     return called;
 }
 
@@ -341,7 +313,7 @@ int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail) {
     list->Waiting.Next = list->Waiting.Prev = &list->Waiting;
     // The ready jobs' ring entries are gathered in one walk before the lock is taken, so that it is
     // held only for copying them; without memory for that they are gathered under it.
-    XQJOB* first = IsEmpty(&list->Ready) ? nullptr : static_cast<XQJOB*>(list->Ready.Next);
+    XQJOB* first = LINKS::IsEmpty(&list->Ready) ? nullptr : static_cast<XQJOB*>(list->Ready.Next);
     uintptr_t local[64];
     uintptr_t* entries = local;
     uint64_t capacity = 64;
@@ -496,7 +468,7 @@ uint32_t XQJOBPOOL_WORKER::Run(int32_t, void* data) {
             }
             pool->ExclusiveRunning = static_cast<int32_t>(candidate & 1);
             // Wake one more worker when work is left: wake-ups cascade from worker to worker.
-            if (pool->ActiveWorkers < pool->WorkerCount && (!QueueEmpty(pool) || !IsEmpty(&pool->Spare[1])))
+            if (pool->ActiveWorkers < pool->WorkerCount && (!QueueEmpty(pool) || !LINKS::IsEmpty(&pool->Spare[1])))
                 wakes = ClaimWake(pool);
         }
         LeavePoolLock(pool);
