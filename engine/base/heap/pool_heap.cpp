@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/base/heap/heap.h"
+#include "engine/base/support/intrusive_list.h"
 
 namespace {
 
@@ -17,23 +18,11 @@ std::atomic<uint8_t> g_debugFill{0};
 using LINK = XQPOOLHEAP::LINK;
 using PAGE = XQPOOLHEAP::PAGE;
 
-inline void InitList(LINK* head) { head->next = head->prev = head; }
-inline void Unlink(LINK* link) {
-    link->prev->next = link->next;
-    link->next->prev = link->prev;
-}
-inline void LinkFront(LINK* head, LINK* link) {
-    link->prev = head;
-    link->next = head->next;
-    head->next->prev = link;
-    head->next = link;
-}
-inline void LinkBack(LINK* head, LINK* link) {
-    link->next = head;
-    link->prev = head->prev;
-    head->prev->next = link;
-    head->prev = link;
-}
+using LINKS = XQINTRUSIVE_LIST<LINK, &LINK::prev, &LINK::next>;
+inline void InitList(LINK* head) { LINKS::Init(head); }
+inline void Unlink(LINK* link) { LINKS::Unlink(link); }
+inline void LinkFront(LINK* head, LINK* link) { LINKS::PushFront(head, link); }
+inline void LinkBack(LINK* head, LINK* link) { LINKS::PushBack(head, link); }
 inline PAGE* PageFromLink(LINK* link) { return reinterpret_cast<PAGE*>(link); }
 
 inline uintptr_t AlignUp(uintptr_t value, uintptr_t alignment) { return (value + alignment - 1) & ~(alignment - 1); }

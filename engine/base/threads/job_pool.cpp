@@ -310,7 +310,7 @@ int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail) {
     if (pool == nullptr || list == nullptr) return 0;
     // Waiting jobs are reached from now on only through their prerequisites' successor arrays;
     // their links to each other are left as they are and never followed again.
-    list->Waiting.Next = list->Waiting.Prev = &list->Waiting;
+    LINKS::Init(&list->Waiting);
     // The ready jobs' ring entries are gathered in one walk before the lock is taken, so that it is
     // held only for copying them; without memory for that they are gathered under it.
     XQJOB* first = LINKS::IsEmpty(&list->Ready) ? nullptr : static_cast<XQJOB*>(list->Ready.Next);
@@ -331,7 +331,7 @@ int XQJobPool_Submit(XQJOBPOOL* pool, XQJOB_LIST* list, int atTail) {
         }
         entries[count] = RingEntry(static_cast<XQJOB*>(link));
     }
-    list->Ready.Next = list->Ready.Prev = &list->Ready;
+    LINKS::Init(&list->Ready);
     EnterPoolLockWithRoom(pool, count);
     if (count != 0) {
         uint32_t n = static_cast<uint32_t>(count);
