@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/math/fast_math.h"
+#include "engine/base/math/quaternion.h"
 #include "engine/base/math/vector4.h"
 #include "gamelib/ai/ai_locator.h"
 #include "gamelib/animation/animation_physics.h"
@@ -140,4 +141,19 @@ float MTH_CosAngleBetweenXZ(const XQVECTOR4* a, const XQVECTOR4* b) {
     NormalisedXZ(a, &ax, &az);
     NormalisedXZ(b, &bx, &bz);
     return ax * bx + az * bz;
+}
+
+int32_t MTH_QuatUpAxisTiltYZ(const XQQUATERNION* q) {
+    const XQVECTOR4 up = XQMath_QuaternionRotate(*q, XQVECTOR4{0.0f, 1.0f, 0.0f, 0.0f});
+    return static_cast<int32_t>(XQMath_ATan2Angle16(up.z, up.y));
+}
+
+int32_t MTH_QuatXAxisAngleXZ(const XQQUATERNION* q) {
+    const XQVECTOR4 x = XQMath_QuaternionRotate(*q, XQVECTOR4{1.0f, 0.0f, 0.0f, 0.0f});
+    return static_cast<int32_t>(XQMath_ATan2Angle16(x.z, x.x));
+}
+
+int32_t MTH_QuatXAxisAngleXY(const XQQUATERNION* q) {
+    const XQVECTOR4 x = XQMath_QuaternionRotate(*q, XQVECTOR4{1.0f, 0.0f, 0.0f, 0.0f});
+    return static_cast<int32_t>(XQMath_ATan2Angle16(x.y, x.x));
 }

@@ -9,6 +9,7 @@
 struct XQVECTOR4;
 struct AI_LOCATOR;
 struct ANIMATION_PHYSICS;
+struct XQQUATERNION;
 
 // A result that wraps: the low 16 bits, sign-extended.
 inline int32_t MTH_WrapAngle(int32_t angle) { return static_cast<int16_t>(static_cast<uint16_t>(angle)); }
@@ -32,3 +33,9 @@ float MTH_ComposePhysics(ANIMATION_PHYSICS* out, const ANIMATION_PHYSICS* first,
 int32_t MTH_AngleBetween(const XQVECTOR4* a, const XQVECTOR4* b);
 int32_t MTH_AngleBetweenXZ(const XQVECTOR4* a, const XQVECTOR4* b);
 float MTH_CosAngleBetweenXZ(const XQVECTOR4* a, const XQVECTOR4* b);
+// Angles read off a rotation quaternion, as 16-bit arc tangents: the tilt of the rotated up axis
+// in the y-z plane (0 upright, +0x4000 tipped onto +z), and the heading of the rotated x axis in
+// the x-z plane (+0x4000 towards +z) and in the x-y plane (+0x4000 pointing up).
+int32_t MTH_QuatUpAxisTiltYZ(const XQQUATERNION* q);
+int32_t MTH_QuatXAxisAngleXZ(const XQQUATERNION* q);
+int32_t MTH_QuatXAxisAngleXY(const XQQUATERNION* q);

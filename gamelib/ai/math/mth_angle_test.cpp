@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/math/quaternion.h"
 #include "engine/base/math/vector4.h"
 #include "gamelib/ai/ai_locator.h"
 #include "gamelib/animation/animation_physics.h"
@@ -91,6 +92,19 @@ TEST(Angle, AnglesBetweenVectors) {
     EXPECT_FLOAT_EQ(MTH_CosAngleBetweenXZ(&up, &x), 0.0f);
     const XQVECTOR4 diagonal{2, 9, 2, 0};
     EXPECT_NEAR(MTH_CosAngleBetweenXZ(&diagonal, &z), 0.70710678f, 1e-6f);
+}
+
+TEST(Angle, AnglesReadOffQuaternions) {
+    const XQQUATERNION identity{0, 0, 0, 1};
+    EXPECT_EQ(MTH_QuatUpAxisTiltYZ(&identity), 0);
+    EXPECT_EQ(MTH_QuatXAxisAngleXZ(&identity), 0);
+    EXPECT_EQ(MTH_QuatXAxisAngleXY(&identity), 0);
+    // A quarter turn about +x tips up onto +z; about -y turns x towards +z; about +z points x up.
+    const float h = 0.70710678f;
+    const XQQUATERNION aboutX{h, 0, 0, h}, aboutNegY{0, -h, 0, h}, aboutZ{0, 0, h, h};
+    EXPECT_NEAR(MTH_QuatUpAxisTiltYZ(&aboutX), 0x4000, 2);
+    EXPECT_NEAR(MTH_QuatXAxisAngleXZ(&aboutNegY), 0x4000, 2);
+    EXPECT_NEAR(MTH_QuatXAxisAngleXY(&aboutZ), 0x4000, 2);
 }
 
 }  // namespace
