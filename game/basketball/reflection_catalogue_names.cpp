@@ -1,4 +1,4 @@
-// Every type and enumeration name the catalogue registers (generated with the tables).
+// Every type and enumeration name the catalogue registers.
 
 #include "game/basketball/reflection_catalogue_names.h"
 
@@ -1605,6 +1605,7 @@ const char* const kReflectionCatalogueNames[] = {
     "AI_COMPONENT_ACCELERATOR_TYPE",
     "AI_TUNER_SLIDER",
     "AI_COURT_ZONE",
+    "AI_ZONE_LABEL",
     "AI_ZONE_ID",
     "AI_ACTOR",
     "AI_QLX_ACTOR",
@@ -3842,4 +3843,5 @@ const char* const kReflectionCatalogueNames[] = {
     "TRANSACTION_RECORD_TYPE_VALUE",
     "TRANSACTION_TYPE",
 };
-const int kReflectionCatalogueNameCount = 3838;
+const int kReflectionCatalogueNameCount =
+    static_cast<int>(sizeof(kReflectionCatalogueNames) / sizeof(kReflectionCatalogueNames[0]));

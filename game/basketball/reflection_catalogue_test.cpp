@@ -155,4 +155,66 @@ TEST(ReflectionCatalogue, EnumerationsCarryTheirEnumeratorsInOrder) {
     EXPECT_TRUE(level->Header->SequentialEnum);
 }
 
+TEST(ReflectionCatalogue, EnumeratorsKeepTheValuesTheCatalogueGivesThemIncludingSharedOnes) {
+    struct CASE {
+        const char* type;
+        const char* name;
+        int64_t value;
+    };
+    const CASE cases[] = {
+        // Two namings of the court zones, and aliases sharing their zone's number.
+        {"AI_COURT_ZONE", "FIRST_STRONG", 2},
+        {"AI_COURT_ZONE", "POINT_STRONG", 2},
+        {"AI_COURT_ZONE", "POINT_WEAK", 5},
+        {"AI_COURT_ZONE", "AI_COURT_ZONE_MAX", 8},
+        {"AI_COURT_ZONE", "BACK_ALLEY", 0},
+        {"AI_COURT_ZONE", "FRONT_MIDDLE_WEAK", 6},
+        // Zone labels: right and left counterparts 31 apart, block-opening aliases.
+        {"AI_ZONE_LABEL", "PRESS_221F_BC", 9},
+        {"AI_ZONE_LABEL", "FIRST_RIGHT_SIDE", 10},
+        {"AI_ZONE_LABEL", "WING_RIGHT", 10},
+        {"AI_ZONE_LABEL", "PRESS_TRAPF_CMR", 40},
+        {"AI_ZONE_LABEL", "FIRST_LEFT_SIDE", 41},
+        {"AI_ZONE_LABEL", "WING_LEFT", 41},
+        {"AI_ZONE_LABEL", "BELOW_FT_LEFT_WEAK", 51},
+        {"AI_ZONE_LABEL", "PRESS_TRAPF_CML", 71},
+        {"AI_ZONE_LABEL", "FIRST_NO_BOUNDS", 72},
+        {"AI_ZONE_LABEL", "MAN_TO_MAN", 72},
+        {"AI_ZONE_LABEL", "AI_ZONE_LABEL_NONE", 73},
+        {"AI_TAKEOVER_STATE", "ACTIVATED_TIER_3", 4},
+        {"TAKEOVER_ARCHETYPE", "DEFAULT", 8},
+        {"HOT_ZONE_HEAT", "HOT", 2},
+        {"HOT_ZONE_HEAT_WITH_NO_CHANGE", "NO_CHANGE", 3},
+        {"AI_COMPONENT_ACCELERATOR_TYPE", "AI_COMPONENT_UNACCELERATED", 0},
+        {"PHY_COURT_MEASUREMENT_TYPE", "SPECIAL_FOUR_POINT_LINE_RADIUS", 60},
+        {"TEAMMATERATING_EVENT", "LAST_SECOND_SHOT", 59},
+        {"TEAMMATERATING_EVENT_WITH_NONE", "LAST_SECOND_SHOT", 60},
+        {"PLAYER_APPEARANCE_TATTOOS", "TATTOO_1163", 1163},
+    };
+    for (const CASE& c : cases) {
+        XQREFLECTIONDATA* type = Find(c.type);
+        ASSERT_NE(type, nullptr) << c.type;
+        const XQREFLECTIONDATA::ENUMVALUE* v = type->FindEnumValueByName(XQHash_String8(c.name));
+        ASSERT_NE(v, nullptr) << c.type << "::" << c.name;
+        EXPECT_EQ(v->Value, c.value) << c.type << "::" << c.name;
+    }
+    // Shared values: more names than values, and neither enumeration is sequential.
+    struct SHAPE {
+        const char* type;
+        int names;
+        bool sequential;
+    };
+    const SHAPE shapes[] = {{"AI_COURT_ZONE", 17, false},
+                            {"AI_ZONE_LABEL", 77, false},
+                            {"AI_TAKEOVER_STATE", 5, true},
+                            {"TAKEOVER_ARCHETYPE", 9, true},
+                            {"HOT_ZONE_HEAT", 3, true}};
+    for (const SHAPE& shape : shapes) {
+        XQREFLECTIONDATA* type = Find(shape.type);
+        ASSERT_NE(type, nullptr) << shape.type;
+        EXPECT_EQ(type->ValueCount, shape.names) << shape.type;
+        EXPECT_EQ(static_cast<bool>(type->Header->SequentialEnum), shape.sequential) << shape.type;
+    }
+}
+
 }  // namespace

@@ -413,40 +413,86 @@ constexpr XQREFLECTION_TYPE_REGISTRATION CountedEnum(uint32_t size) {
     return r;
 }
 
-// ---- sequential enumerations partly known by name -------------------------------------------
+// ---- enumerations listed by name -------------------------------------------------------------
 //
-// An enumeration with the values 0 ... n-1 in order, some of whose enumerator names are known and
-// the rest generated as VALUE_k (k being the enumerator's value). `Names` lists them in order,
-// separated by single blanks; a token "#m" stands for m generated names. Name block and value
-// table are built at compile time, so the registration is one line and registers exactly what the
-// spelled-out Enum tables would:
+// An enumeration whose enumerators are listed in one text of tokens separated by single blanks:
+//
+//   NAME        the next enumerator; its value is one more than the previous one's (0 at first)
+//   NAME=v      an enumerator with the value v (a decimal, possibly negative); the next counts on
+//               from v + 1, so several names may share a value, as in C
+//   #m          m enumerators whose names are unknown: VALUE_k, k being each one's value
+//   PRE{a..b}SUF the names PRE a SUF ... PRE b SUF, numbered a to b; a number is padded with
+//               zeros to the width of a when a has a leading zero (TATTOO_{0001..1163})
+//
+// The name block and the value table are built at compile time, so the registration is one line
+// and registers exactly what spelled-out Enum tables would; SequentialEnum and Unsigned follow
+// from the values. A generated VALUE_k never shares its value with a listed name.
 //
 //   XQREFLECTION_TYPE_REGISTRATION k = XQReflect::SequentialEnum<"SIG_SHOT", "BASIC #12 NO_CHANGE">(4);
+//   XQREFLECTION_TYPE_REGISTRATION z = XQReflect::ListedEnum<"ZONE", "WING CORNER FIRST=2 POINT=2 LOW">(4);
 
 template <TYPE_NAME_TEXT Name, TYPE_NAME_TEXT Names>
 struct SEQUENTIAL_ENUM_TABLES {
-    // Calls visit(text, length) for every enumerator name in order, each in a scratch buffer.
+    // Writes the decimal n into out, padded with zeros to `width` digits; returns its length.
+    static constexpr size_t Decimal(int64_t n, size_t width, char* out) {
+        char digits[24]{};
+        size_t d = 0;
+        bool negative = n < 0;
+        uint64_t u = negative ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+        do {
+            digits[d++] = static_cast<char>('0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        while (d < width) digits[d++] = '0';
+        size_t k = 0;
+        if (negative) out[k++] = '-';
+        while (d != 0) out[k++] = digits[--d];
+        return k;
+    }
+    static constexpr int64_t Number(const char* t, size_t from, size_t to) {
+        bool negative = from < to && t[from] == '-';
+        int64_t v = 0;
+        for (size_t i = negative ? from + 1 : from; i < to; ++i) v = v * 10 + (t[i] - '0');
+        return negative ? -v : v;
+    }
+    // Calls visit(text, length, value, generated) for every enumerator in order, each name in a
+    // scratch buffer (the hash may not look into the template argument at compile time).
     template <typename VISIT>
-    static constexpr void ForEachName(VISIT visit) {
+    static constexpr void ForEach(VISIT visit) {
         const char* t = Names.Text;
-        uint32_t value = 0;
+        int64_t value = 0;
         size_t i = 0;
         while (t[i] != 0) {
             size_t end = i;
             while (t[end] != 0 && t[end] != ' ') ++end;
+            size_t equals = end, open = end, dots = end, close = end;
+            for (size_t c = i; c < end; ++c) {
+                if (t[c] == '=' && equals == end) equals = c;
+                if (t[c] == '{' && open == end) open = c;
+                if (t[c] == '.' && t[c + 1] == '.' && dots == end) dots = c;
+                if (t[c] == '}' && close == end) close = c;
+            }
+            char text[256]{};  // longer names fail to compile: out of bounds in a constant expression
             if (t[i] == '#') {
-                uint32_t m = 0;
-                for (size_t d = i + 1; d < end; ++d) m = m * 10 + static_cast<uint32_t>(t[d] - '0');
-                for (uint32_t k = 0; k < m; ++k, ++value) {
-                    char text[16]{};
-                    visit(text, CountedValueName(value, text));
+                int64_t m = Number(t, i + 1, end);
+                for (int64_t k = 0; k < m; ++k, ++value) {
+                    char generated[16]{};
+                    visit(generated, CountedValueName(static_cast<uint32_t>(value), generated), value, true);
+                }
+            } else if (open < dots && dots < close && close < end) {
+                int64_t a = Number(t, open + 1, dots), b = Number(t, dots + 2, close);
+                size_t width = t[open + 1] == '0' ? dots - open - 1 : 0;
+                for (int64_t k = a; k <= b; ++k, ++value) {
+                    size_t n = 0;
+                    for (size_t c = i; c < open; ++c) text[n++] = t[c];
+                    n += Decimal(k, width, &text[n]);
+                    for (size_t c = close + 1; c < end; ++c) text[n++] = t[c];
+                    visit(text, n, value, false);
                 }
             } else {
-                // Copied out of the template argument: the hash may not look into that object at
-                // compile time.
-                char text[sizeof(Names.Text)]{};
-                for (size_t c = i; c < end; ++c) text[c - i] = t[c];
-                visit(text, end - i);
+                if (equals != end) value = Number(t, equals + 1, end);
+                for (size_t c = i; c < equals; ++c) text[c - i] = t[c];
+                visit(text, equals - i, value, false);
                 ++value;
             }
             i = t[end] == ' ' ? end + 1 : end;
@@ -454,12 +500,12 @@ struct SEQUENTIAL_ENUM_TABLES {
     }
     static constexpr uint32_t Count() {
         uint32_t n = 0;
-        ForEachName([&](const char*, size_t) { ++n; });
+        ForEach([&](const char*, size_t, int64_t, bool) { ++n; });
         return n;
     }
     static constexpr size_t Bytes() {
         size_t n = sizeof(Name.Text) + 1;  // the type name, its NUL and the NUL that ends the block
-        ForEachName([&](const char*, size_t length) { n += length + 1; });
+        ForEach([&](const char*, size_t length, int64_t, bool) { n += length + 1; });
         return n;
     }
     struct VALUES {
@@ -469,7 +515,7 @@ struct SEQUENTIAL_ENUM_TABLES {
         COUNTED_NAME_BLOCK<Bytes()> block{};
         size_t n = 0;
         for (size_t i = 0; i < sizeof(Name.Text); ++i) block.Text[n++] = Name.Text[i];
-        ForEachName([&](const char* text, size_t length) {
+        ForEach([&](const char* text, size_t length, int64_t, bool) {
             for (size_t i = 0; i < length; ++i) block.Text[n++] = text[i];
             block.Text[n++] = 0;
         });
@@ -478,27 +524,61 @@ struct SEQUENTIAL_ENUM_TABLES {
     static constexpr VALUES MakeValues() {
         VALUES values{};
         uint32_t k = 0;
-        ForEachName([&](const char* text, size_t length) {
-            values.Values[k] = DATA::ENUMVALUE{xqreflection_hash::NameHashN(text, length), static_cast<int64_t>(k)};
-            ++k;
+        ForEach([&](const char* text, size_t length, int64_t value, bool) {
+            values.Values[k++] = DATA::ENUMVALUE{xqreflection_hash::NameHashN(text, length), value};
         });
         return values;
     }
-    static_assert(Count() > 0, "a sequential enumeration needs enumerators");
+    static constexpr bool Sequential() {
+        bool sequential = true;
+        int64_t k = 0;
+        ForEach([&](const char*, size_t, int64_t value, bool) { sequential = sequential && value == k++; });
+        return sequential;
+    }
+    static constexpr bool NonNegative() {
+        bool nonNegative = true;
+        ForEach([&](const char*, size_t, int64_t value, bool) { nonNegative = nonNegative && value >= 0; });
+        return nonNegative;
+    }
+    // True when a generated VALUE_k shares its value with a listed name. Without `=v` tokens the
+    // values only grow, so nothing can collide.
+    static constexpr bool GeneratedBesideListed() {
+        bool explicitValues = false;
+        for (size_t i = 0; Names.Text[i] != 0; ++i) explicitValues = explicitValues || Names.Text[i] == '=';
+        if (!explicitValues) return false;
+        bool collide = false;
+        ForEach([&](const char*, size_t, int64_t generatedValue, bool generated) {
+            if (!generated) return;
+            ForEach([&](const char*, size_t, int64_t value, bool other) {
+                if (!other && value == generatedValue) collide = true;
+            });
+        });
+        return collide;
+    }
+    static_assert(Count() > 0, "an enumeration needs enumerators");
+    static_assert(!GeneratedBesideListed(), "a generated VALUE_k name shares its value with a listed name");
     static constexpr COUNTED_NAME_BLOCK<Bytes()> Block = MakeBlock();
     static constexpr VALUES Values = MakeValues();
 };
 
-// The registration of the enumeration `Name` with the enumerators `Names` (see above), stored in
-// `size` bytes. Sequential and unsigned, like its Enum spelling.
+// The registration of the enumeration `Name` with the enumerators listed in `Names` (see above),
+// stored in `size` bytes.
 template <TYPE_NAME_TEXT Name, TYPE_NAME_TEXT Names>
-constexpr XQREFLECTION_TYPE_REGISTRATION SequentialEnum(uint32_t size) {
+constexpr XQREFLECTION_TYPE_REGISTRATION ListedEnum(uint32_t size) {
     using TABLES = SEQUENTIAL_ENUM_TABLES<Name, Names>;
     XQREFLECTION_TYPE_REGISTRATION r{};
-    r.Header = Header(TABLES::Block.Text, DATA::ENUM, size, size, C | SEQ | UNS, TABLES::Count());
+    uint32_t flags = C | (TABLES::Sequential() ? SEQ : 0) | (TABLES::NonNegative() ? UNS : 0);
+    r.Header = Header(TABLES::Block.Text, DATA::ENUM, size, size, flags, TABLES::Count());
     r.Values = const_cast<DATA::ENUMVALUE*>(TABLES::Values.Values);
     r.Names = TABLES::Block.Text;
     return r;
+}
+
+// A listed enumeration whose values are 0 ... n-1 in order (no `=v` token breaks the sequence).
+template <TYPE_NAME_TEXT Name, TYPE_NAME_TEXT Names>
+constexpr XQREFLECTION_TYPE_REGISTRATION SequentialEnum(uint32_t size) {
+    static_assert(SEQUENTIAL_ENUM_TABLES<Name, Names>::Sequential(), "the listed values are not 0, 1, 2 ... in order");
+    return ListedEnum<Name, Names>(size);
 }
 
 }  // namespace XQReflect

@@ -547,6 +547,50 @@ TEST(ReflectionTables, SequentialEnumRegistersWhatItsSpelledOutTablesWould) {
     EXPECT_EQ(node->FindEnumValueByName(NameHash("VALUE_3")), nullptr);
 }
 
+TEST(ReflectionTables, ListedEnumTakesSharedValuesNumberedRunsAndGeneratedNames) {
+    // Shared values as in C: a name with =v sets the value, the next names count on from it.
+    static XQREFLECTION_TYPE_REGISTRATION zones =
+        ListedEnum<"TEST_LISTED_ZONE", "WING CORNER FIRST_STRONG POINT_STRONG=2 HIGH BACK_ALLEY=0 FRONT_ALLEY">(4);
+    const struct {
+        const char* name;
+        int64_t value;
+    } zoneCases[] = {{"WING", 0}, {"CORNER", 1},     {"FIRST_STRONG", 2}, {"POINT_STRONG", 2},
+                     {"HIGH", 3}, {"BACK_ALLEY", 0}, {"FRONT_ALLEY", 1}};
+    ASSERT_EQ(zones.Header.MemberCount, 7u);
+    const char* p = zones.Names + std::strlen(zones.Names) + 1;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_STREQ(p, zoneCases[i].name) << i;
+        EXPECT_EQ(zones.Values[i].Name, NameHash(zoneCases[i].name)) << i;
+        EXPECT_EQ(zones.Values[i].Value, zoneCases[i].value) << i;
+        p += std::strlen(p) + 1;
+    }
+    EXPECT_FALSE(zones.Header.SequentialEnum);
+    EXPECT_TRUE(zones.Header.Unsigned);
+
+    // Numbered runs keep the width of a zero-padded first number; #m fills with VALUE_k; a
+    // negative value clears Unsigned.
+    static XQREFLECTION_TYPE_REGISTRATION runs =
+        ListedEnum<"TEST_LISTED_RUNS", "NOITEM TATTOO_{0001..0003} MOUSTACHE{9..10}X #2 LAST NONE=-1">(1);
+    const char* runNames[] = {"NOITEM",       "TATTOO_0001", "TATTOO_0002", "TATTOO_0003", "MOUSTACHE9X",
+                              "MOUSTACHE10X", "VALUE_6",     "VALUE_7",     "LAST",        "NONE"};
+    ASSERT_EQ(runs.Header.MemberCount, 10u);
+    p = runs.Names + std::strlen(runs.Names) + 1;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_STREQ(p, runNames[i]) << i;
+        EXPECT_EQ(runs.Values[i].Value, i == 9 ? -1 : i) << i;
+        p += std::strlen(p) + 1;
+    }
+    EXPECT_EQ(*p, 0);
+    EXPECT_FALSE(runs.Header.SequentialEnum);
+    EXPECT_FALSE(runs.Header.Unsigned);
+
+    EnsureBaseTypes();
+    R* node = zones.Register();
+    EXPECT_EQ(XQReflection_CheckType(node), 0);
+    EXPECT_EQ(node->FindEnumValueByName(NameHash("POINT_STRONG"))->Value, 2);
+    EXPECT_EQ(XQReflection_CheckType(runs.Register()), 0);
+}
+
 TEST(ReflectionTables, CountedEnumNameBlocksAndTheSharedTableMatchTheGeneratedNames) {
     static XQREFLECTION_TYPE_REGISTRATION large = CountedEnum<"TEST_COUNTED_LARGE", 1001>(4);
     std::string name = "TEST_COUNTED_LARGE";

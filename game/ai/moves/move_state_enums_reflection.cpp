@@ -1,6 +1,6 @@
-// Reflection registrations of the move-state enumerations: names, layouts and enumerators that the
-// registry, the serialiser and the field-by-field tools read. Generated from the type catalogue;
-// the byte offsets of records with a stored layout are checked against the C++ records.
+// Reflection registrations of the move-state enumerations: names, layouts and enumerators that the registry, the
+// serialiser and the field-by-field tools read. The byte offsets of records with a stored layout are checked against
+// the C++ records.
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-// Reflection registrations of the offence, plays and passing: names, layouts and enumerators that the
-// registry, the serialiser and the field-by-field tools read. Generated from the type catalogue;
-// the byte offsets of records with a stored layout are checked against the C++ records.
+// Reflection registrations of the offence, plays and passing: names, layouts and enumerators that the registry, the
+// serialiser and the field-by-field tools read. The byte offsets of records with a stored layout are checked against
+// the C++ records.
 
 #include <cstring>
 
@@ -820,7 +820,10 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAY_PICKER_STATE = Enum(
     "PickActive\0",
     4, k_PLAY_PICKER_STATEValues);
 
-XQREFLECTION_TYPE_REGISTRATION k_PLAY_MOTIONCONTEXT = CountedEnum<"PLAY_MOTIONCONTEXT", 19>(4);
+XQREFLECTION_TYPE_REGISTRATION k_PLAY_MOTIONCONTEXT =
+    SequentialEnum<"PLAY_MOTIONCONTEXT",
+                   "NONE CUT SPACING_CASUAL SPOTUP_URGENT OFFSCREEN_MISC BACKSCREEN CORNER EXTENDED FLARE FLOPPY #1 "
+                   "INBOUND LOOP #1 PINDOWN STRAIGHT SPLIT #1 ZIPPER">(4);
 
 R::ENUMVALUE k_PLAY_MMLAUNCHCONTEXTValues[] = {Value("LAUNCH_INVALID", 0), Value("LAUNCH_CASUAL", 1),
                                                Value("LAUNCH_URGENT", 2),  Value("LAUNCH_CUTTOBASKET", 3),
@@ -985,9 +988,19 @@ XQREFLECTION_TYPE_REGISTRATION k_INTRO_SIDE = Enum(
     "LEFT\0",
     4, k_INTRO_SIDEValues);
 
-XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_TYPE = CountedEnum<"FREELANCE_TYPE", 34>(1);
+XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_TYPE =
+    SequentialEnum<"FREELANCE_TYPE",
+                   "DEFAULT TWO_MAN THREE_MAN THREE_OUT KWELD_THREE_OUT FOUR_OUT #11 FLIP_PUSH FLOW FORTY_THREE "
+                   "FOURTEEN PACE POINT_FREELANCE #1 SEVEN_SECONDS SLICE SWING TRIANGLE TWENTY_ONE_DELAY #2 EIGHTY "
+                   "FREELANCE_ONE FREELANCE_TWO">(1);
 
-XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_SPACING_TYPE = CountedEnum<"FREELANCE_SPACING_TYPE", 34>(4);
+XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_SPACING_TYPE =
+    SequentialEnum<"FREELANCE_SPACING_TYPE",
+                   "SPACING_TWO_MAN_BACKCOURT SPACING_TWO_MAN_BIG_GUARD SPACING_KWELD_THREE_OUT #1 SPACING_3OUT "
+                   "SPACING_3MAN #7 SPACING_FOUR_OUT SPACING_TWENTY_ONE_DELAY SPACING_SEVEN_SECONDS SPACING_EIGHTY "
+                   "SPACING_FLOW SPACING_PACE #1 SPACING_SLICE SPACING_SWING SPACING_TRIANGLE SPACING_FLIP_PUSH "
+                   "SPACING_FORTY_THREE #1 SPACING_FOURTEEN #1 SPACING_FREELANCE_ONE #2 SPACING_POINT_FREELANCE "
+                   "SPACING_FREELANCE_TWO #1">(4);
 
 R::ENUMVALUE k_FREELANCE_MONITOR__CONTEXTValues[] = {Value("NONE", 0), Value("PICKANDROLL", 1)};
 XQREFLECTION_TYPE_REGISTRATION k_FREELANCE_MONITOR__CONTEXT = Enum(

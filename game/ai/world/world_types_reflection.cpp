@@ -1,6 +1,6 @@
 // Reflection registrations of the match world, world components, time and court zones: names, layouts and enumerators
-// that the registry, the serialiser and the field-by-field tools read. Generated from the type catalogue; the byte
-// offsets of records with a stored layout are checked against the C++ records.
+// that the registry, the serialiser and the field-by-field tools read. The byte offsets of records with a stored layout
+// are checked against the C++ records.
 
 #include <cstring>
 
@@ -506,7 +506,8 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_ZONE_BOUNDS = Type(
     "ellipseZ\0",
     24, 4, C, k_AI_ZONE_BOUNDSMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_COMPONENT_ACCELERATOR_TYPE = CountedEnum<"AI_COMPONENT_ACCELERATOR_TYPE", 95>(4);
+XQREFLECTION_TYPE_REGISTRATION k_AI_COMPONENT_ACCELERATOR_TYPE =
+    SequentialEnum<"AI_COMPONENT_ACCELERATOR_TYPE", "AI_COMPONENT_UNACCELERATED #94">(4);
 
 R::ENUMVALUE k_AI_TUNER_SLIDERValues[] = {Value("SHOT_CONTACT", 0),
                                           Value("SHOT_INSIDE", 1),
@@ -532,7 +533,31 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_TUNER_SLIDER = Enum(
     "SHOT_AIMING_IMPACT\0",
     4, k_AI_TUNER_SLIDERValues);
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_COURT_ZONE = CountedEnum<"AI_COURT_ZONE", 17>(4);
+// Two namings of the same zone numbers, and aliases that share a value with the zone they name.
+XQREFLECTION_TYPE_REGISTRATION k_AI_COURT_ZONE = ListedEnum<
+    "AI_COURT_ZONE",
+    "WING CORNER FIRST_STRONG POINT_STRONG=2 HIGH_POST_STRONG LOW_POST_STRONG FIRST_WEAK POINT_WEAK=5 HIGH_POST_WEAK "
+    "LOW_POST_WEAK AI_COURT_ZONE_MAX BACK_ALLEY=0 FRONT_ALLEY BACK_MIDDLE_STRONG FRONT_MIDDLE_STRONG "
+    "BACK_MIDDLE_WEAK=5 "
+    "FRONT_MIDDLE_WEAK">(4);
+
+// The labels of the zone-defence orders: centre labels, then the right side and its mirror on the left
+// (counterparts 31 apart), each side opened by an alias of its first label.
+XQREFLECTION_TYPE_REGISTRATION k_AI_ZONE_LABEL =
+    ListedEnum<"AI_ZONE_LABEL",
+               "HIGH_POST_CENTER LOW_POST_CENTER MID_POST_CENTER ABOVE_FT_CENTER ABOVE_FT_OFFBALL BELOW_FT_CENTER "
+               "PRESS_221B_FC PRESS_221F_FC PRESS_221B_BC PRESS_221F_BC FIRST_RIGHT_SIDE=10 WING_RIGHT=10 "
+               "SHORT_WING_RIGHT CORNER_RIGHT HIGH_POST_RIGHT LOW_POST_RIGHT MID_POST_RIGHT ABOVE_FT_RIGHT "
+               "ABOVE_FT_RIGHT_HALF BELOW_FT_RIGHT BELOW_FT_RIGHT_STRONG BELOW_FT_RIGHT_WEAK PRESS_221B_FR "
+               "PRESS_221F_FR PRESS_221B_BR PRESS_221F_BR PRESS_221B_DR PRESS_221F_DR PRESS_1211B_PR PRESS_1211F_PR "
+               "PRESS_1211B_WWR PRESS_1211F_WWR PRESS_1211B_SWR PRESS_1211F_SWR PRESS_1211B_MR PRESS_1211F_MR "
+               "PRESS_TRAPB_TR PRESS_TRAPF_TR PRESS_TRAPB_CR PRESS_TRAPF_CR PRESS_TRAPB_CMR PRESS_TRAPF_CMR "
+               "FIRST_LEFT_SIDE=41 WING_LEFT=41 SHORT_WING_LEFT CORNER_LEFT HIGH_POST_LEFT LOW_POST_LEFT "
+               "MID_POST_LEFT ABOVE_FT_LEFT ABOVE_FT_LEFT_HALF BELOW_FT_LEFT BELOW_FT_LEFT_STRONG "
+               "BELOW_FT_LEFT_WEAK PRESS_221B_FL PRESS_221F_FL PRESS_221B_BL PRESS_221F_BL PRESS_221B_DL "
+               "PRESS_221F_DL PRESS_1211B_PL PRESS_1211F_PL PRESS_1211B_WWL PRESS_1211F_WWL PRESS_1211B_SWL "
+               "PRESS_1211F_SWL PRESS_1211B_ML PRESS_1211F_ML PRESS_TRAPB_TL PRESS_TRAPF_TL PRESS_TRAPB_CL "
+               "PRESS_TRAPF_CL PRESS_TRAPB_CML PRESS_TRAPF_CML FIRST_NO_BOUNDS=72 MAN_TO_MAN=72 AI_ZONE_LABEL_NONE">(4);
 
 R::ENUMVALUE k_AI_ZONE_IDValues[] = {Value("AI_ZONE_1", 0), Value("AI_ZONE_2", 1), Value("AI_ZONE_3", 2),
                                      Value("AI_ZONE_4", 3), Value("AI_ZONE_5", 4)};
@@ -591,6 +616,7 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_AI_COMPONENT_ACCELERATOR_TYPE,
     &k_AI_TUNER_SLIDER,
     &k_AI_COURT_ZONE,
+    &k_AI_ZONE_LABEL,
     &k_AI_ZONE_ID,
 };
 

@@ -1,6 +1,6 @@
-// Reflection registrations of the hub, park and mini-game pieces: names, layouts and enumerators that the
-// registry, the serialiser and the field-by-field tools read. Generated from the type catalogue;
-// the byte offsets of records with a stored layout are checked against the C++ records.
+// Reflection registrations of the hub, park and mini-game pieces: names, layouts and enumerators that the registry, the
+// serialiser and the field-by-field tools read. The byte offsets of records with a stored layout are checked against
+// the C++ records.
 
 #include <cstring>
 
@@ -762,7 +762,9 @@ XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_TRIGGER_TYPE = Enum(
     "TOVRINS_PRIMARY_BIG_MOMENTS\0",
     4, k_CONTROLLABLE_AMBIENT_TRIGGER_TYPEValues);
 
-XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_PACKAGE = CountedEnum<"CONTROLLABLE_AMBIENT_PACKAGE", 227>(2);
+XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_PACKAGE =
+    SequentialEnum<"CONTROLLABLE_AMBIENT_PACKAGE",
+                   "NONE DEFAULT #15 PARK_BBOY #11 PARK_WALK_ON_HANDS #18 PLACEHOLDER_{01..40} #139">(2);
 
 R::ENUMVALUE k_AMBIENT_TABLE_ITERATOR_TYPEValues[] = {
     Value("ALL_JOGS", 0),    Value("JOG_ANIMS", 1),          Value("JOG_PERFORMANCES", 2),   Value("ALL_STANDS", 3),

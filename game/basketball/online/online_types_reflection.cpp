@@ -1,6 +1,6 @@
 // Reflection registrations of the online arbitration, store, hub, card-mode and drill types: names, layouts and
-// enumerators that the registry, the serialiser and the field-by-field tools read. Generated from the type catalogue;
-// the byte offsets of records with a stored layout are checked against the C++ records.
+// enumerators that the registry, the serialiser and the field-by-field tools read. The byte offsets of records with a
+// stored layout are checked against the C++ records.
 
 #include <cstring>
 
@@ -2325,7 +2325,9 @@ XQREFLECTION_TYPE_REGISTRATION k_GAMEOBJECTIVE_STAT = Enum(
     "FTS_MISSED\0",
     4, k_GAMEOBJECTIVE_STATValues);
 
-XQREFLECTION_TYPE_REGISTRATION k_HOLVET_ANIMATION_TYPE = CountedEnum<"HOLVET_ANIMATION_TYPE", 69>(4);
+XQREFLECTION_TYPE_REGISTRATION k_HOLVET_ANIMATION_TYPE =
+    SequentialEnum<"HOLVET_ANIMATION_TYPE", "UNDEFINED BALLRACK_PICKUP BALLRACK_LOOP #64 GREET_DAP GREET_DISTANT_WAVE">(
+        4);
 
 R::ENUMVALUE k_HOLVET_DOOR_TYPEValues[] = {Value("ELEVATOR", 0)};
 XQREFLECTION_TYPE_REGISTRATION k_HOLVET_DOOR_TYPE = Enum(
@@ -2511,7 +2513,9 @@ XQREFLECTION_TYPE_REGISTRATION k_ONLINE_STORE_CLOSET_CATEGORY = Enum(
     "DURAG\0",
     4, k_ONLINE_STORE_CLOSET_CATEGORYValues);
 
-XQREFLECTION_TYPE_REGISTRATION k_ONLINE_STORE_DISPLAY_FLAG = CountedEnum<"ONLINE_STORE_DISPLAY_FLAG", 12>(4);
+XQREFLECTION_TYPE_REGISTRATION k_ONLINE_STORE_DISPLAY_FLAG =
+    SequentialEnum<"ONLINE_STORE_DISPLAY_FLAG",
+                   "NONE DLC_STORE DLC_CLOSET DEFAULT_CLOSET UNLOCK HIDDEN_CLOSET SHOE TATTOO GAMEMODEREWARD #3">(4);
 
 R::ENUMVALUE k_ONLINE_STORE_ITEM_CATEGORYValues[] = {Value("UNKNOWN", 0),
                                                      Value("ALL", 1),
@@ -2638,7 +2642,7 @@ XQREFLECTION_TYPE_REGISTRATION k_ONLINE_STORE_ITEM_TYPE = Enum(
     "IMPORTED_SHOE\0",
     4, k_ONLINE_STORE_ITEM_TYPEValues);
 
-XQREFLECTION_TYPE_REGISTRATION k_ONLINE_STORE_STORE_CAT = CountedEnum<"ONLINE_STORE_STORE_CAT", 247>(4);
+XQREFLECTION_TYPE_REGISTRATION k_ONLINE_STORE_STORE_CAT = SequentialEnum<"ONLINE_STORE_STORE_CAT", "NONE #246">(4);
 
 R::ENUMVALUE k_PARK_REP_LEVELValues[] = {
     Value("LEVEL_0", 0),   Value("LEVEL_1", 1),   Value("LEVEL_2", 2),   Value("LEVEL_3", 3),   Value("LEVEL_4", 4),

@@ -1,6 +1,6 @@
 // Reflection registrations of the presentation, camera and performance types: names, layouts and enumerators that the
-// registry, the serialiser and the field-by-field tools read. Generated from the type catalogue;
-// the byte offsets of records with a stored layout are checked against the C++ records.
+// registry, the serialiser and the field-by-field tools read. The byte offsets of records with a stored layout are
+// checked against the C++ records.
 
 #include <cstring>
 
@@ -2160,7 +2160,10 @@ XQREFLECTION_TYPE_REGISTRATION k_CAMERA_SHAKE_TYPE = Enum(
 
 XQREFLECTION_TYPE_REGISTRATION k_CAMERA_STADIUM_ID = CountedEnum<"CAMERA_STADIUM_ID", 347>(4);
 
-XQREFLECTION_TYPE_REGISTRATION k_CAMERA_TARGET = CountedEnum<"CAMERA_TARGET", 4515>(4);
+XQREFLECTION_TYPE_REGISTRATION k_CAMERA_TARGET =
+    SequentialEnum<"CAMERA_TARGET",
+                   "NONE CUSTOM GAMEPLAY FREEFLY HEAD_TRACK VD_TARGET_SWITCH BALL BALL_STORYSCENE BASKET BASKET_LEFT "
+                   "BASKET_RIGHT BASKET_HOME #4503">(4);
 
 R::ENUMVALUE k_CAMERA_TUNNEL_SIDEValues[] = {Value("HOME", 0), Value("AWAY", 1)};
 XQREFLECTION_TYPE_REGISTRATION k_CAMERA_TUNNEL_SIDE = Enum(
@@ -2278,7 +2281,7 @@ XQREFLECTION_TYPE_REGISTRATION k_COMMENTARY_NOVELTY_LINE_TYPE = Enum(
     "PLAYER_SPECIFIC\0",
     4, k_COMMENTARY_NOVELTY_LINE_TYPEValues);
 
-XQREFLECTION_TYPE_REGISTRATION k_COMMENTARY_TALENT = CountedEnum<"COMMENTARY_TALENT", 24>(4);
+XQREFLECTION_TYPE_REGISTRATION k_COMMENTARY_TALENT = SequentialEnum<"COMMENTARY_TALENT", "NONE #23">(4);
 
 R::ENUMVALUE k_DEPTH_OF_FIELD_EFFECTValues[] = {Value("NONE", 0), Value("BLEND_IN", 1), Value("BLEND_SLIP", 2),
                                                 Value("DEFOCUS", 3), Value("SLIP", 4)};
@@ -2495,7 +2498,9 @@ XQREFLECTION_TYPE_REGISTRATION k_SINGER_TYPE = Enum(
     "NATIONAL_ANTHEM\0",
     4, k_SINGER_TYPEValues);
 
-XQREFLECTION_TYPE_REGISTRATION k_SUPER_TUNNEL_ANIMATION_ID = CountedEnum<"SUPER_TUNNEL_ANIMATION_ID", 142>(4);
+XQREFLECTION_TYPE_REGISTRATION k_SUPER_TUNNEL_ANIMATION_ID =
+    SequentialEnum<"SUPER_TUNNEL_ANIMATION_ID",
+                   "UNDEFINED MARKERS CASUAL_STAND #137 TUNNEL_PREGAME_MEDIA_LOOP TUNNEL_PREGAME_SECURITY_LOOP">(4);
 
 XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_CAMERA_PIPELINE_ELEMENT,

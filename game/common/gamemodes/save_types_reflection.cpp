@@ -1,6 +1,6 @@
 // Reflection registrations of the user data, saves, seasons and game-mode types: names, layouts and enumerators that
-// the registry, the serialiser and the field-by-field tools read. Generated from the type catalogue; the byte offsets
-// of records with a stored layout are checked against the C++ records.
+// the registry, the serialiser and the field-by-field tools read. The byte offsets of records with a stored layout are
+// checked against the C++ records.
 
 #include <cstring>
 

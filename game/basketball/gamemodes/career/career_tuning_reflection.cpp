@@ -1,6 +1,6 @@
-// Reflection registrations of the career-mode tuning types: names, layouts and enumerators that the
-// registry, the serialiser and the field-by-field tools read. Generated from the type catalogue;
-// the byte offsets of records with a stored layout are checked against the C++ records.
+// Reflection registrations of the career-mode tuning types: names, layouts and enumerators that the registry, the
+// serialiser and the field-by-field tools read. The byte offsets of records with a stored layout are checked against
+// the C++ records.
 
 #include <cstring>
 
@@ -437,12 +437,11 @@ R::MEMBER k_CAREERMODE_PROGRESSION__EVENTS__TUNING__MATCH_MAKING_RATING_TUNE__GA
     Member("Multiplier", "int", 4, 4, R::INT, PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION
-    k_CAREERMODE_PROGRESSION__EVENTS__TUNING__MATCH_MAKING_RATING_TUNE__GAMES_PLAYED_MULTIPLIER_TUPLE = Type(
-        "CAREERMODE_PROGRESSION::EVENTS::TUNING::MATCH_MAKING_RATING_TUNE::GAMES_PLAYED_MULTIPLIER_TUPLE\0"
-        "GamesPlayed\0"
-        "Multiplier\0",
-        8, 4, C,
-        k_CAREERMODE_PROGRESSION__EVENTS__TUNING__MATCH_MAKING_RATING_TUNE__GAMES_PLAYED_MULTIPLIER_TUPLEMembers);
+k_CAREERMODE_PROGRESSION__EVENTS__TUNING__MATCH_MAKING_RATING_TUNE__GAMES_PLAYED_MULTIPLIER_TUPLE = Type(
+    "CAREERMODE_PROGRESSION::EVENTS::TUNING::MATCH_MAKING_RATING_TUNE::GAMES_PLAYED_MULTIPLIER_TUPLE\0"
+    "GamesPlayed\0"
+    "Multiplier\0",
+    8, 4, C, k_CAREERMODE_PROGRESSION__EVENTS__TUNING__MATCH_MAKING_RATING_TUNE__GAMES_PLAYED_MULTIPLIER_TUPLEMembers);
 
 R::MEMBER k_CAREERMODE_PROGRESSION__EVENTS__TUNING__REP_POINTS_GAIN_TUNEMembers[] = {
     Member("DidNotFinishScore", "int", 0, 4, R::INT, PUBLIC | ALIGN(2)),

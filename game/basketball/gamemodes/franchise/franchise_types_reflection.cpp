@@ -1,6 +1,6 @@
 // Reflection registrations of the franchise, general-manager and online-league records: names, layouts and enumerators
-// that the registry, the serialiser and the field-by-field tools read. Generated from the type catalogue; the byte
-// offsets of records with a stored layout are checked against the C++ records.
+// that the registry, the serialiser and the field-by-field tools read. The byte offsets of records with a stored layout
+// are checked against the C++ records.
 
 #include <cstring>
 
@@ -1819,13 +1819,13 @@ R::MEMBER k_FRANCHISE_CONDITIONAL_COACHING__MANAGER__SEASON_DESCRIPTION__TEAM_DE
                1),
 };
 XQREFLECTION_TYPE_REGISTRATION
-    k_FRANCHISE_CONDITIONAL_COACHING__MANAGER__SEASON_DESCRIPTION__TEAM_DESCRIPTION__PLAYER_DESCRIPTION = Type(
-        "FRANCHISE_CONDITIONAL_COACHING::MANAGER::SEASON_DESCRIPTION::TEAM_DESCRIPTION::PLAYER_DESCRIPTION\0"
-        "PLAYERDATA\0"
-        "PlayerData\0"
-        "PlayerStat\0",
-        40, 8, C | H,
-        k_FRANCHISE_CONDITIONAL_COACHING__MANAGER__SEASON_DESCRIPTION__TEAM_DESCRIPTION__PLAYER_DESCRIPTIONMembers);
+k_FRANCHISE_CONDITIONAL_COACHING__MANAGER__SEASON_DESCRIPTION__TEAM_DESCRIPTION__PLAYER_DESCRIPTION = Type(
+    "FRANCHISE_CONDITIONAL_COACHING::MANAGER::SEASON_DESCRIPTION::TEAM_DESCRIPTION::PLAYER_DESCRIPTION\0"
+    "PLAYERDATA\0"
+    "PlayerData\0"
+    "PlayerStat\0",
+    40, 8, C | H,
+    k_FRANCHISE_CONDITIONAL_COACHING__MANAGER__SEASON_DESCRIPTION__TEAM_DESCRIPTION__PLAYER_DESCRIPTIONMembers);
 
 R::ARRAY kA_FRANCHISE_CONDITIONAL_COACHING__STATEMENT_0[] = {Dim(8)};
 R::ARRAY kA_FRANCHISE_CONDITIONAL_COACHING__STATEMENT_1[] = {Dim(7)};
