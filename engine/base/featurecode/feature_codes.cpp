@@ -29,8 +29,6 @@ XQHEAPINTERFACE* XQFeatureCodes_Preinit_GetHeap() {
                     sizeof region, kFileHash);
 }
 
-uint32_t XQHeap_GetDefaultOption() { return 0; }
-
 void* XQClock_GetHandle() {
     static std::atomic<void*> cached{nullptr};
     void* handle = cached.load(std::memory_order_acquire);

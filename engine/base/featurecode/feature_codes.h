@@ -145,7 +145,5 @@ private:
 // The registry's heap before the engine's heaps exist: a 256 KiB static region shared by every
 // module through the object directory.
 XQHEAPINTERFACE* XQFeatureCodes_Preinit_GetHeap();
-// The default option word heap creators pass (the per-block debug area); nothing sets it.
-uint32_t XQHeap_GetDefaultOption();
 // The process-wide clock handle, shared through the object directory.
 void* XQClock_GetHandle();

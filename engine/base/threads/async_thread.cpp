@@ -359,6 +359,10 @@ uint32_t XQASYNCTHREAD::WorkerLoop() {
     return 0;
 }
 
+int64_t XQAsyncThread_Submit(XQASYNCTHREAD* thread, XQASYNCTHREAD_REQUEST* request, int atBack, int32_t queueIndex) {
+    return thread != nullptr ? thread->Queue(request, atBack, queueIndex) : -1;
+}
+
 // ---- the global thread ------------------------------------------------------------------------
 
 XQASYNCTHREAD* XQAsync_GetGlobalThread() {

@@ -148,6 +148,12 @@ private:
     void* LimitArgument = nullptr;
 };
 
+// Submits a request to the thread: at the back (atBack non-zero) or the front of queue 0-2, with a
+// fresh sequence number (never -1), taking it out of any other list of the thread first. -1 for
+// no thread, a thread not running, no request, a request owned by another thread or one that is
+// already queued.
+int64_t XQAsyncThread_Submit(XQASYNCTHREAD* thread, XQASYNCTHREAD_REQUEST* request, int atBack, int32_t queueIndex);
+
 // The process-wide asynchronous thread "XQGlobalAsyncThread", created and started on first use
 // and shared through the object directory. Null when it cannot be allocated.
 XQASYNCTHREAD* XQAsync_GetGlobalThread();
