@@ -37,6 +37,11 @@ if(FULLCOURT_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+# Fuzz builds instrument the engine library with AddressSanitizer (engine/base/CMakeLists.txt), so
+# every executable that links it, the game included, needs the sanitizer runtime.
+if(FULLCOURT_FUZZ)
+  add_link_options(-fsanitize=address)
+endif()
 
 # fc_library(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # Globs every .cpp/.h below the calling folder into a static library; every *_test.cpp goes
@@ -55,6 +60,8 @@ function(fc_library target)
     target_link_libraries(${target}_tests PRIVATE ${target} ${FC_TEST_DEPS} GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target}_tests PRIVATE
       FULLCOURT_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+    # Fixtures sit beside the tests that use them (a testdata folder next to the code).
+    target_compile_definitions(${target}_tests PRIVATE FULLCOURT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${target}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

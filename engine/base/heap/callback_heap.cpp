@@ -40,7 +40,8 @@ XQHEAP_CALLBACK::XQHEAP_CALLBACK(ALLOCATE_FUNCTION allocate, REALLOCATE_FUNCTION
 
 XQHEAP_CALLBACK::~XQHEAP_CALLBACK() { UnregisterIndex(); }
 
-void XQHEAP_CALLBACK::AccountIn(uint64_t size) {
+void XQHEAP_CALLBACK::AccountIn(uint64_t size, uint32_t fileHash, int line) {
+    XQHeap_ChargeSystemMemory(static_cast<int64_t>(size), name, fileHash, line);
     remainingBudget_.Sub(static_cast<int64_t>(size));
     allocatedBytes_.Add(size);
     blockCount_.Add(1);
@@ -50,6 +51,7 @@ void XQHEAP_CALLBACK::AccountIn(uint64_t size) {
 }
 
 void XQHEAP_CALLBACK::AccountOut(uint64_t size) {
+    XQHeap_ChargeSystemMemory(-static_cast<int64_t>(size), name, 0, 0);
     remainingBudget_.Add(static_cast<int64_t>(size));
     allocatedBytes_.Sub(size);
     blockCount_.Sub(1);
@@ -81,7 +83,7 @@ void* XQHEAP_CALLBACK::_Allocate(uint64_t size, uint32_t alignment, uint32_t fla
     bool representable = size <= kSizeMask && size + a + 15 > size;
     if (representable && remainingBudget_.Get() - static_cast<int64_t>(size) >= 0) {
         if (void* memory = allocate_(size + a + 15)) {
-            AccountIn(size);
+            AccountIn(size, fileHash, line);
             uintptr_t block = AlignUp(reinterpret_cast<uintptr_t>(memory) + sizeof(HEADER), a);
             HEADER* header = HeaderOf(reinterpret_cast<void*>(block));
             header->memory = reinterpret_cast<uint64_t>(memory);
@@ -111,7 +113,7 @@ void* XQHEAP_CALLBACK::_Reallocate(void* block, uint64_t size, uint32_t alignmen
     bool representable = size <= kSizeMask && size + a + 15 > size;
     if (representable && remainingBudget_.Get() + static_cast<int64_t>(oldSize) - static_cast<int64_t>(size) >= 0) {
         AccountOut(oldSize);
-        AccountIn(size);
+        AccountIn(size, fileHash, line);
         if (void* memory = reallocate_(reinterpret_cast<void*>(oldMemory), size + a + 15)) {
             uintptr_t raw = reinterpret_cast<uintptr_t>(memory);
             uintptr_t moved = AlignUp(raw + sizeof(HEADER), a);
@@ -126,7 +128,7 @@ void* XQHEAP_CALLBACK::_Reallocate(void* block, uint64_t size, uint32_t alignmen
             return reinterpret_cast<void*>(moved);
         }
         AccountOut(size);
-        AccountIn(oldSize);
+        AccountIn(oldSize, fileHash, line);
     }
     HandleFailure(size, static_cast<uint32_t>(a), flags, fileHash, line, false);
     return nullptr;

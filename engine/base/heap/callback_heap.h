@@ -49,7 +49,9 @@ public:
     int64_t GetLowestRemainingBudget() const { return lowestRemainingBudget_.Get(); }
 
 private:
-    void AccountIn(uint64_t size);
+    // Also charge the engine heaps' system memory (XQHeap_ChargeSystemMemory), which the growth
+    // cap limits.
+    void AccountIn(uint64_t size, uint32_t fileHash, int line);
     void AccountOut(uint64_t size);
     void* HandleFailure(uint64_t size, uint32_t alignment, uint32_t flags, uint32_t fileHash, int line, bool retry);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/heap/heap_cap_internal.h"
 #include "engine/base/heap/heap_interface.h"
 #include "host/os/debugger.h"
 
@@ -154,6 +155,7 @@ void* XQHeap_Allocate(XQHEAPINTERFACE* heap, uint64_t size, uint32_t alignment, 
                       int line, uint64_t tag) {
     heap = OrGlobal(heap);
     if (heap == nullptr) return nullptr;
+    xqheap_cap::CheckRequest(size, heap->name, fileHash, line);
     const uint32_t base = WithAlignmentField(flags, alignment);
 
     // The usual ring of one heap that is no reserve heap: the first pass is its only try (the
@@ -244,6 +246,7 @@ void* XQHeap_Reallocate(XQHEAPINTERFACE* heap, void* block, uint64_t size, uint3
     if (block == nullptr) return XQHeap_Allocate(heap, size, alignment, flags, fileHash, line, 0);
     heap = OrGlobal(heap);
     if (heap == nullptr) return nullptr;
+    xqheap_cap::CheckRequest(size, heap->name, fileHash, line);
     const uint32_t callerMode = flags & XQHEAP_FLAG_MODE_MASK;
     uint32_t merged = WithAlignmentField(flags, alignment);
     XQHEAPINTERFACE* owner = OwnerOf(heap, block);

@@ -45,3 +45,17 @@ uint64_t XQHeap_GetBlockSize(const void* block);
 XQHEAPINTERFACE* get_global_heap();
 XQHEAPINTERFACE* GetTempHeap();
 XQHEAPINTERFACE* XQHeap_GetSystemAllocatorHeap();
+
+// The growth cap, for fuzzing. With a cap set, a single request above it, or system memory held
+// by the engine heaps beyond it in all, ends the process at once with a message naming the
+// request: an input that makes a reader ask for a huge block is then reported as a crash.
+// Fuzz builds set it at start-up from the environment variable FULLCOURT_FUZZ_HEAP_CAP_MB
+// (megabytes; 0 turns it off). A cap of 0 means none.
+void XQHeap_SetGrowthCap(uint64_t bytes);
+uint64_t XQHeap_GetGrowthCap();
+// The cap in bytes that FULLCOURT_FUZZ_HEAP_CAP_MB asks for, or `defaultMegabytes` without it.
+uint64_t XQHeap_GrowthCapFromEnvironment(uint64_t defaultMegabytes);
+// Heaps that take memory from the system charge it here (negative when they give it back); the
+// live total is checked against the cap.
+void XQHeap_ChargeSystemMemory(int64_t bytes, const char* heapName, uint32_t fileHash, int line);
+uint64_t XQHeap_GetSystemMemoryCharged();

@@ -9,6 +9,7 @@
 
 #include "engine/base/heap/callback_heap.h"
 #include "engine/base/heap/heap_interface.h"
+#include "host/os/os.h"
 
 namespace {
 
@@ -276,3 +277,48 @@ TEST(HeapEntryPoints, DefaultEntryPointsUseTheGlobalHeap) {
 }
 
 }  // namespace
+
+// The growth cap ends the process on a single request above it, and on system memory held by
+// the engine heaps beyond it in all, naming the request.
+TEST(HeapGrowthCapDeathTest, AbortsOnRequestsAndTotalsAboveTheCap) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            XQHeap_SetGrowthCap(uint64_t{1} << 20);
+            XQHeap_Allocate(get_global_heap(), uint64_t{3} << 20, 16, 0, 0x1234ABCDu, 77, 0);
+        },
+        "a request of 3145728 bytes \\(heap \"get_global_heap\", file hash 0x1234ABCD, line 77\\) is above the cap");
+    EXPECT_DEATH(
+        {
+            XQHEAPINTERFACE* system = XQHeap_GetSystemAllocatorHeap();
+            XQHeap_SetGrowthCap(XQHeap_GetSystemMemoryCharged() + (uint64_t{3} << 20));
+            void* first = XQHeap_Allocate(system, uint64_t{2} << 20, 16, 0, 0, 1, 0);
+            if (first != nullptr) XQHeap_Allocate(system, uint64_t{2} << 20, 16, 0, 0, 2, 0);
+        },
+        "brings the engine heaps' system memory to [0-9]+ bytes, above the cap");
+    // A reallocation is a request of its new size.
+    EXPECT_DEATH(
+        {
+            void* block = XQHeap_Allocate(get_global_heap(), 64, 16, 0, 0, 1, 0);
+            XQHeap_SetGrowthCap(uint64_t{1} << 20);
+            XQHeap_Reallocate(get_global_heap(), block, uint64_t{2} << 20, 16, 0, 0, 3, 0);
+        },
+        "a request of 2097152 bytes");
+}
+
+TEST(Heap, GrowthCapIsOffUnlessSetAndReadsItsEnvironmentVariable) {
+    EXPECT_EQ(XQHeap_GetGrowthCap(), 0u);
+    void* block = XQHeap_Allocate(get_global_heap(), uint64_t{2} << 20, 16, 0, 0, __LINE__, 0);
+    EXPECT_NE(block, nullptr);
+    XQHeap_Free(block);
+    const struct {
+        const char* value;  // null: unset
+        uint64_t bytes;
+    } cases[] = {{nullptr, uint64_t{256} << 20}, {"64", uint64_t{64} << 20}, {"0", 0}, {"lots", uint64_t{256} << 20},
+                 {"12x", uint64_t{256} << 20}};
+    for (const auto& c : cases) {
+        host::SetEnvironment("FULLCOURT_FUZZ_HEAP_CAP_MB", c.value);
+        EXPECT_EQ(XQHeap_GrowthCapFromEnvironment(256), c.bytes) << (c.value ? c.value : "unset");
+    }
+    host::SetEnvironment("FULLCOURT_FUZZ_HEAP_CAP_MB", nullptr);
+}

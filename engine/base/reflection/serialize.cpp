@@ -54,7 +54,8 @@ bool TargetFits(MEMBER* m, uint8_t* slot, int level, const uint8_t* target, XQSE
     const uint64_t room = static_cast<uint64_t>(r.End - target);
     uint64_t count = 1;
     if (m->Dimensions == 0 && level == 0 && m->ArrayCountMarker) count = m->GetCount(slot, slot, 0);
-    if (pointee != 0 && count != 0 && count > room / pointee) return false;
+    if (count == 0) return false;  // a counted pointer to nothing (CountsNoElements) fits no region
+    if (pointee != 0 && count > room / pointee) return false;
     if (m->IsZeroTerminatedLevel(level) || m->IsZeroTerminatedLevel(level + 1)) {
         // Counted up to a zero element: the region must end in one, in step with the target.
         if (pointee == 0 || room % pointee != 0) return false;
@@ -72,6 +73,11 @@ bool TargetFits(MEMBER* m, uint8_t* slot, int level, const uint8_t* target, XQSE
         }
     }
     return true;
+}
+
+bool CountsNoElements(MEMBER* m, const uint8_t* slot, int level) {
+    return m->Dimensions == 0 && level == 0 && m->Indirections > 0 && m->ArrayCountMarker &&
+           m->GetCount(slot, slot, 0) == 0;
 }
 
 bool TrailingCountFits(XQREFLECTIONDATA* type, const uint8_t* object, uint64_t bytes) {

@@ -142,6 +142,18 @@ struct XQSERIALIZE_BIT_READER {
 
 namespace xqserialize {
 
+// Region memory a load may take: what a stream describes is filled from the stream, so past a
+// fixed allowance (small streams of large objects) the regions may hold at most a small multiple
+// of the stream's own size. A stream that asks for more is refused as corrupt before anything
+// large is allocated, whatever its counts and sizes say.
+inline constexpr uint64_t kRegionAllowance = uint64_t{8} << 20;
+inline constexpr uint64_t kRegionBytesPerStreamByte = 64;
+inline uint64_t RegionBudget(uint64_t streamBytes) {
+    const uint64_t cap = uint64_t{1} << 40;
+    uint64_t scaled = streamBytes > cap / kRegionBytesPerStreamByte ? cap : streamBytes * kRegionBytesPerStreamByte;
+    return kRegionAllowance + scaled;
+}
+
 inline bool IsEmbedded(const XQREFLECTIONDATA::MEMBER* m) {
     return m->Indirections == 0 && (m->DataType == XQREFLECTIONDATA::STRUCT || m->DataType == XQREFLECTIONDATA::UNION);
 }
@@ -161,6 +173,11 @@ uint32_t FileFormatHash();
 // zero one marks the region: it must end in such an element (TerminatorsPresent checks it once
 // the contents are read).
 bool TargetFits(XQREFLECTIONDATA::MEMBER* m, uint8_t* slot, int level, const uint8_t* target, XQSERIALIZE_REGION& r);
+// Whether pointer level `level` of member m, stored in `slot`, is a counted pointer whose count
+// member says 0: it leads to no element at all. No region holds zero elements, so the writer
+// collects nothing for it and writes it as null, and the reader refuses such a pointer that is
+// not null as it refuses an empty region.
+bool CountsNoElements(XQREFLECTIONDATA::MEMBER* m, const uint8_t* slot, int level);
 bool TerminatorsPresent(XQSERIALIZE_REGION* regions, uint64_t count);
 // Whether the count of the trailing open array of an object of `type` fits the `bytes` it has.
 bool TrailingCountFits(XQREFLECTIONDATA* type, const uint8_t* object, uint64_t bytes);

@@ -86,6 +86,7 @@ struct XQSERIALIZE_JSON_IN {
     // End of the object being read: an open array holds what lies between it and this end.
     uint8_t* ObjectEnd = nullptr;
     uint64_t TextLength = ~0ull;  // of the document being loaded
+    uint64_t RegionBytesLeft = 0;  // region memory still allowed to this load (RegionBudget)
 
     XQSERIALIZE_REGION& Region(uint64_t i) { return S->m_Regions[i]; }
 
@@ -375,6 +376,7 @@ struct XQSERIALIZE_JSON_IN {
             if (!IsEmbedded(member) && next < v->Count()) return S->Error(kBadPath);
         }
         if (address >= r.End) return S->Error(kBadPath);
+        if (m != nullptr && CountsNoElements(m, slot, m->Dimensions)) return S->Error(XQSERIALIZE::EMPTY_REGION);
         if (m != nullptr && !TargetFits(m, slot, m->Dimensions, address, r)) return S->Error(kBadPath);
         result = address;
         std::memcpy(slot, &result, 8);
@@ -389,6 +391,11 @@ struct XQSERIALIZE_JSON_IN {
             return false;
         }
         uint64_t bytes = r.ElementSize * elements;
+        if (bytes > RegionBytesLeft) {
+            S->Error(XQSERIALIZE::CORRUPT_FILE);
+            return false;
+        }
+        RegionBytesLeft -= bytes;
         XQHEAPINTERFACE* heap = S->ObjectHeap ? S->ObjectHeap : get_global_heap();
         r.Start = static_cast<uint8_t*>(XQHeap_Allocate(heap, bytes ? bytes : 1, alignment < 16 ? 16 : alignment,
                                                         XQHEAP_FLAG_ZERO, S->AllocationFile, S->AllocationLine, 0));
@@ -552,6 +559,7 @@ struct XQSERIALIZE_JSON_IN {
         }
         text.Push(0);
         TextLength = text.Count;
+        RegionBytesLeft = RegionBudget(TextLength);
         uint32_t result = Parse(text.Data);
         text.Free();
         return result;

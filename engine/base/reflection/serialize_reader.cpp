@@ -82,6 +82,9 @@ struct XQSERIALIZE_READER {
     // past the limit it counts as overrun, which ends every loop and refuses the load.
     uint64_t Work = 0;
     uint64_t WorkLimit = 0;
+    // Region memory still allowed to this load (RegionBudget), and the whole allowance.
+    uint64_t RegionBytesLeft = 0;
+    uint64_t RegionBytesAllowed = 0;
     void Spend(uint64_t units) {
         Work += units;
         if (Work > WorkLimit) Bits.Overrun = true;
@@ -299,6 +302,12 @@ struct XQSERIALIZE_READER {
                 }
             }
         }
+        if (!bad && CountsNoElements(m, slot, level)) {
+            S->Error(XQSERIALIZE::EMPTY_REGION);
+            result = reinterpret_cast<void*>(~0ull);
+            std::memcpy(slot, &result, 8);
+            return;
+        }
         if (!TargetFits(m, slot, level, address, r)) bad = true;
         if (bad) {
             S->Error(XQSERIALIZE::INVALID_POINTER);
@@ -470,6 +479,10 @@ struct XQSERIALIZE_READER {
             // points to.
             auto* target = reinterpret_cast<uint8_t*>(v);
             if (target != nullptr) {
+                if (CountsNoElements(d, a, d->Dimensions)) {
+                    S->Error(XQSERIALIZE::EMPTY_REGION);
+                    return;
+                }
                 XQSERIALIZE_REGION* r = RegionAt(target);
                 if (r == nullptr || !TargetFits(d, a, d->Dimensions, target, *r)) {
                     S->Error(XQSERIALIZE::INVALID_POINTER);
@@ -1046,6 +1059,11 @@ struct XQSERIALIZE_READER {
             }
             r.IndexBits = single ? 0 : static_cast<uint8_t>(XQReflection_IndexWidth(r.Count + plus));
             uint64_t bytes = r.ElementSize * elements;
+            if (bytes > RegionBytesLeft) {
+                S->Error(XQSERIALIZE::CORRUPT_FILE);
+                return false;
+            }
+            RegionBytesLeft -= bytes;
             Spend(bytes / 64);
             if (Bits.Overrun) break;  // refused below
             uint32_t alignment = typed ? (1u << r.Type->Header->AlignLog2) : 8u;
@@ -1088,7 +1106,7 @@ struct XQSERIALIZE_READER {
         uint64_t size = ReadExtent(stream);
         if (r.VarSize && stream->GetSizeForTrailingCount(r.Count) > size)
             size = stream->GetSizeForTrailingCount(r.Count);
-        if (size > kMaxRegionBytes) {
+        if (size > kMaxRegionBytes || size > RegionBytesAllowed) {
             S->Error(XQSERIALIZE::CORRUPT_FILE);
             return;
         }
@@ -1232,7 +1250,8 @@ struct XQSERIALIZE_READER {
         }
         Bits.Data = buffer;
         Bits.SizeBits = static_cast<uint64_t>(fileSize) * 8;
-        WorkLimit = 64 * Bits.SizeBits + (uint64_t{1} << 24);
+        WorkLimit = 64 * Bits.SizeBits + (uint64_t{1} << 20);
+        RegionBytesLeft = RegionBytesAllowed = RegionBudget(fileSize);
         ReadObject(Descriptor("XQSERIALIZE::FILEHEADER"), reinterpret_cast<uint8_t*>(&Header));
         S->m_Flags = Header.Flags;
         if (Header.FileFormatHash != FileFormatHash()) {

@@ -16,6 +16,7 @@
 #include "engine/base/reflection/reflection_tables.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/support/fuzz_heaps.h"
+#include "engine/base/support/fuzz_inputs.h"
 #include "engine/base/support/text_sink.h"
 #include "engine/base/typeid/base_class.h"
 
@@ -771,7 +772,8 @@ uint32_t AcceptEverything(uint32_t, void*, void*, R::MEMBER*, void*, R::MEMBER*,
 // Loads an input of the serialiser's fuzz target (a selector byte, then the stream) the way the
 // target does, on a heap whose blocks end on red zones, and saves what was accepted again.
 // Returns whether the load refused the input, leaving nothing.
-bool RefusesFuzzInput(const std::vector<uint8_t>& input) {
+bool RefusesFuzzInput(const std::vector<uint8_t>& input, uint32_t* firstError = nullptr,
+                      XQHEAPINTERFACE* heap = XQFuzz_RedZoneHeap()) {
     const uint8_t selector = input[0];
     std::vector<uint8_t> bytes(input.begin() + 1, input.end());
     uint32_t signature = 0;
@@ -784,7 +786,7 @@ bool RefusesFuzzInput(const std::vector<uint8_t>& input) {
         std::memcpy(bytes.data() + 8, &hash, 4);
     }
     S s;
-    s.ObjectHeap = s.WorkingHeap = XQFuzz_RedZoneHeap();
+    s.ObjectHeap = s.WorkingHeap = heap;
     if (selector & 4) s.Callback = AcceptEverything;
     XQREFLECTION_MEMORY_STREAM in(bytes.data(), bytes.size());
     s.Load(&in, (selector & 2) != 0, 0, 0);
@@ -794,6 +796,7 @@ bool RefusesFuzzInput(const std::vector<uint8_t>& input) {
         XQREFLECTION_MEMORY_STREAM out;
         writer.Save(&out, s.Root(), s.RootType(), 0, S::FLAG_BORROWED);
     }
+    if (firstError != nullptr) *firstError = s.FirstError();
     return s.FirstError() != S::SUCCESS && s.Root() == nullptr;
 }
 
@@ -877,4 +880,65 @@ TEST(Serialize, RefusesZeroTerminatedTargetsWithoutTerminator) {
     input.assign(1, 0);
     input.insert(input.end(), bytes.begin(), bytes.end());
     EXPECT_TRUE(RefusesFuzzInput(input));
+}
+
+// Whole inputs of the fuzz target that once read past a region or asked for memory the stream
+// could never fill.
+TEST(Serialize, RefusesFuzzFindingsKeptAsFiles) {
+    xqfuzz_types::Register();
+    const struct {
+        const char* file;
+        uint32_t error;
+    } cases[] = {
+        // A non-null pointer counted by a member that says 0 leads to no region at all.
+        {"save-count0-pointer-overread.bin", S::EMPTY_REGION},
+        // 43 bytes asking for regions of nearly 1 GB.
+        {"save-region-size-bomb.bin", S::CORRUPT_FILE},
+    };
+    // Blocks end on red zones, and a request beyond 64 MiB fails (it would be reported as
+    // OUT_OF_MEMORY instead of the corrupt stream it is).
+    XQHEAP_CALLBACK small(&xqfuzz::RedZoneAllocate, &xqfuzz::RedZoneReallocate, &xqfuzz::RedZoneRelease,
+                          &xqfuzz::RedZoneFreeMemory, int64_t{64} << 20);
+    for (const auto& c : cases) {
+        std::vector<uint8_t> input =
+            XQFuzz_ReadFile(std::string(FULLCOURT_SOURCE_DIR) + "/engine/base/reflection/testdata/" + c.file);
+        ASSERT_FALSE(input.empty()) << c.file;
+        uint32_t error = 0;
+        EXPECT_TRUE(RefusesFuzzInput(input, &error, &small)) << c.file;
+        EXPECT_EQ(error, c.error) << c.file;
+        EXPECT_EQ(small.GetAllocatedBlockCount(), 0u) << c.file;
+    }
+}
+
+// A counted pointer whose count is 0 is saved as null: the writer never reads an element
+// behind it, however little memory it points to.
+TEST(Serialize, CountedPointerWithoutElementsSavesAsNull) {
+    xqfuzz_types::Register();
+    using xqfuzz_types::FZ_ROOT;
+    auto* few = static_cast<uint8_t*>(XQHeap_Allocate(XQFuzz_RedZoneHeap(), 12, 16, XQHEAP_FLAG_ZERO, 0, __LINE__, 0));
+    ASSERT_NE(few, nullptr);
+    struct RELEASE {
+        void* block;
+        ~RELEASE() { XQHeap_Free(block); }
+    } release{few};
+    FZ_ROOT root{};
+    root.shape = -5;
+    root.choice.kind = 2;
+    root.itemCount = 0;
+    root.items = reinterpret_cast<xqfuzz_types::FZ_ITEM*>(few);  // smaller than one item
+    root.valueCount = 0;
+    root.values = reinterpret_cast<int32_t*>(few);
+    for (int form : {0, 1}) {
+        S writer;
+        XQREFLECTION_MEMORY_STREAM out;
+        ASSERT_EQ(writer.Save(&out, &root, Find("FZ_ROOT"), form, S::FLAG_BORROWED), S::SUCCESS) << form;
+        S reader;
+        XQREFLECTION_MEMORY_STREAM in(out.Data(), out.Size());
+        reader.Load(&in, false, 0, 0);
+        EXPECT_EQ(reader.FirstError(), S::SUCCESS) << form;
+        auto* back = static_cast<FZ_ROOT*>(reader.Root());
+        ASSERT_NE(back, nullptr) << form;
+        EXPECT_EQ(back->items, nullptr) << form;
+        EXPECT_EQ(back->values, nullptr) << form;
+    }
 }

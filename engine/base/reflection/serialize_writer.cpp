@@ -186,7 +186,7 @@ struct XQSERIALIZE_WRITER {
         uint64_t n = m->GetCount(level == m->Dimensions ? memberAddress : nullptr, slot, level);
         if (m->IsZeroTerminatedLevel(level)) ++n;  // keep the terminator
         if (level + 1 == total && m->IsZeroTerminatedLevel(total)) n = m->GetCount(nullptr, slot, total) + 1;
-        return n ? n : 1;
+        return n;  // 0 only for a counted pointer whose count is 0: it leads to nothing
     }
 
     void FollowPointer(MEMBER* m, const uint8_t* memberAddress, uint8_t* slot, int level) {
@@ -201,6 +201,7 @@ struct XQSERIALIZE_WRITER {
         }
         if (m->ConstFlags & (1u << (pointerIndex + 1))) return;  // const data is not followed
         uint64_t n = TargetCount(m, memberAddress, slot, level);
+        if (n == 0) return;
         bool pointers = level + 1 < total;
         R* type = nullptr;
         uint64_t elementSize = 8;
@@ -490,7 +491,7 @@ struct XQSERIALIZE_WRITER {
     void WritePointer(MEMBER* m, uint8_t* slot, int level) {
         uint8_t* target;
         std::memcpy(&target, slot, 8);
-        if (target == nullptr) {
+        if (target == nullptr || CountsNoElements(m, slot, level)) {
             Bits.Write(0, 2);
             return;
         }
@@ -1168,7 +1169,7 @@ struct XQSERIALIZE_JSON_OUT : XQSERIALIZE_WRITER {
     void JPointer(MEMBER* m, uint8_t* slot, int level, const char* key) {
         uint8_t* target;
         std::memcpy(&target, slot, 8);
-        if (target == nullptr) {
+        if (target == nullptr || CountsNoElements(m, slot, level)) {
             if (Json) Json->WriteNull(key);
             return;
         }

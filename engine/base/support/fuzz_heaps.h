@@ -35,9 +35,10 @@ inline uint64_t RedZoneFreeMemory() { return 1ull << 40; }
 }  // namespace xqfuzz
 
 // A heap over the C allocator whose blocks end on a red zone. Allocations beyond 512 MiB in all
-// fail as if memory ran out, so inputs that ask for huge blocks test the out-of-memory paths
-// instead of exhausting the fuzzer. Tests hand it to readers that take a heap, so that a read or
-// write just past a block fails under AddressSanitizer there too.
+// fail as if memory ran out. In fuzz builds the engine heaps' growth cap (heap.h,
+// FULLCOURT_FUZZ_HEAP_CAP_MB, 256 MiB unless set) ends the run well before that, so an input that
+// asks for huge blocks is reported as a crash. Tests hand this heap to readers that take a heap,
+// so that a read or write just past a block fails under AddressSanitizer there too.
 inline XQHEAPINTERFACE* XQFuzz_RedZoneHeap() {
     alignas(XQHEAP_CALLBACK) static unsigned char storage[sizeof(XQHEAP_CALLBACK)];
     static XQHEAP_CALLBACK* heap = [] {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Writes directory/seed<number>: the selector byte first when one is given (0 to 255), then the
 // bytes. Nothing is written for an empty input without a selector.
@@ -42,4 +43,15 @@ std::string XQFuzz_JoinWithZeros(const Texts& texts) {
         first = false;
     }
     return joined;
+}
+
+// Reads a whole file, such as a fuzz input kept as a test fixture; empty when it cannot be read.
+inline std::vector<uint8_t> XQFuzz_ReadFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return bytes;
+    uint8_t chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.insert(bytes.end(), chunk, chunk + n);
+    std::fclose(f);
+    return bytes;
 }
