@@ -118,7 +118,7 @@ uint32_t* XQFILE_STREAM::Write(uint32_t* result, const void* source, uint64_t po
     return result;
 }
 
-uint64_t XQFILE_STREAM::GetSize() const {
+uint64_t XQFILE_STREAM::GetSize() {
     if (Handle < 0) return 0;
     int64_t size = host::FileSize(Handle);
     return size < 0 ? 0 : static_cast<uint64_t>(size);

@@ -57,7 +57,7 @@ public:
                    float timeLimit) override;
     uint32_t* Write(uint32_t* result, const void* source, uint64_t position, uint64_t count, uint64_t* done,
                     float timeLimit) override;
-    uint64_t GetSize() const override;
+    uint64_t GetSize() override;
     uint64_t GetPosition() const override { return Position; }
     bool Seek(uint64_t position) override;
     void Close();

@@ -180,7 +180,7 @@ void XQHEAPINTERFACE::UnregisterIndex() {
 }
 
 uint8_t XQHEAPINTERFACE::LearnFallbackKind() {
-    uint8_t known = CastByTypeId(XQHEAP_FALLBACK_KIND_TYPE_ID) != nullptr ? 2 : 1;
+    uint8_t known = Cast(XQHEAP_FALLBACK_KIND_TYPE_ID, this) != nullptr ? 2 : 1;
     fallbackKind_.store(known, std::memory_order_relaxed);
     return known;
 }

@@ -218,10 +218,10 @@ void ExpectCasts(uint32_t ownId, std::initializer_list<uint32_t> accepted, std::
     uint32_t word = 0;
     EXPECT_EQ(object.GetTypeId(&word), &word);
     EXPECT_EQ(word, ownId);
-    for (uint32_t id : accepted) EXPECT_EQ(object.CastByTypeId(id), &object) << std::hex << id;
-    for (uint32_t id : refused) EXPECT_EQ(object.CastByTypeId(id), nullptr) << std::hex << id;
-    EXPECT_EQ(object.CastByTypeId(0), nullptr);
-    EXPECT_GE(object.GetObjectSize(), sizeof(CONSTRAINT));
+    for (uint32_t id : accepted) EXPECT_EQ(object.Cast(id, &object), &object) << std::hex << id;
+    for (uint32_t id : refused) EXPECT_EQ(object.Cast(id, &object), nullptr) << std::hex << id;
+    EXPECT_EQ(object.Cast(0, &object), nullptr);
+    EXPECT_GE(object.GetSize(), sizeof(CONSTRAINT));
 }
 
 TEST(SchemaTypeIdentity, ClassesAnswerTheirIds) {

@@ -712,7 +712,7 @@ TEST(Serialize, PolymorphicObjectsAreSavedUnderTheirDynamicClass) {
     SER_KENNEL kennel;
     kennel.pet = &dog;
     kennel.guest = &cat;
-    ASSERT_EQ(static_cast<SER_ANIMAL&>(dog).GetReflectionData(), Find("TEST_SER_DOG"));
+    ASSERT_EQ(static_cast<SER_ANIMAL&>(dog).GetReflectionNode(), Find("TEST_SER_DOG"));
 
     for (int form : {0, 1}) {
         SCOPED_TRACE(form);

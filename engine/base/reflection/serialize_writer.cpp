@@ -126,7 +126,7 @@ struct XQSERIALIZE_WRITER {
             return false;
         }
         auto* object = reinterpret_cast<XQBASECLASS*>(*start);
-        R* dynamic = object->GetReflectionData();
+        R* dynamic = object->GetReflectionNode();
         if (dynamic == nullptr || dynamic == *type) {
             for (uint64_t e = 1; e < count; ++e) {
                 if (vtableAt(*start + e * *elementSize) != vtable) {
@@ -142,7 +142,7 @@ struct XQSERIALIZE_WRITER {
         }
         // The class must derive from the declared type; the cast by the object's own type id
         // gives the start of the most derived object.
-        void* full = object->CastByTypeId(object->TypeId());
+        void* full = object->Cast(object->TypeId(), object);
         int64_t baseOffset = dynamic->GetBaseClassOffset((*type)->TypeName());
         if (dynamic->Header == nullptr || dynamic->IsEnum() || full == nullptr || baseOffset < 0 ||
             static_cast<uint8_t*>(full) + baseOffset != *start) {

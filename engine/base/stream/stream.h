@@ -22,7 +22,9 @@ public:
                             float timeLimit);
     // Copies up to `count` bytes from the current position without moving it; returns the count.
     virtual uint64_t Peek(void* destination, uint64_t count);
-    virtual uint64_t GetSize() const { return 0; }
+    // Size of the stream's data. Not const: on a const stream, GetSize names the type operation
+    // (the size of the object), which every class has beside this one.
+    virtual uint64_t GetSize() { return 0; }
     virtual uint64_t GetPosition() const { return 0; }
     // Moves the position; true on success.
     virtual bool Seek(uint64_t position);

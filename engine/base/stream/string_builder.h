@@ -54,7 +54,7 @@ public:
     uint32_t* Write(uint32_t* result, const void* source, uint64_t start, uint64_t count, uint64_t* done,
                     float timeLimit) override;
     uint64_t Peek(void* destination, uint64_t count) override;
-    uint64_t GetSize() const override { return size_; }
+    uint64_t GetSize() override { return size_; }
     uint64_t GetPosition() const override { return position_; }
     // Sets the position; the size becomes at least min(position, capacity). Never grows, never
     // terminates.

@@ -91,7 +91,7 @@ TEST(System, RecordIsFilledAtStartUp) {
         EXPECT_EQ(system->HostNameHash, XQHash_String8(system->HostName));
     }
     EXPECT_EQ(system->TypeId(), XQSYSTEM::TYPE_ID);
-    EXPECT_NE(system->CastByTypeId(XQUPDATE_LIST_ENTRY::TYPE_ID), nullptr);
+    EXPECT_NE(system->Cast(XQUPDATE_LIST_ENTRY::TYPE_ID, system), nullptr);
     EXPECT_FALSE(system->IsRegistered());
     uint32_t result = 0;
     uint64_t base = 0, size = 0;
