@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_calls.h"
 #include "engine/base/heap/arena_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
@@ -112,7 +113,6 @@ int main(int argc, char** argv) {
 
     // Parse.
     XQHEAPINTERFACE* heap = get_global_heap();
-    uint32_t blocksBefore = heap ? heap->GetAllocatedBlockCount() : 0;
     // Only the parse is timed; releasing the trees is timed apart.
     uint64_t ours = 0;
     double ourParse = 1e30, ourFree = 1e30;
@@ -123,7 +123,6 @@ int main(int argc, char** argv) {
         uint32_t result = 0;
         ourParse = std::min(ourParse, Best(1, [&] { parser.ParseIntoN(&result, &root, text.data(), text.size()); }));
         if (result != XQJSON_SUCCESS) std::printf("parse failed: %08x line %d\n", result, parser.line);
-        if (heap) ours = heap->GetAllocatedBlockCount() - blocksBefore;
         ourFree = std::min(ourFree, Best(1, [&] { root.Free(false); }));
     }
     // The same parse with the nodes and texts on the heap over the C allocator.
@@ -149,17 +148,41 @@ int main(int argc, char** argv) {
         XQJSON_PARSER parser;
         parser.heap = &arena;
         uint32_t result = 0;
-        uint32_t globalBefore = heap ? heap->GetAllocatedBlockCount() : 0;
         arenaParse =
             std::min(arenaParse, Best(1, [&] { parser.ParseIntoN(&result, &root, text.data(), text.size()); }));
         if (result != XQJSON_SUCCESS) std::printf("arena parse failed: %08x line %d\n", result, parser.line);
         arenaBlocks = arena.GetAllocatedBlockCount();
         arenaBytes = arena.GetAllocatedBytes();
-        arenaGlobal = heap ? heap->GetAllocatedBlockCount() - globalBefore : 0;
         arenaReset = std::min(arenaReset, Best(1, [&] {
                                   arena.Reset();
                                   root.InitEmpty(&arena);
                               }));
+    }
+    // Allocation calls of one parse each, counted apart from the timed runs (the counting hook costs
+    // time): on the global heap, and the global-heap calls of a parse into the arena.
+    {
+        XQJSON_VALUE root;
+        root.InitEmpty(nullptr);
+        XQJSON_PARSER parser;
+        uint32_t result = 0;
+        {
+            ALLOCATION_CALLS counted;
+            parser.ParseIntoN(&result, &root, text.data(), text.size());
+            ours = counted.Calls();
+        }
+        root.Free(false);
+        arena.Reset();
+        XQJSON_VALUE arenaRoot;
+        arenaRoot.InitEmpty(&arena);
+        XQJSON_PARSER arenaParser;
+        arenaParser.heap = &arena;
+        {
+            ALLOCATION_CALLS counted(heap);
+            arenaParser.ParseIntoN(&result, &arenaRoot, text.data(), text.size());
+            arenaGlobal = counted.Calls();
+        }
+        arena.Reset();
+        arenaRoot.InitEmpty(&arena);
     }
     uint64_t theirs = 0;
     double rapidParse = 1e30, rapidFree = 1e30;
@@ -203,13 +226,13 @@ int main(int argc, char** argv) {
     std::printf("parse into an arena:           %8.2f ms   ratio %.2f (target <= 1.5)\n", arenaParse,
                 arenaParse / rapidParse);
     std::printf("free:   ours %8.2f ms   rapidjson %8.2f ms\n", ourFree, rapidFree);
-    std::printf("arena reset: %8.3f ms  (%llu blocks carved, %.1f MB, %u chunks, %llu global-heap blocks)\n",
+    std::printf("arena reset: %8.3f ms  (%llu blocks carved, %.1f MB, %u chunks, %llu global-heap allocation calls)\n",
                 arenaReset, static_cast<unsigned long long>(arenaBlocks), arenaBytes / 1048576.0, arena.GetChunkCount(),
                 static_cast<unsigned long long>(arenaGlobal));
     std::printf("write:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)  [%llu / %llu bytes]\n",
                 ourWrite, rapidWrite, ourWrite / rapidWrite, static_cast<unsigned long long>(ourLength),
                 static_cast<unsigned long long>(rapidLength));
-    std::printf("allocations per parse: ours %llu (one per non-empty container and per text), rapidjson %llu\n",
+    std::printf("allocation calls per parse: ours %llu (one per non-empty container and per text), rapidjson %llu\n",
                 static_cast<unsigned long long>(ours), static_cast<unsigned long long>(theirs));
     return 0;
 }

@@ -1,9 +1,8 @@
 // Text benchmarks: name hashes of short names and byte-range CRC-32 against zlib's crc32, and the
 // message formatter against snprintf and {fmt} (the implementation std::format is specified from)
 // on three typical log messages formatted into a fixed buffer. Prints times and ratios (ours /
-// baseline) and the allocations per formatted message.
+// baseline) and the allocation calls per 1000 formatted messages.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #define HAVE_FMT 0
 #endif
 
+#include "bench/allocation_calls.h"
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap.h"
@@ -58,14 +58,6 @@ void Measure2(int64_t calls, A a, B b, double* ta, double* tb) {
 
 void Row(const char* what, double ours, const char* baseline, double theirs) {
     std::printf("%-44s %9.1f ns   %-10s %9.1f ns   ratio %.3f\n", what, ours, baseline, theirs, ours / theirs);
-}
-
-uint64_t HeapBlocks() {
-    uint64_t blocks = 0;
-    for (XQHEAPINTERFACE* heap : {get_global_heap(), GetTempHeap()}) {
-        if (heap != nullptr) blocks += heap->GetAllocatedBlockCount();
-    }
-    return blocks;
 }
 
 }  // namespace
@@ -180,13 +172,12 @@ int main() {
                              "\"[{0}] {1}: {2,8} / {3:X8}\""};
     for (int m = 0; m < 3; ++m) {
         results[m].name = names3[m];
-        const uint64_t blocksBefore = HeapBlocks();
-        const size_t mallocBefore = mallinfo2().uordblks;
         auto ours = measureOurs(m);
-        for (int64_t i = 0; i < 1000; ++i) ours(i);
-        const uint64_t blocksAfter = HeapBlocks();
-        const size_t mallocAfter = mallinfo2().uordblks;
-        results[m].allocations = (blocksAfter - blocksBefore) + (mallocAfter != mallocBefore ? 1 : 0);
+        {
+            ALLOCATION_CALLS counted;
+            for (int64_t i = 0; i < 1000; ++i) ours(i);
+            results[m].allocations = counted.Calls();
+        }
         Measure3(20000, ours, measureSnprintf(m), measureFmt(m), &results[m].ours, &results[m].snprintf,
                  &results[m].fmt);
     }
@@ -201,7 +192,7 @@ int main() {
         std::printf("%-44s XQString_Format %7.1f ns | snprintf %7.1f ns ratio %.3f", r.name, r.ours, r.snprintf,
                     r.ours / r.snprintf);
         if (HAVE_FMT) std::printf(" | fmt %7.1f ns ratio %.3f", r.fmt, r.ours / r.fmt);
-        std::printf(" | allocations per 1000 messages: %llu\n", static_cast<unsigned long long>(r.allocations));
+        std::printf(" | allocation calls per 1000 messages: %llu\n", static_cast<unsigned long long>(r.allocations));
         worst = std::max(worst, r.ours / r.snprintf);
     }
     std::printf("\nworst formatting ratio against snprintf: %.3f (target <= 1.0)\n", worst);
