@@ -47,8 +47,9 @@ void XQPOOLHEAP::Init(uint64_t size, uint32_t align, int withBitmaps) {
     InitList(&freeList);
 }
 
-XQPOOLHEAP::XQPOOLHEAP(void* region, uint64_t regionLength, uint64_t size, uint32_t align, int withBitmaps)
-    : XQHEAPINTERFACE(1) {
+XQPOOLHEAP::XQPOOLHEAP(void* region, uint64_t regionLength, uint64_t size, uint32_t align, int withBitmaps,
+                       int lockEnabled)
+    : XQHEAPINTERFACE(lockEnabled) {
     Init(size, align, withBitmaps);
     creatorSupplied = 1;
     name = "XQPOOLHEAP";
@@ -56,8 +57,8 @@ XQPOOLHEAP::XQPOOLHEAP(void* region, uint64_t regionLength, uint64_t size, uint3
 }
 
 XQPOOLHEAP::XQPOOLHEAP(uint64_t size, uint32_t align, XQHEAPINTERFACE* parentHeap, uint64_t pageBytes,
-                       int withBitmaps)
-    : XQHEAPINTERFACE(1) {
+                       int withBitmaps, int lockEnabled)
+    : XQHEAPINTERFACE(lockEnabled) {
     Init(size, align, withBitmaps);
     parent = parentHeap;
     pageSize = pageBytes;

@@ -39,10 +39,13 @@ public:
     };
     static_assert(sizeof(PAGE) == 72);
 
-    // A fixed pool over the creator's region (never returned to anyone).
-    XQPOOLHEAP(void* region, uint64_t regionLength, uint64_t blockSize, uint32_t alignment, int bitmaps);
+    // A fixed pool over the creator's region (never returned to anyone). A pool that only one
+    // thread ever uses may be built with its lock disabled (lockEnabled 0).
+    XQPOOLHEAP(void* region, uint64_t regionLength, uint64_t blockSize, uint32_t alignment, int bitmaps,
+               int lockEnabled = 1);
     // A growing pool: pages of pageSize bytes from the parent heap as needed, none at first.
-    XQPOOLHEAP(uint64_t blockSize, uint32_t alignment, XQHEAPINTERFACE* parentHeap, uint64_t pageSize, int bitmaps);
+    XQPOOLHEAP(uint64_t blockSize, uint32_t alignment, XQHEAPINTERFACE* parentHeap, uint64_t pageSize, int bitmaps,
+               int lockEnabled = 1);
     // Releases every page; pages taken from the parent go back to it.
     ~XQPOOLHEAP() override;
 
