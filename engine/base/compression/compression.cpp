@@ -185,6 +185,8 @@ uint32_t LzmaDecompress(XQHEAPINTERFACE* heap, const uint8_t* source, uint64_t l
                 result = XQCOMPRESS_SUCCESS;
             } else if (ret == LZMA_MEM_ERROR) {
                 result = XQCOMPRESS_OUT_OF_MEMORY;
+            } else if ((ret == LZMA_OK || ret == LZMA_BUF_ERROR) && s.avail_out == 0) {
+                result = XQCOMPRESS_OUTPUT_TOO_SMALL;  // more output would follow
             }
             lzma_end(&s);
         }
@@ -320,7 +322,54 @@ uint32_t XQDecompress_Buffer(void** buffer, uint64_t* size, const void* source, 
     }
     uint32_t result = LzmaDecompress(heap, src, sourceLength, out, expected, &produced);
     if (result == XQCOMPRESS_SUCCESS) *size = produced;
-    return result;
+    return result == XQCOMPRESS_OUTPUT_TOO_SMALL ? XQCOMPRESS_LZMA_FAILED : result;
+}
+
+uint32_t XQDecompress_Growing(void** output, uint64_t* outputLength, const void* source, uint64_t sourceLength,
+                              uint32_t method, XQHEAPINTERFACE* heap, uint64_t maxOutput, int line) {
+    *output = nullptr;
+    *outputLength = 0;
+    const uint8_t* src = static_cast<const uint8_t*>(source);
+    if (method != XQCOMPRESS_METHOD_STORED && method != XQCOMPRESS_METHOD_DEFLATE && method != XQCOMPRESS_METHOD_LZMA &&
+        !IsOodle(method))
+        return XQCOMPRESS_UNKNOWN_METHOD;
+    if (IsOodle(method)) return XQCOMPRESS_CODEC_NOT_AVAILABLE;
+    if (src == nullptr) return XQCOMPRESS_INFLATE_FAILED;
+    if (maxOutput > XQCOMPRESS_MAX_EXPANDED_SIZE) maxOutput = XQCOMPRESS_MAX_EXPANDED_SIZE;
+    if (method == XQCOMPRESS_METHOD_STORED) {
+        if (sourceLength > maxOutput) return XQCOMPRESS_INPUT_TOO_LARGE;
+        auto* out = static_cast<uint8_t*>(Allocate(heap, sourceLength + 1, line));
+        if (out == nullptr) return XQCOMPRESS_OUT_OF_MEMORY;
+        std::memcpy(out, src, sourceLength);
+        out[sourceLength] = 0;
+        *output = out;
+        *outputLength = sourceLength;
+        return XQCOMPRESS_SUCCESS;
+    }
+    if (method == XQCOMPRESS_METHOD_DEFLATE)
+        return XQInflate_Whole(output, outputLength, src, sourceLength, heap, -15, maxOutput)
+                   ? XQCOMPRESS_SUCCESS
+                   : XQCOMPRESS_INFLATE_FAILED;
+    // The LZMA decoder runs into one buffer: it starts over in one twice the size while the
+    // output fills it, so the buffer is never much larger than what the data decodes to.
+    uint64_t capacity = sourceLength * 4 + 256;
+    for (;;) {
+        if (capacity > maxOutput) capacity = maxOutput;
+        auto* out = static_cast<uint8_t*>(Allocate(heap, capacity + 1, line));
+        if (out == nullptr) return XQCOMPRESS_OUT_OF_MEMORY;
+        uint64_t produced = 0;
+        uint32_t result = LzmaDecompress(heap, src, sourceLength, out, capacity, &produced);
+        if (result == XQCOMPRESS_SUCCESS) {
+            out[produced] = 0;
+            *output = out;
+            *outputLength = produced;
+            return result;
+        }
+        XQHeap_FreeEx(out, kFileHash, line);
+        if (result != XQCOMPRESS_OUTPUT_TOO_SMALL) return result;
+        if (capacity >= maxOutput) return XQCOMPRESS_LZMA_FAILED;
+        capacity *= 2;
+    }
 }
 
 bool XQInflate_Whole(void** output, uint64_t* outputLength, const void* data, uint64_t length, XQHEAPINTERFACE* heap,

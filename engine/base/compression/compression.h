@@ -51,6 +51,15 @@ uint32_t XQCompress_Buffer(XQCOMPRESS_OUTPUT* output, uint64_t* size, const void
 uint32_t XQDecompress_Buffer(void** buffer, uint64_t* size, const void* source, uint64_t sourceLength, uint32_t method,
                              XQHEAPINTERFACE* heap, uint32_t sourceCrc, int line);
 
+// Decompresses into a new buffer on the heap that grows with what the data decodes to, up to
+// `maxOutput` bytes (at most XQCOMPRESS_MAX_EXPANDED_SIZE). A size that a header declares is
+// never allocated up front: callers pass it, or a smaller limit of their own, as `maxOutput`,
+// and data that decodes to more fails. One spare zero byte follows the output. Result codes as
+// XQDecompress_Buffer; stored data longer than `maxOutput` gives XQCOMPRESS_INPUT_TOO_LARGE.
+// Nothing is left allocated on failure.
+uint32_t XQDecompress_Growing(void** output, uint64_t* outputLength, const void* source, uint64_t sourceLength,
+                              uint32_t method, XQHEAPINTERFACE* heap, uint64_t maxOutput, int line);
+
 // Inflates a whole zlib (windowBits 0: RFC 1950 header) or raw deflate (windowBits -15) stream
 // into a new buffer on the heap, growing it as needed up to `maxOutput` bytes. One spare zero
 // byte always follows the output. False on any failure (nothing is allocated then).

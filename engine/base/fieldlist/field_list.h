@@ -210,7 +210,11 @@ public:
     uint64_t GetBinaryPacketSize(uint64_t* dataOffset = nullptr) const;
     uint32_t WriteBinaryPacket(void* buffer, uint64_t capacity, uint64_t* size) const;
     uint32_t ToBinaryPacket(uint32_t* result, void** buffer, uint64_t* size, XQHEAPINTERFACE* heap) const;
-    uint32_t FromBinaryPacket(uint32_t* result, const void* data, uint64_t size, uint32_t compression);
+    // A compressed packet is inflated into a buffer that grows with what it decodes to, up to
+    // `maxInflated` bytes (0: the compression limit, 1 GiB); callers that take packets from the
+    // network pass a limit of their own.
+    uint32_t FromBinaryPacket(uint32_t* result, const void* data, uint64_t size, uint32_t compression,
+                              uint64_t maxInflated = 0);
     uint32_t ParseBinaryPacket(const void* data, uint64_t size);
 
     // Message-argument handler (format_argument.h) whose value is a field record: writes every

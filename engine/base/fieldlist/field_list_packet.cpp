@@ -401,12 +401,14 @@ uint32_t XQFIELDLIST::ParseBinaryPacket(const void* data, uint64_t size) {
     return ParsePacket(this, static_cast<const uint8_t*>(data), size, 0);
 }
 
-uint32_t XQFIELDLIST::FromBinaryPacket(uint32_t* result, const void* data, uint64_t size, uint32_t compression) {
+uint32_t XQFIELDLIST::FromBinaryPacket(uint32_t* result, const void* data, uint64_t size, uint32_t compression,
+                                       uint64_t maxInflated) {
     if (compression == 0) return *result = ParseBinaryPacket(data, size);
     void* inflated = nullptr;
     uint64_t inflatedLength = 0;
     int kind = compression == 1 ? 1 : (compression == 2 ? 2 : 0);
-    bool ok = XQInflate_Stream(&inflated, &inflatedLength, data, size, m_heap, kind, XQCOMPRESS_MAX_EXPANDED_SIZE);
+    if (maxInflated == 0 || maxInflated > XQCOMPRESS_MAX_EXPANDED_SIZE) maxInflated = XQCOMPRESS_MAX_EXPANDED_SIZE;
+    bool ok = XQInflate_Stream(&inflated, &inflatedLength, data, size, m_heap, kind, maxInflated);
     if (ok && inflatedLength > 0)
         *result = ParseBinaryPacket(inflated, inflatedLength);
     else

@@ -290,6 +290,11 @@ TEST(FieldListPacket, RoundTripsEveryTypeIncludingVectorsNestedListsAndKeyZero) 
         XQFIELDLIST z;
         ASSERT_EQ(z.FromBinaryPacket(&r, gz.Text(), gz.Length(), compression), XQFIELDLIST_SUCCESS);
         EXPECT_EQ(z.GetU64(K("u"), 1), 2u);
+        // A caller's limit below the packet's inflated size: it is not inflated, and the
+        // compressed bytes are no packet.
+        XQFIELDLIST limited;
+        EXPECT_NE(limited.FromBinaryPacket(&r, gz.Text(), gz.Length(), compression, size - 1), XQFIELDLIST_SUCCESS);
+        EXPECT_EQ(limited.FromBinaryPacket(&r, gz.Text(), gz.Length(), compression, size), XQFIELDLIST_SUCCESS);
     }
     XQFIELDLIST plain;
     EXPECT_EQ(plain.FromBinaryPacket(&r, buffer, size, 3), XQFIELDLIST_SUCCESS);

@@ -795,6 +795,10 @@ XQJSON_VALUE* XQJSON_PARSER::ParseNew(const char* text) {
     return NewParsedNode(this, [&](uint32_t* r, XQJSON_VALUE* node) { return ParseInto(r, node, text); });
 }
 
+uint64_t XQJSON_PARSER::ExpandLimit() const {
+    return expandLimit == 0 || expandLimit > XQCOMPRESS_MAX_EXPANDED_SIZE ? XQCOMPRESS_MAX_EXPANDED_SIZE : expandLimit;
+}
+
 uint32_t XQJSON_PARSER::ParseBuffer(uint32_t* out, XQJSON_VALUE* node, const void* buffer, uint64_t length) {
     const uint8_t* b = static_cast<const uint8_t*>(buffer);
     auto finish = [&](uint32_t code) {
@@ -820,15 +824,10 @@ uint32_t XQJSON_PARSER::ParseBuffer(uint32_t* out, XQJSON_VALUE* node, const voi
         if (dataStart > length || compressed > length - dataStart) return finish(XQJSON_TRUNCATED_ARCHIVE);
         const uint8_t* data = b + dataStart;
         if (method == 0 || method == 23) return ParseIntoN(out, node, reinterpret_cast<const char*>(data), compressed);
-        if (plain == 0 || plain > XQCOMPRESS_MAX_EXPANDED_SIZE) return finish(XQJSON_TRUNCATED_ARCHIVE);
-        inflated = XQHeap_Allocate(heap ? heap : get_global_heap(), plain + 1, 16, 0, kFileHash, __LINE__, 0);
-        if (inflated == nullptr) return finish(XQJSON_OUT_OF_MEMORY);
-        inflatedLength = plain;
-        uint32_t r = XQDecompress_Buffer(&inflated, &inflatedLength, data, compressed, method, heap, 0, __LINE__);
-        if (r != XQCOMPRESS_SUCCESS) {
-            XQHeap_FreeEx(inflated, kFileHash, __LINE__);
-            return finish(r);
-        }
+        if (plain == 0 || plain > ExpandLimit()) return finish(XQJSON_TRUNCATED_ARCHIVE);
+        // The declared size only bounds the output: the buffer grows with what the data decodes to.
+        uint32_t r = XQDecompress_Growing(&inflated, &inflatedLength, data, compressed, method, heap, plain, __LINE__);
+        if (r != XQCOMPRESS_SUCCESS) return finish(r == XQCOMPRESS_OUT_OF_MEMORY ? XQJSON_OUT_OF_MEMORY : r);
     } else if (b[0] == 0x1F && b[1] == 0x8B) {
         const uint8_t* payload = nullptr;
         uint64_t payloadSize = 0;
@@ -836,20 +835,15 @@ uint32_t XQJSON_PARSER::ParseBuffer(uint32_t* out, XQJSON_VALUE* node, const voi
         uint32_t plain = 0;
         if (XQGzip_ParseHeader(b, length, &payload, &payloadSize, &method, &plain, nullptr, nullptr, nullptr) == 0)
             return finish(XQJSON_BAD_GZIP_HEADER);
-        if (plain == 0 || plain > XQCOMPRESS_MAX_EXPANDED_SIZE) return finish(XQJSON_TRUNCATED_ARCHIVE);
-        inflated = XQHeap_Allocate(heap ? heap : get_global_heap(), uint64_t(plain) + 1, 16, 0, kFileHash, __LINE__, 0);
-        if (inflated == nullptr) return finish(XQJSON_OUT_OF_MEMORY);
-        inflatedLength = plain;
-        uint32_t r = XQDecompress_Buffer(&inflated, &inflatedLength, payload, payloadSize, method, heap, 0, __LINE__);
-        if (r != XQCOMPRESS_SUCCESS) {
-            XQHeap_FreeEx(inflated, kFileHash, __LINE__);
-            return finish(r);
-        }
+        if (plain == 0 || plain > ExpandLimit()) return finish(XQJSON_TRUNCATED_ARCHIVE);
+        uint32_t r =
+            XQDecompress_Growing(&inflated, &inflatedLength, payload, payloadSize, method, heap, plain, __LINE__);
+        if (r != XQCOMPRESS_SUCCESS) return finish(r == XQCOMPRESS_OUT_OF_MEMORY ? XQJSON_OUT_OF_MEMORY : r);
     } else {
         uint32_t header = (uint32_t(b[0]) << 8) | b[1];
         bool zlib = header % 31 == 0 && (b[1] & 0x20) == 0 && (b[0] & 0x0F) == 8;
         if (!zlib) return finish(XQJSON_UNKNOWN_BUFFER);
-        if (!XQInflate_Whole(&inflated, &inflatedLength, b, length, heap, 15, XQCOMPRESS_MAX_EXPANDED_SIZE) ||
+        if (!XQInflate_Whole(&inflated, &inflatedLength, b, length, heap, 15, ExpandLimit()) ||
             inflatedLength == 0) {
             if (inflated) XQHeap_FreeEx(inflated, kFileHash, __LINE__);
             return finish(XQJSON_ZLIB_FAILED);

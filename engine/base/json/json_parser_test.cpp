@@ -9,10 +9,13 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/compression/compression.h"
 #include "engine/base/heap/arena_heap.h"
+#include "engine/base/heap/callback_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
 #include "engine/base/json/json_value.h"
 #include "engine/base/json/json_writer.h"
+#include "engine/base/support/fuzz_heaps.h"
+#include "engine/base/support/fuzz_inputs.h"
 #include "engine/base/support/text_sink.h"
 
 namespace {
@@ -421,6 +424,80 @@ TEST(JsonParser, CompressedBuffers) {
     EXPECT_EQ(parser.ParseBuffer(&result, &node, badGzip, sizeof(badGzip)), XQJSON_BAD_GZIP_HEADER);
     const uint8_t badZlib[4] = {0x78, 0x9C, 0xFF, 0xFF};
     EXPECT_EQ(parser.ParseBuffer(&result, &node, badZlib, sizeof(badZlib)), XQJSON_ZLIB_FAILED);
+}
+
+// A size declared by a ZIP local header or a gzip trailer only bounds the output: the buffer
+// grows with what the data decodes to, and a caller's own limit refuses larger declarations.
+TEST(JsonParser, CompressedBuffersNeverAllocateTheirDeclaredSize) {
+    // Blocks end on red zones; a request beyond 16 MiB fails, which would show as OUT_OF_MEMORY.
+    XQHEAP_CALLBACK small(&xqfuzz::RedZoneAllocate, &xqfuzz::RedZoneReallocate, &xqfuzz::RedZoneRelease,
+                          &xqfuzz::RedZoneFreeMemory, int64_t{16} << 20);
+    XQJSON_PARSER parser;
+    parser.heap = &small;
+    XQJSON_VALUE node;
+    node.InitEmpty(&small);
+    uint32_t result = 0;
+    // Fuzz inputs: an 18-byte gzip member declaring 392 MB with a codec this build lacks, a
+    // 30-byte ZIP entry declaring 774 MB with a method that does not exist.
+    const struct {
+        const char* file;
+        uint32_t result;
+    } bombs[] = {{"json-gzip-declared-size-bomb.bin", XQCOMPRESS_CODEC_NOT_AVAILABLE},
+                 {"json-zip-declared-size-bomb.bin", XQCOMPRESS_UNKNOWN_METHOD}};
+    for (const auto& b : bombs) {
+        std::vector<uint8_t> input =
+            XQFuzz_ReadFile(std::string(FULLCOURT_SOURCE_DIR) + "/engine/base/json/testdata/" + b.file);
+        ASSERT_FALSE(input.empty()) << b.file;
+        EXPECT_EQ(parser.ParseBuffer(&result, &node, input.data(), input.size()), b.result) << b.file;
+        EXPECT_EQ(small.GetAllocatedBlockCount(), 0u) << b.file;
+        EXPECT_LT(small.GetPeakAllocatedBytes(), uint64_t{1} << 20) << b.file;
+    }
+
+    // 200 KB of text that compresses to a few hundred bytes decodes through a growing buffer,
+    // deflate and LZMA alike, in a ZIP entry and a gzip member.
+    const std::string json = "{\"a\": \"" + std::string(200000, 'x') + "\"}";
+    auto declare = [](std::vector<uint8_t>& zip, uint32_t declared) {
+        for (int i = 0; i < 4; ++i) zip[22 + i] = static_cast<uint8_t>(declared >> (8 * i));
+    };
+    const uint32_t exact = static_cast<uint32_t>(json.size());
+    for (uint16_t method : {uint16_t(8), uint16_t(14)}) {
+        XQCOMPRESS_OUTPUT out = {nullptr};
+        uint64_t size = 0;
+        ASSERT_EQ(XQCompress_Buffer(&out, &size, json.data(), json.size(), method, nullptr, 1, 0, 0, 0),
+                  XQCOMPRESS_SUCCESS);
+        std::vector<uint8_t> zip(30, 0);
+        zip[0] = 0x50, zip[1] = 0x4B, zip[2] = 3, zip[3] = 4;
+        zip[8] = static_cast<uint8_t>(method);
+        for (int i = 0; i < 4; ++i) zip[18 + i] = static_cast<uint8_t>(size >> (8 * i));
+        zip.insert(zip.end(), static_cast<uint8_t*>(out.buffer), static_cast<uint8_t*>(out.buffer) + size);
+        XQHeap_Free(out.buffer);
+        ASSERT_LT(zip.size(), 4096u);
+        declare(zip, exact);
+        ASSERT_EQ(parser.ParseBuffer(&result, &node, zip.data(), zip.size()), XQJSON_SUCCESS) << method;
+        EXPECT_EQ(std::strlen(node.GetString(H("a"), "")), 200000u) << method;
+        node.Free(false);
+        // A declaration the data outgrows fails; one far beyond it costs nothing.
+        declare(zip, exact - 1);
+        EXPECT_NE(parser.ParseBuffer(&result, &node, zip.data(), zip.size()), XQJSON_SUCCESS) << method;
+        declare(zip, 900000000u);
+        EXPECT_EQ(parser.ParseBuffer(&result, &node, zip.data(), zip.size()), XQJSON_SUCCESS) << method;
+        node.Free(false);
+        EXPECT_LT(small.GetPeakAllocatedBytes(), uint64_t{4} << 20) << method;
+        // A caller's limit below the declared size refuses the entry before decoding anything.
+        parser.expandLimit = 100000;
+        EXPECT_EQ(parser.ParseBuffer(&result, &node, zip.data(), zip.size()), XQJSON_TRUNCATED_ARCHIVE) << method;
+        parser.expandLimit = 0;
+    }
+    XQTEXT_BUFFER gz;
+    XQGzip_CompressBuffer(&gz, nullptr, json.data(), json.size(), 8, 9, nullptr, "x.json", 0, 0);
+    ASSERT_EQ(parser.ParseBuffer(&result, &node, gz.Text(), gz.Length()), XQJSON_SUCCESS);
+    node.Free(false);
+    parser.expandLimit = 1000;
+    EXPECT_EQ(parser.ParseBuffer(&result, &node, gz.Text(), gz.Length()), XQJSON_TRUNCATED_ARCHIVE);
+    // zlib streams carry no declared size: the limit ends the inflation.
+    std::vector<uint8_t> z = Zlib(json);
+    EXPECT_EQ(parser.ParseBuffer(&result, &node, z.data(), z.size()), XQJSON_ZLIB_FAILED);
+    EXPECT_EQ(small.GetAllocatedBlockCount(), 0u);
 }
 
 // Malformed inputs of every kind end with a result code and an empty node.

@@ -195,6 +195,10 @@ struct XQJSON_PARSER {
     XQJSON_VALUE* poolEnd = nullptr;
     // End of the text: the parser never reads at or past it (a zero byte also ends the text).
     const char* end = nullptr;
+    // Largest text ParseBuffer decompresses (0: the compression limit, 1 GiB). A declared size
+    // above it is refused; below it, the output still grows only with what the data decodes to.
+    // Callers that take buffers from the network set a limit of their own far below it.
+    uint64_t expandLimit = 0;
 
     uint32_t ParseInto(uint32_t* result, XQJSON_VALUE* node, const char* text);
     // Parses `length` bytes of text (which need not be zero-terminated).
@@ -202,6 +206,7 @@ struct XQJSON_PARSER {
     XQJSON_VALUE* ParseNew(const char* text);
     uint32_t ParseBuffer(uint32_t* result, XQJSON_VALUE* node, const void* buffer, uint64_t length);
     XQJSON_VALUE* ParseBufferNew(const void* buffer, uint64_t length);
+    uint64_t ExpandLimit() const;
 
     int Begin(const char* text, XQJSON_VALUE* token, bool wantFirstChild);
     int ScanToken(XQJSON_VALUE* token);
