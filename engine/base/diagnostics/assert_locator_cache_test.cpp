@@ -63,7 +63,7 @@ namespace {
 
 TEST(AssertLocatorCache, ConfigurationSwitchesTheCacheOnAndOff) {
     XQCONFIG_MANAGER* config = LibraryScratch_GetContext();
-    if (config == nullptr) GTEST_SKIP() << "no configuration manager in this process";
+    ASSERT_NE(config, nullptr) << "the library's configuration manager must exist in every process";
     XQASSERT_LOCATOR_CACHE* cache = XQASSERT_LOCATOR_CACHE::Create();
     ASSERT_NE(cache, nullptr);
     uint32_t result = 0;

@@ -198,7 +198,7 @@ namespace {
 
 TEST(AssertReport, ConfigurationChangesSwitchEachReportFunction) {
     XQCONFIG_MANAGER* config = LibraryScratch_GetContext();
-    if (config == nullptr) GTEST_SKIP() << "no configuration manager in this process";
+    ASSERT_NE(config, nullptr) << "the library's configuration manager must exist in every process";
     XQASSERT_REPORT_LOG_FUNCTION* functions[] = {XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Get(),
                                                  XQREPORTMESSAGE_XQASSERT_LOG_FUNCTION::Get()};
     EXPECT_STREQ(functions[1]->GetSection(), "XQREPORTMESSAGE_XQASSERT");
