@@ -16,8 +16,7 @@
 
 class XQPOOLHEAP : public XQHEAPINTERFACE {
 public:
-    static constexpr uint32_t TYPE_ID = XQHash_Const8("XQPOOLHEAP");
-    XQBASECLASS_TYPE_OPERATIONS(XQPOOLHEAP, XQHEAPINTERFACE);
+    XQBASECLASS_DECLARE(XQPOOLHEAP, "XQPOOLHEAP", XQ_UNREFLECTED, XQHEAPINTERFACE);
 
     // Intrusive links of the free list and the page list; a list is circular with a sentinel.
     struct LINK {
