@@ -217,4 +217,100 @@ TEST(ReflectionCatalogue, EnumeratorsKeepTheValuesTheCatalogueGivesThemIncluding
     }
 }
 
+TEST(ReflectionCatalogue, PackedWordsAndNestedRecordsKeepTheLayoutsTheCatalogueGives) {
+    // Bit-fields that share one storage word: type, member, width, first bit, and the member whose
+    // word it shares (null for the first of the word).
+    struct BITS {
+        const char* type;
+        const char* member;
+        int width;
+        int first;
+        const char* sameWordAs;
+    };
+    const BITS bits[] = {
+        {"AI_TIME", "Set", 1, 0, nullptr},
+        {"AI_TIME", "Parity", 1, 1, "Set"},
+        {"AI_TIME", "Data", 30, 2, "Set"},
+        {"AI_WORLD_FULL", "MultiUserGame", 1, 0, nullptr},
+        {"AI_WORLD_FULL", "RebuildLineups", 1, 1, "MultiUserGame"},
+        {"AI_WORLD_FULL", "ResumedFromSimulator", 1, 2, "MultiUserGame"},
+        {"AI_WORLD_FULL", "IsGlassWallEnabled", 1, 3, "MultiUserGame"},
+        {"AI_WORLD_FULL", "TimerUpdatesEnabled", 1, 4, "MultiUserGame"},
+        {"AI_PLAYER::SERIALIZED_DATA", "skillBasedTakeoverArchetype", 4, 0, nullptr},
+        {"AI_PLAYER::SERIALIZED_DATA", "takeoverState", 3, 4, "skillBasedTakeoverArchetype"},
+        {"AI_PLAYER::SERIALIZED_DATA", "areTakeoverArchetypesSet", 1, 7, "skillBasedTakeoverArchetype"},
+        {"AI_PLAYER::SERIALIZED_DATA", "apparel", 4, 8, "skillBasedTakeoverArchetype"},
+        {"AI_PLAYER::SERIALIZED_DATA", "id", 4, 18, "skillBasedTakeoverArchetype"},
+        {"PLAY_POINT", "speed", 2, 0, nullptr},
+        {"PLAY_POINT", "context", 6, 4, "speed"},
+        {"PLAY_POINT", "x", 11, 10, "speed"},
+        {"PLAY_POINT", "z", 11, 21, "speed"},
+    };
+    for (const BITS& c : bits) {
+        XQREFLECTIONDATA* type = Find(c.type);
+        ASSERT_NE(type, nullptr) << c.type;
+        XQREFLECTIONDATA::MEMBER* m = FindMember(type, c.member);
+        ASSERT_NE(m, nullptr) << c.type << "." << c.member;
+        EXPECT_EQ(m->BitSize, c.width) << c.type << "." << c.member;
+        EXPECT_EQ(m->BitOffset, c.first) << c.type << "." << c.member;
+        EXPECT_EQ(m->ElementSize, 4u) << c.type << "." << c.member;
+        if (c.sameWordAs != nullptr) {
+            XQREFLECTIONDATA::MEMBER* word = FindMember(type, c.sameWordAs);
+            ASSERT_NE(word, nullptr);
+            EXPECT_EQ(m->Offset, word->Offset) << c.type << "." << c.member;
+        }
+    }
+    XQREFLECTIONDATA* time = Find("AI_TIME");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->Size(), 4u);
+
+    // Records of fixed shape: member offsets and sizes that follow from the member lists alone.
+    XQREFLECTIONDATA* clock = Find("CLK_CLOCK");
+    XQREFLECTIONDATA* master = Find("CLK_MASTER_CLOCK");
+    ASSERT_NE(clock, nullptr);
+    ASSERT_NE(master, nullptr);
+    EXPECT_EQ(master->Size(), clock->Size() + 8);
+    EXPECT_EQ(FindMember(master, "FrameTime")->Offset, clock->Size());
+    EXPECT_EQ(FindMember(master, "FrameCount")->Offset, clock->Size() + 4);
+
+    XQREFLECTIONDATA* scales = Find("ANIMATION_ACTOR_SCALES");
+    ASSERT_NE(scales, nullptr);
+    EXPECT_EQ(scales->Size(), 32u);
+    XQREFLECTIONDATA::MEMBER* groups = FindMember(scales, "Scales");
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->Dimensions, 1);
+    EXPECT_EQ(groups->Array[0].Count, 6u);
+    EXPECT_EQ(groups->Array[0].IndexType, XQHash_String8("ANIMATION_SKELETON_SCALE_GROUP"));
+    EXPECT_EQ(FindMember(scales, "WingspanScale")->Offset, 28u);
+
+    XQREFLECTIONDATA* samples = Find("ANIMATION_ACTOR::PHY_SAMPLES");
+    ASSERT_NE(samples, nullptr);
+    EXPECT_EQ(samples->Size(), 96u);  // four samples and their average, 16-byte aligned, then 12 bytes
+    EXPECT_EQ(FindMember(samples, "Average")->Offset, 64u);
+    EXPECT_EQ(FindMember(samples, "Next")->Offset, 88u);
+
+    XQREFLECTIONDATA* court = Find("PHY_COURT_TABLE");
+    ASSERT_NE(court, nullptr);
+    XQREFLECTIONDATA::MEMBER* table = FindMember(court, "table");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Array[0].Count, 61u);
+    EXPECT_EQ(table->Array[0].IndexType, XQHash_String8("PHY_COURT_MEASUREMENT_TYPE"));
+
+    // The worlds embed the clock, and derive from one another.
+    XQREFLECTIONDATA* world = Find("AI_WORLD");
+    ASSERT_NE(world, nullptr);
+    XQREFLECTIONDATA::MEMBER* masterClock = FindMember(world, "MasterClock");
+    ASSERT_NE(masterClock, nullptr);
+    EXPECT_EQ(masterClock->ElementSize, master->Size());
+    EXPECT_EQ(masterClock->Offset % 8, 0u);
+    for (const char* derived : {"AI_WORLD_FULL", "AI_WORLD_BASIC"}) {
+        XQREFLECTIONDATA* node = Find(derived);
+        ASSERT_NE(node, nullptr) << derived;
+        ASSERT_GT(node->MemberCount, 0) << derived;
+        EXPECT_TRUE(node->Members[0].IsBaseClass()) << derived;
+        EXPECT_EQ(node->Members[0].ElementSize, world->Size()) << derived;
+        EXPECT_GT(node->Size(), world->Size()) << derived;
+    }
+}
+
 }  // namespace

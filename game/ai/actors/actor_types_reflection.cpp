@@ -127,7 +127,54 @@ XQREFLECTION_TYPE_REGISTRATION k_ACTOR_POSITIONING = Type(
 
 XQREFLECTION_TYPE_REGISTRATION k_AI_PLAYER = EmptyType("AI_PLAYER\0", 0, 1, P | D | H);
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_PLAYER__SERIALIZED_DATA = EmptyType("AI_PLAYER::SERIALIZED_DATA\0", 0, 1, C);
+R::ARRAY kA_k_AI_PLAYER__SERIALIZED_DATA_0[] = {Dim(2)};
+R::MEMBER k_AI_PLAYER__SERIALIZED_DATAMembers[] = {
+    Member("flags", "uint", 0, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("takeoverPoints", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("teamTakeoverBucketPoints", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("skillBasedTakeoverArchetype", "TAKEOVER_ARCHETYPE", 12, 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2) | BITS(4, 0)),
+    Member("takeoverState", "AI_TAKEOVER_STATE", 12, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 4)),
+    Member("areTakeoverArchetypesSet", "bool32", 12, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 7)),
+    Member("apparel", "AI_ROSTER_PLAYER_APPAREL", 12, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(4, 8)),
+    Member("type", "ARCHETYPE", 12, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 12)),
+    Member("injuryState", "AI_ROSTER_INJURY_STATE", 12, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 15)),
+    Member("id", "uint", 12, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2) | BITS(4, 18)),
+    Member("lastSubTime", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastSwapTime", "float", 20, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastTimeBehindBackboard", "float", 24, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("energy", "float", 28, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("fatigue", "float", 32, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("sweatiness", "float", 36, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("leftArmFlex", "float", 40, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("rightArmFlex", "float", 44, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("speed", "float", 48, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("injuryDiagnosisMinutesRemaining", "uint", 52, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2),
+           kA_k_AI_PLAYER__SERIALIZED_DATA_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_PLAYER__SERIALIZED_DATA = Type(
+    "AI_PLAYER::SERIALIZED_DATA\0"
+    "flags\0"
+    "takeoverPoints\0"
+    "teamTakeoverBucketPoints\0"
+    "skillBasedTakeoverArchetype\0"
+    "takeoverState\0"
+    "areTakeoverArchetypesSet\0"
+    "apparel\0"
+    "type\0"
+    "injuryState\0"
+    "id\0"
+    "lastSubTime\0"
+    "lastSwapTime\0"
+    "lastTimeBehindBackboard\0"
+    "energy\0"
+    "fatigue\0"
+    "sweatiness\0"
+    "leftArmFlex\0"
+    "rightArmFlex\0"
+    "speed\0"
+    "injuryDiagnosisMinutesRemaining\0",
+    60, 4, C, k_AI_PLAYER__SERIALIZED_DATAMembers);
 
 R::ARRAY kA_AI_PLAYER__ENERGY_CACHE_0[] = {Dim(4, "ENERGY_LEVEL_TYPE")};
 R::ARRAY kA_AI_PLAYER__ENERGY_CACHE_1[] = {Dim(4, "ENERGY_LEVEL_TYPE")};

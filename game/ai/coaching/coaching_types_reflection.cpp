@@ -536,7 +536,14 @@ XQREFLECTION_TYPE_REGISTRATION k_CCH_GAME_WORLD_DATA__JUMPBALL_INFO = Type(
 
 XQREFLECTION_TYPE_REGISTRATION k_CCH_INBOUND_DATA_COMPONENT = EmptyType("CCH_INBOUND_DATA_COMPONENT\0", 0, 1, P | H);
 
-XQREFLECTION_TYPE_REGISTRATION k_CCH_INBOUND_FORMATION = EmptyType("CCH_INBOUND_FORMATION\0", 0, 1, C);
+R::ARRAY kA_k_CCH_INBOUND_FORMATION_0[] = {Dim(5, "CCH_INBOUND_PLAYER")};
+R::MEMBER k_CCH_INBOUND_FORMATIONMembers[] = {
+    Member("position", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4), kA_k_CCH_INBOUND_FORMATION_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CCH_INBOUND_FORMATION = Type(
+    "CCH_INBOUND_FORMATION\0"
+    "position\0",
+    80, 16, C, k_CCH_INBOUND_FORMATIONMembers);
 
 R::ARRAY kA_AI_BHV_COACH_COMPONENT_0[] = {Dim(2)};
 R::MEMBER k_AI_BHV_COACH_COMPONENTMembers[] = {
@@ -667,9 +674,63 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_SMARTCOACH_ADJUSTMENT_OFFENSE = Type(
 XQREFLECTION_TYPE_REGISTRATION k_AI_SMARTCOACH_ADJUSTMENT_DEFENSE =
     EmptyType("AI_SMARTCOACH_ADJUSTMENT_DEFENSE\0", 0, 1, C | H);
 
-XQREFLECTION_TYPE_REGISTRATION k_CCH_ZONE_DEFENSE = EmptyType("CCH_ZONE_DEFENSE\0", 0, 1, C | H);
+R::ARRAY kA_k_CCH_ZONE_DEFENSE_0[] = {Dim(5)};
+R::ARRAY kA_k_CCH_ZONE_DEFENSE_1[] = {Dim(5, "AI_ZONE_ID")};
+R::ARRAY kA_k_CCH_ZONE_DEFENSE_2[] = {Dim(5)};
+R::ARRAY kA_k_CCH_ZONE_DEFENSE_3[] = {Dim(2)};
+R::MEMBER k_CCH_ZONE_DEFENSEMembers[] = {
+    Member("orders", "CCH_DEFENDER_ZONE_ORDERS", 0, 152, R::STRUCT, PUBLIC | ALIGN(3), kA_k_CCH_ZONE_DEFENSE_0, 1),
+    Member("zoneToPlayerIdx", "uint", 760, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2), kA_k_CCH_ZONE_DEFENSE_1, 1),
+    Member("closestZone", "AI_ZONE_ID", 780, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2), kA_k_CCH_ZONE_DEFENSE_2, 1),
+    Member("manOffenders", "AI_PLAYER", 800, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_k_CCH_ZONE_DEFENSE_3, 1),
+    Member("isMatchup", "bool32", 816, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ballAdvanced", "bool32", 820, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("helpOnBall", "bool32", 824, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("delayTrap", "bool32", 828, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CCH_ZONE_DEFENSE = Type(
+    "CCH_ZONE_DEFENSE\0"
+    "orders\0"
+    "zoneToPlayerIdx\0"
+    "closestZone\0"
+    "AI_PLAYER\0"
+    "manOffenders\0"
+    "isMatchup\0"
+    "ballAdvanced\0"
+    "helpOnBall\0"
+    "delayTrap\0",
+    832, 8, C | H, k_CCH_ZONE_DEFENSEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_CCH_DEFENDER_ZONE_ORDERS = EmptyType("CCH_DEFENDER_ZONE_ORDERS\0", 0, 1, C | H);
+R::ARRAY kA_k_CCH_DEFENDER_ZONE_ORDERS_0[] = {Dim(5)};
+R::MEMBER k_CCH_DEFENDER_ZONE_ORDERSMembers[] = {
+    Member("zoneProx", "CCH_ZONE_PROX", 0, 8, R::STRUCT, PUBLIC | ALIGN(2), kA_k_CCH_DEFENDER_ZONE_ORDERS_0, 1),
+    Member("zoneID", "AI_ZONE_ID", 40, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("courtPos", "AI_COURT_POS", 44, 48, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("bounds", "AI_ZONE_BOUNDS", 92, 24, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("label", "AI_ZONE_LABEL", 116, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("pOffender", "AI_PLAYER", 120, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("flags", "uint", 128, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("lastSwitchTime", "float", 132, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("pHelpOffender", "AI_PLAYER", 136, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("isHelping", "bool32", 144, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("waitForInbounds", "bool32", 148, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CCH_DEFENDER_ZONE_ORDERS = Type(
+    "CCH_DEFENDER_ZONE_ORDERS\0"
+    "zoneProx\0"
+    "zoneID\0"
+    "courtPos\0"
+    "bounds\0"
+    "label\0"
+    "AI_PLAYER\0"
+    "pOffender\0"
+    "flags\0"
+    "lastSwitchTime\0"
+    "AI_PLAYER\0"
+    "pHelpOffender\0"
+    "isHelping\0"
+    "waitForInbounds\0",
+    152, 8, C | H, k_CCH_DEFENDER_ZONE_ORDERSMembers);
 
 R::MEMBER k_CCH_ZONE_PROXMembers[] = {
     Member("proximity", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -705,11 +766,17 @@ XQREFLECTION_TYPE_REGISTRATION k_TIMEOUT_ANIM = Type(
 XQREFLECTION_TYPE_REGISTRATION k_CCH_ACTION_EVENT_MANAGER__SUBSCRIBER_LIST_NODE =
     EmptyType("CCH_ACTION_EVENT_MANAGER::SUBSCRIBER_LIST_NODE\0", 0, 1, P | H);
 
+R::MEMBER k_CCH_ACTION_EVENT_SUBSCRIBERMembers[] = {
+    Base("CCH_ACTION_EVENT_SUBSCRIBER_BASE", 0, 8),
+};
 XQREFLECTION_TYPE_REGISTRATION k_CCH_ACTION_EVENT_SUBSCRIBER =
-    EmptyType("CCH_ACTION_EVENT_SUBSCRIBER\0", 0, 1, C | P | H);
+    Type("CCH_ACTION_EVENT_SUBSCRIBER\0", 8, 8, C | P | H, k_CCH_ACTION_EVENT_SUBSCRIBERMembers);
 
+R::MEMBER k_CCH_ACTION_EVENT_SUBSCRIBER_BASEMembers[] = {
+    Base("XQBASECLASS", 0, 8),
+};
 XQREFLECTION_TYPE_REGISTRATION k_CCH_ACTION_EVENT_SUBSCRIBER_BASE =
-    EmptyType("CCH_ACTION_EVENT_SUBSCRIBER_BASE\0", 0, 1, C | P | D | H);
+    Type("CCH_ACTION_EVENT_SUBSCRIBER_BASE\0", 8, 8, C | P | D | H, k_CCH_ACTION_EVENT_SUBSCRIBER_BASEMembers);
 
 R::ENUMVALUE k_CCH_COACH_ATTRIBUTEValues[] = {Value("NONE", 0),
                                               Value("TEMPO", 1),

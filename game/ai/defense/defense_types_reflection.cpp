@@ -67,9 +67,66 @@ XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_TRAP_SET__STATE = Type(
     "mirror\0",
     32, 8, C | H, k_DEFENSE_TRAP_SET__STATEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_DEF_TEAM_DATA = EmptyType("DEF_TEAM_DATA\0", 0, 1, C | P | H);
+R::ARRAY kA_k_DEF_TEAM_DATA_0[] = {Dim(5)};
+R::ARRAY kA_k_DEF_TEAM_DATA_1[] = {Dim(2, "DEF_TEAM_DATA::PLAYCALL_TYPE")};
+R::ARRAY kA_k_DEF_TEAM_DATA_2[] = {Dim(2, "DEF_TEAM_DATA::PLAYCALL_TYPE")};
+R::MEMBER k_DEF_TEAM_DATAMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("UpdateGroupMask", "u32", 8, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("UpdateGroupField", "u32", 12, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PlayerData", "DEF_TEAM_DATA::PLAYER_DATA", 16, 2176, R::STRUCT, PUBLIC | ALIGN(4), kA_k_DEF_TEAM_DATA_0, 1),
+    Member("IntentionalFouler", "AI_PLAYER", 10896, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("HelpSystem", "DEFENSE_HELP_SYSTEM", 10904, 960, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("SetStartTime", "float", 10912, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("DefensePlayState", "DEF_PLAY_STATE", 10928, 784, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("ManualPlayCallSet", "DEF_SET", 11712, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2), kA_k_DEF_TEAM_DATA_1, 1),
+    Member("CurrentSet", "DEF_SET", 11720, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("LastSet", "DEF_SET", 11724, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2), kA_k_DEF_TEAM_DATA_2, 1),
+    Member("IntentionalFoul", "bool32", 11732, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IntentialFoulInitiatorControllerId", "int", 11736, 4, R::INT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_DEF_TEAM_DATA = Type(
+    "DEF_TEAM_DATA\0"
+    "UpdateGroupMask\0"
+    "UpdateGroupField\0"
+    "PlayerData\0"
+    "AI_PLAYER\0"
+    "IntentionalFouler\0"
+    "DEFENSE_HELP_SYSTEM\0"
+    "HelpSystem\0"
+    "SetStartTime\0"
+    "DefensePlayState\0"
+    "ManualPlayCallSet\0"
+    "CurrentSet\0"
+    "LastSet\0"
+    "IntentionalFoul\0"
+    "IntentialFoulInitiatorControllerId\0",
+    11744, 16, C | P | H, k_DEF_TEAM_DATAMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_DEF_TEAM_DATA__PLAYER_DATA = EmptyType("DEF_TEAM_DATA::PLAYER_DATA\0", 0, 1, C | H);
+R::ARRAY kA_k_DEF_TEAM_DATA__PLAYER_DATA_0[] = {Dim(5)};
+R::MEMBER k_DEF_TEAM_DATA__PLAYER_DATAMembers[] = {
+    Member("MatchupInfo", "MATCHUP_PLAYER_INFO", 0, 76, R::STRUCT, PUBLIC | ALIGN(2), kA_k_DEF_TEAM_DATA__PLAYER_DATA_0,
+           1),
+    Member("Info", "DEFENSE_INFO", 384, 1712, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("HelpData", "DEF_PLAYER_HELP", 2096, 48, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("DefaultMatchup", "AI_PLAYER", 2144, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CurrentMatchup", "AI_PLAYER", 2152, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("MatchupTime", "float", 2160, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("MatchedToBall", "bool32", 2164, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_DEF_TEAM_DATA__PLAYER_DATA = Type(
+    "DEF_TEAM_DATA::PLAYER_DATA\0"
+    "MatchupInfo\0"
+    "Info\0"
+    "HelpData\0"
+    "AI_PLAYER\0"
+    "DefaultMatchup\0"
+    "AI_PLAYER\0"
+    "CurrentMatchup\0"
+    "MatchupTime\0"
+    "MatchedToBall\0",
+    2176, 16, C | H, k_DEF_TEAM_DATA__PLAYER_DATAMembers);
 
 R::MEMBER k_MATCHUP_PLAYER_INFOMembers[] = {
     Member("MatchupAppropriateness", "MATCHUP_APPROPRIATENESS", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
@@ -115,7 +172,60 @@ XQREFLECTION_TYPE_REGISTRATION k_MATCHUP_PLAYER_INFO = Type(
     "IsScreening\0",
     76, 4, C, k_MATCHUP_PLAYER_INFOMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_DEF_PLAY_STATE = EmptyType("DEF_PLAY_STATE\0", 0, 1, C | H);
+R::ARRAY kA_k_DEF_PLAY_STATE_0[] = {Dim(5)};
+R::ARRAY kA_k_DEF_PLAY_STATE_1[] = {Dim(5)};
+R::ARRAY kA_k_DEF_PLAY_STATE_2[] = {Dim(5)};
+R::MEMBER k_DEF_PLAY_STATEMembers[] = {
+    Member("playerData", "DEF_PLAYER_DATA", 0, 128, R::STRUCT, PUBLIC | ALIGN(4), kA_k_DEF_PLAY_STATE_0, 1),
+    Member("matchupData", "DEF_MATCHUP_DATA", 640, 4, R::STRUCT, PUBLIC | ALIGN(2), kA_k_DEF_PLAY_STATE_1, 1),
+    Member("pickupPoint", "PICKUP_POINT", 660, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("setFlags", "u32", 664, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("doubleTeamer", "AI_PLAYER", 672, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("doubleTeamTarget", "AI_PLAYER", 680, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("doubleRotater", "AI_PLAYER", 688, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("requestedDoubler", "AI_PLAYER", 696, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("implicitDoubleTeamQueryTime", "float", 704, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("doubleTeamQueryTime", "float", 708, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("nextPostupCheck", "float", 712, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("doubleState", "DEF_DOUBLE_TEAM_STATE", 716, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("doubleContext", "DEF_DOUBLE_TEAM_CONTEXT", 720, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("stealCheckTimer", "float", 724, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastHalfcourtStealTime", "float", 728, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_k_DEF_PLAY_STATE_2, 1),
+    Member("LastPickNearbyTime", "float", 748, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("intentionalFouler", "AI_PLAYER", 752, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("isWarp", "bool32", 760, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("iceScreener", "AI_PLAYER", 768, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("iceIsValid", "bool32", 776, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_DEF_PLAY_STATE = Type(
+    "DEF_PLAY_STATE\0"
+    "playerData\0"
+    "matchupData\0"
+    "pickupPoint\0"
+    "setFlags\0"
+    "AI_PLAYER\0"
+    "doubleTeamer\0"
+    "AI_PLAYER\0"
+    "doubleTeamTarget\0"
+    "AI_PLAYER\0"
+    "doubleRotater\0"
+    "AI_PLAYER\0"
+    "requestedDoubler\0"
+    "implicitDoubleTeamQueryTime\0"
+    "doubleTeamQueryTime\0"
+    "nextPostupCheck\0"
+    "doubleState\0"
+    "doubleContext\0"
+    "stealCheckTimer\0"
+    "lastHalfcourtStealTime\0"
+    "LastPickNearbyTime\0"
+    "AI_PLAYER\0"
+    "intentionalFouler\0"
+    "isWarp\0"
+    "AI_PLAYER\0"
+    "iceScreener\0"
+    "iceIsValid\0",
+    784, 16, C | H, k_DEF_PLAY_STATEMembers);
 
 R::MEMBER k_DEF_PLAYER_DATAMembers[] = {
     Member("desiredPosition", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
@@ -166,7 +276,23 @@ XQREFLECTION_TYPE_REGISTRATION k_DEF_PLAYER_DATA = Type(
     "tooFarToHelp\0",
     128, 16, C | H, k_DEF_PLAYER_DATAMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_DEF_MATCHUP_DATA = EmptyType("DEF_MATCHUP_DATA\0", 0, 1, C);
+R::MEMBER k_DEF_MATCHUP_DATAMembers[] = {
+    Member("basketRange", "DEF_BASKET_RANGE", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 0)),
+    Member("pickedUp", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 3)),
+    Member("canFront", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 4)),
+    Member("canDeny", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 5)),
+    Member("belowFTLine", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 6)),
+    Member("posX", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 7)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_DEF_MATCHUP_DATA = Type(
+    "DEF_MATCHUP_DATA\0"
+    "basketRange\0"
+    "pickedUp\0"
+    "canFront\0"
+    "canDeny\0"
+    "belowFTLine\0"
+    "posX\0",
+    4, 4, C, k_DEF_MATCHUP_DATAMembers);
 
 R::MEMBER k_DEF_PLAYER_HELPMembers[] = {
     Member("helpTarget", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
@@ -185,7 +311,69 @@ XQREFLECTION_TYPE_REGISTRATION k_DEF_PLAYER_HELP = Type(
     "helpTargetLocation\0",
     48, 16, C | H, k_DEF_PLAYER_HELPMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_INFO = EmptyType("DEFENSE_INFO\0", 0, 1, C | P | D | H);
+R::ARRAY kA_k_DEFENSE_INFO_0[] = {Dim(3, "DEFENSE_STATE")};
+R::ARRAY kA_k_DEFENSE_INFO_1[] = {Dim(9, "AI_DEFENSE_TARGET_ID")};
+R::ARRAY kA_k_DEFENSE_INFO_2[] = {Dim(9, "AI_DEFENSE_TARGET_ID"), Dim(9, "AI_DEFENSE_TARGET_ID")};
+R::MEMBER k_DEFENSE_INFOMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("StateData", "MVS_MOTION_STATE_DATA", 8, 48, R::STRUCT, PUBLIC | ALIGN(3), kA_k_DEFENSE_INFO_0, 1),
+    Member("Target", "DEFENSE_TARGET_OBJECT", 152, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_k_DEFENSE_INFO_1, 1),
+    Member("VectorList", "float<4>", 224, 16, R::STRUCT, PUBLIC | ALIGN(4), kA_k_DEFENSE_INFO_2, 2),
+    Member("DistanceList", "float", 1520, 4, R::FLOAT, PUBLIC | PTR(2) | ALIGN(3)),
+    Member("DirectionList", "angle", 1528, 4, R::STRUCT, PUBLIC | PTR(2) | ALIGN(3)),
+    Member("Params", "DEFENSE_INFO::PARAMETERS", 1536, 20, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("CachedData", "DEFENSE_INFO::CACHED_DATA", 1568, 32, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("DefaultPosition", "float<4>", 1600, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("PositionNode", "MVS_MOTION_NODE_DATA", 1616, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("PositionFlags", "u64", 1624, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("ForcedModelMask", "u64", 1632, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("ForcedExcludeModelMask", "u64", 1640, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("StopCooldown", "float", 1648, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("StateTimer", "float", 1652, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("LockTime", "float", 1656, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Pressure", "float", 1660, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("MagnitdueType", "AI_DEFENSE_MAGNITUDE_TYPE", 1664, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("MovementDataDistance", "float", 1668, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("WaitTimer", "float", 1672, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("PreHedgeRatio", "float", 1676, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("StickPress", "float", 1680, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("StickDir", "angle", 1684, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("SteeringOffset", "int", 1688, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("Flags", "u32", 1692, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("UpdateHandle", "u32", 1696, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_INFO = Type(
+    "DEFENSE_INFO\0"
+    "StateData\0"
+    "DEFENSE_TARGET_OBJECT\0"
+    "Target\0"
+    "VectorList\0"
+    "DistanceList\0"
+    "angle\0"
+    "DirectionList\0"
+    "Params\0"
+    "CachedData\0"
+    "DefaultPosition\0"
+    "MVS_MOTION_NODE_DATA\0"
+    "PositionNode\0"
+    "PositionFlags\0"
+    "ForcedModelMask\0"
+    "ForcedExcludeModelMask\0"
+    "StopCooldown\0"
+    "StateTimer\0"
+    "LockTime\0"
+    "Pressure\0"
+    "MagnitdueType\0"
+    "MovementDataDistance\0"
+    "WaitTimer\0"
+    "PreHedgeRatio\0"
+    "StickPress\0"
+    "StickDir\0"
+    "SteeringOffset\0"
+    "Flags\0"
+    "UpdateHandle\0",
+    1712, 16, C | P | D | H, k_DEFENSE_INFOMembers);
 
 R::MEMBER k_DEFENSE_INFO__PARAMETERSMembers[] = {
     Member("LaneDistance", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -355,12 +543,78 @@ XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_HELP_SYSTEM__SEQUENCE_CACHE_ENTRY = Typ
     "IsValid\0",
     80, 8, C | H, k_DEFENSE_HELP_SYSTEM__SEQUENCE_CACHE_ENTRYMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_HELP_STATE = EmptyType("DEFENSE_HELP_STATE\0", 0, 1, P | D | H);
+R::ARRAY kA_k_DEFENSE_HELP_STATE_0[] = {Dim(10, "DEF_HELP_ZONE")};
+R::ARRAY kA_k_DEFENSE_HELP_STATE_1[] = {Dim(5, "DEF_HELP_ROLE")};
+R::MEMBER k_DEFENSE_HELP_STATEMembers[] = {
+    Base("BEHAVIOR_EVENT_SUBSCRIBER", 0, 8),
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 8, 8),
+    Base("AI_CHECKPOINTABLE", 16, 0),
+    Member("Sequence", "DEF_HELP_SEQUENCE", 16, 72, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("PlayerZoneList", "AI_PLAYER", 88, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3),
+           kA_k_DEFENSE_HELP_STATE_0, 1),
+    Member("PlayerList", "AI_PLAYER", 168, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_k_DEFENSE_HELP_STATE_1, 1),
+    Member("Team", "AI_TEAM", 208, 400, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Timer", "float", 216, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Ballhandler", "AI_PLAYER", 224, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("State", "DEFENSE_HELP_STATE::STATE", 232, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("RegisteredPlayer", "AI_PLAYER", 240, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("InitialZone", "DEF_HELP_ZONE", 248, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("DefaultPositionFlag", "u64", 256, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("DefaultModelData", "MVS_MOTION_MODEL_DATA", 264, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("PositionModelData", "MVS_MOTION_MODEL_DATA", 272, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_HELP_STATE = Type(
+    "DEFENSE_HELP_STATE\0"
+    "Sequence\0"
+    "AI_PLAYER\0"
+    "PlayerZoneList\0"
+    "AI_PLAYER\0"
+    "PlayerList\0"
+    "AI_TEAM\0"
+    "Team\0"
+    "Timer\0"
+    "AI_PLAYER\0"
+    "Ballhandler\0"
+    "State\0"
+    "AI_PLAYER\0"
+    "RegisteredPlayer\0"
+    "InitialZone\0"
+    "DefaultPositionFlag\0"
+    "MVS_MOTION_MODEL_DATA\0"
+    "DefaultModelData\0"
+    "MVS_MOTION_MODEL_DATA\0"
+    "PositionModelData\0",
+    280, 8, P | D | H, k_DEFENSE_HELP_STATEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_ACTION_MONITOR = EmptyType("DEFENSE_ACTION_MONITOR\0", 0, 1, C | P | D | H);
+R::ARRAY kA_k_DEFENSE_ACTION_MONITOR_0[] = {Dim(6, "AI_PLAYER_POSITION")};
+R::MEMBER k_DEFENSE_ACTION_MONITORMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("ActionList", "DEFENSE_ACTION_MONITOR::ACTION_DATA", 8, 24, R::STRUCT, PUBLIC | ALIGN(3),
+           kA_k_DEFENSE_ACTION_MONITOR_0, 1),
+    Member("Team", "AI_TEAM", 152, 400, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_ACTION_MONITOR = Type(
+    "DEFENSE_ACTION_MONITOR\0"
+    "ActionList\0"
+    "AI_TEAM\0"
+    "Team\0",
+    160, 8, C | P | D | H, k_DEFENSE_ACTION_MONITORMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_ACTION_MONITOR__ACTION_DATA =
-    EmptyType("DEFENSE_ACTION_MONITOR::ACTION_DATA\0", 0, 1, C | H);
+R::ARRAY kA_k_DEFENSE_ACTION_MONITOR__ACTION_DATA_0[] = {Dim(2, "DEFENSE_ACTION_MONITOR::PLAYER_ROLE")};
+R::MEMBER k_DEFENSE_ACTION_MONITOR__ACTION_DATAMembers[] = {
+    Member("Player", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3),
+           kA_k_DEFENSE_ACTION_MONITOR__ACTION_DATA_0, 1),
+    Member("Event", "DEFENSE_ACTION_EVENT", 16, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("StartTime", "float", 20, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_DEFENSE_ACTION_MONITOR__ACTION_DATA = Type(
+    "DEFENSE_ACTION_MONITOR::ACTION_DATA\0"
+    "AI_PLAYER\0"
+    "Player\0"
+    "Event\0"
+    "StartTime\0",
+    24, 8, C | H, k_DEFENSE_ACTION_MONITOR__ACTION_DATAMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_CCH_ACTION_INDEX_FILTER = EmptyType("CCH_ACTION_INDEX_FILTER\0", 0, 1, C | P | D | H);
 

@@ -12,9 +12,35 @@ using R = XQREFLECTIONDATA;
 
 namespace {
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_STATE = EmptyType("MVS_STATE\0", 0, 1, P | D | H);
+R::MEMBER k_MVS_STATEMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("ANIMATION_EVENT_SUBSCRIBER", 8, 8),
+    Base("AI_CHECKPOINTABLE", 16, 0),
+    Member("Actor", "AI_ACTOR", 16, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Type", "MVS_MOVES_TYPE", 24, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Name", "string_crc", 28, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("HandlersRegistered", "bool32", 32, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_STATE = Type(
+    "MVS_STATE\0"
+    "AI_ACTOR\0"
+    "Actor\0"
+    "Type\0"
+    "Name\0"
+    "HandlersRegistered\0",
+    40, 8, P | D | H, k_MVS_STATEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_QLX_STATE = EmptyType("MVS_QLX_STATE\0", 0, 1, P | D | H);
+R::MEMBER k_MVS_QLX_STATEMembers[] = {
+    Base("MVS_STATE", 0, 40),
+    Member("PropertyFlags", "u64", 40, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("QlxActor", "AI_QLX_ACTOR", 48, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_QLX_STATE = Type(
+    "MVS_QLX_STATE\0"
+    "PropertyFlags\0"
+    "AI_QLX_ACTOR\0"
+    "QlxActor\0",
+    56, 8, P | D | H, k_MVS_QLX_STATEMembers);
 
 R::MEMBER k_MVS_STATE_INFOMembers[] = {
     Member("state", "MVS_STATE", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
@@ -29,13 +55,97 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_STATE_INFO = Type(
     "timeInState\0",
     16, 8, C | H, k_MVS_STATE_INFOMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_ACTOR_DATA = EmptyType("MVS_ACTOR_DATA\0", 0, 1, P | D | H);
+R::ARRAY kA_k_MVS_ACTOR_DATA_0[] = {Dim(4)};
+R::ARRAY kA_k_MVS_ACTOR_DATA_1[] = {Dim(8)};
+R::ARRAY kA_k_MVS_ACTOR_DATA_2[] = {Dim(2)};
+R::ARRAY kA_k_MVS_ACTOR_DATA_3[] = {Dim(8)};
+R::ARRAY kA_k_MVS_ACTOR_DATA_4[] = {Dim(8)};
+R::MEMBER k_MVS_ACTOR_DATAMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("activeCommand", "CON_COMMAND_QLX", 8, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("savedControlDirection", "angle", 12, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("shuffleFacing", "angle", 16, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("newModelInstalled", "bool32", 20, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("needsCommandRequeue", "bool32", 24, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("__pad0", "u8", 28, 1, R::INT, UNSIGNED | NONSERIAL, kA_k_MVS_ACTOR_DATA_0, 1),
+    Member("currentModel", "MVS_MOVEMENT_MODEL", 32, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("currentRing", "MVS_MOVEMENT_RING", 40, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("currentNode", "MVS_MOVEMENT_RING_NODE", 48, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("flags", "u32", 56, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("previousNodeType", "float", 60, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("effectiveMagnitude", "float", 64, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("effectiveDirection", "angle", 68, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("__pad1", "u8", 72, 1, R::INT, UNSIGNED | NONSERIAL, kA_k_MVS_ACTOR_DATA_1, 1),
+    Member("effectiveSpring", "SPRING", 80, 64, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("momentumData", "MVS_MOMENTUM_DATA", 144, 96, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("_actor", "AI_QLX_ACTOR", 240, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("motionData", "MVS_MOTION_ACTOR_DATA", 248, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("motionInterface", "MOTION_ACTOR_INTERFACE", 256, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("stateHistory", "MVS_STATE_INFO", 264, 16, R::STRUCT, PUBLIC | ALIGN(3), kA_k_MVS_ACTOR_DATA_2, 1),
+    Member("pendingStateDeletions", "MVS_STATE", 296, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_k_MVS_ACTOR_DATA_3,
+           1),
+    Member("__pad2", "u8", 360, 1, R::INT, UNSIGNED | NONSERIAL, kA_k_MVS_ACTOR_DATA_4, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_ACTOR_DATA = Type(
+    "MVS_ACTOR_DATA\0"
+    "activeCommand\0"
+    "savedControlDirection\0"
+    "shuffleFacing\0"
+    "newModelInstalled\0"
+    "needsCommandRequeue\0"
+    "__pad0\0"
+    "MVS_MOVEMENT_MODEL\0"
+    "currentModel\0"
+    "MVS_MOVEMENT_RING\0"
+    "currentRing\0"
+    "MVS_MOVEMENT_RING_NODE\0"
+    "currentNode\0"
+    "flags\0"
+    "previousNodeType\0"
+    "effectiveMagnitude\0"
+    "effectiveDirection\0"
+    "__pad1\0"
+    "effectiveSpring\0"
+    "momentumData\0"
+    "AI_QLX_ACTOR\0"
+    "_actor\0"
+    "MVS_MOTION_ACTOR_DATA\0"
+    "motionData\0"
+    "MOTION_ACTOR_INTERFACE\0"
+    "motionInterface\0"
+    "stateHistory\0"
+    "MVS_STATE\0"
+    "pendingStateDeletions\0"
+    "__pad2\0",
+    368, 16, P | D | H, k_MVS_ACTOR_DATAMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_QLX_ACTOR_DATA = EmptyType("MVS_QLX_ACTOR_DATA\0", 0, 1, P | D | H);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_ACTOR_DATA = EmptyType("MVS_MOTION_ACTOR_DATA\0", 0, 1, C | P | D | H);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_STATE_DATA = EmptyType("MVS_MOTION_STATE_DATA\0", 0, 1, C | H);
+R::MEMBER k_MVS_MOTION_STATE_DATAMembers[] = {
+    Member("model", "MVS_MOTION_MODEL_TABLE_DATA", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ring", "MVS_MOTION_RING_DATA", 8, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("node", "MVS_MOTION_NODE_DATA", 16, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("flags", "u64", 24, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("modelMask", "u64", 32, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("timeInState", "float", 40, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("mode", "MVS_MOTION_MOVEMENT_MODE", 44, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_STATE_DATA = Type(
+    "MVS_MOTION_STATE_DATA\0"
+    "MVS_MOTION_MODEL_TABLE_DATA\0"
+    "model\0"
+    "MVS_MOTION_RING_DATA\0"
+    "ring\0"
+    "MVS_MOTION_NODE_DATA\0"
+    "node\0"
+    "flags\0"
+    "modelMask\0"
+    "timeInState\0"
+    "mode\0",
+    48, 8, C | H, k_MVS_MOTION_STATE_DATAMembers);
 
 R::MEMBER k_MVS_MOTION_CONTROLMembers[] = {
     Member("magnitude", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -49,9 +159,48 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_CONTROL = Type(
     "facing\0",
     12, 4, C, k_MVS_MOTION_CONTROLMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MOMENTUM_DATA = EmptyType("MVS_MOMENTUM_DATA\0", 0, 1, C | D);
+R::MEMBER k_MVS_MOMENTUM_DATAMembers[] = {
+    Member("leftFootLocation", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("rightFootLocation", "float<4>", 16, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("backLeanSpring", "SPRING_ANGULAR", 32, 20, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("dipSpring", "SPRING_FLOAT", 52, 20, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("footLockState", "MVS_FOOTLOCK_STATE", 72, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("leftFootLockedCount", "int", 76, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("rightFootLockedCount", "int", 80, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("timeLeft", "float", 84, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("leanDirection", "angle", 88, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("useMomentum", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 0)),
+    Member("applyDipAndLean", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 1)),
+    Member("accelerating", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 2)),
+    Member("decelerating", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 3)),
+    Member("neutral", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 4)),
+    Member("__pad0", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(3, 5)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MOMENTUM_DATA = Type(
+    "MVS_MOMENTUM_DATA\0"
+    "leftFootLocation\0"
+    "rightFootLocation\0"
+    "backLeanSpring\0"
+    "dipSpring\0"
+    "footLockState\0"
+    "leftFootLockedCount\0"
+    "rightFootLockedCount\0"
+    "timeLeft\0"
+    "leanDirection\0"
+    "useMomentum\0"
+    "applyDipAndLean\0"
+    "accelerating\0"
+    "decelerating\0"
+    "neutral\0"
+    "__pad0\0",
+    96, 16, C | D, k_MVS_MOMENTUM_DATAMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_FILTER = EmptyType("MVS_MOTION_FILTER\0", 0, 1, C | P | D | H);
+R::MEMBER k_MVS_MOTION_FILTERMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_FILTER =
+    Type("MVS_MOTION_FILTER\0", 8, 8, C | P | D | H, k_MVS_MOTION_FILTERMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_DESTINATION_BASE =
     EmptyType("MVS_MOTION_DESTINATION_BASE\0", 0, 1, C | P | D | H);

@@ -96,7 +96,59 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAY_STATE__LOCTRIGGER__BOX = Type(
     "rotation\0",
     32, 16, C, k_PLAY_STATE__LOCTRIGGER__BOXMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_PLAY_PLAYER_STATE = EmptyType("PLAY_PLAYER_STATE\0", 0, 1, C | H);
+R::ARRAY kA_k_PLAY_PLAYER_STATE_0[] = {Dim(2), Dim(8)};
+R::ARRAY kA_k_PLAY_PLAYER_STATE_1[] = {Dim(2)};
+R::MEMBER k_PLAY_PLAYER_STATEMembers[] = {
+    Member("position", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("passTarget", "float<4>", 16, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("screenLocation", "float<4>", 32, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("screenAimPoint", "float<4>", 48, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("pathPoints", "PLAY_POINT", 64, 4, R::STRUCT, PUBLIC | ALIGN(2), kA_k_PLAY_PLAYER_STATE_0, 2),
+    Member("moveBranches", "PLAY_MOVE_BRANCH", 128, 80, R::STRUCT, PUBLIC | ALIGN(4), kA_k_PLAY_PLAYER_STATE_1, 1),
+    Member("asyncBranch", "PLAY_PLAYER_STATE::PLAYER_ASYNC_BRANCH", 288, 16, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("help", "PLAY_HELP", 304, 8, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("status", "PLAYER_STATUS", 312, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("dribbleAction", "DRIBBLE_ACTION", 316, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("currentStepId", "int", 320, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("screenerIdx", "int", 324, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("passBranchOffset", "uint", 328, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("pathCount", "uint", 332, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("shootCommandTime", "float", 336, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("isLeadPass", "bool32", 340, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isHandoff", "bool32", 344, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("handoffBallToLeft", "bool32", 348, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isPosting", "bool32", 352, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("allowBackdoor", "bool32", 356, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isOffscreen", "bool32", 360, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("cutterToLeftOfScreen", "bool32", 364, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("queuedStatus", "PLAY_PLAYER_STATE::__t", 368, 48, R::STRUCT, PUBLIC | ALIGN(4)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PLAY_PLAYER_STATE = Type(
+    "PLAY_PLAYER_STATE\0"
+    "position\0"
+    "passTarget\0"
+    "screenLocation\0"
+    "screenAimPoint\0"
+    "pathPoints\0"
+    "moveBranches\0"
+    "asyncBranch\0"
+    "help\0"
+    "status\0"
+    "dribbleAction\0"
+    "currentStepId\0"
+    "screenerIdx\0"
+    "passBranchOffset\0"
+    "pathCount\0"
+    "shootCommandTime\0"
+    "isLeadPass\0"
+    "isHandoff\0"
+    "handoffBallToLeft\0"
+    "isPosting\0"
+    "allowBackdoor\0"
+    "isOffscreen\0"
+    "cutterToLeftOfScreen\0"
+    "queuedStatus\0",
+    416, 16, C | H, k_PLAY_PLAYER_STATEMembers);
 
 R::MEMBER k_PLAY_PLAYER_STATE____tMembers[] = {
     Member("status", "PLAYER_STATUS", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
@@ -165,7 +217,21 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAY_PATH = Type(
     "disableBreakPlayCut\0",
     40, 8, C | H, k_PLAY_PATHMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_PLAY_POINT = EmptyType("PLAY_POINT\0", 0, 1, C);
+R::MEMBER k_PLAY_POINTMembers[] = {
+    Member("speed", "MOVE_SPEED", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 0)),
+    Member("facing", "MOVE_FACING", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(2, 2)),
+    Member("context", "PLAY_MOTIONCONTEXT", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2) | BITS(6, 4)),
+    Member("x", "int", 0, 4, R::INT, PUBLIC | ALIGN(2) | BITS(11, 10)),
+    Member("z", "int", 0, 4, R::INT, PUBLIC | ALIGN(2) | BITS(11, 21)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PLAY_POINT = Type(
+    "PLAY_POINT\0"
+    "speed\0"
+    "facing\0"
+    "context\0"
+    "x\0"
+    "z\0",
+    4, 4, C, k_PLAY_POINTMembers);
 
 R::MEMBER k_PLAY_HELPMembers[] = {
     Member("screenAngle", "angle", 0, 4, R::STRUCT, PUBLIC | ALIGN(2)),
@@ -682,7 +748,14 @@ XQREFLECTION_TYPE_REGISTRATION k_HUR_PASS_CATCH_SELECTION_INFO = Type(
     "allowLeanAnimOnPerfect\0",
     128, 16, C | H, k_HUR_PASS_CATCH_SELECTION_INFOMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_PASS_ERROR_TRACKER = EmptyType("PASS_ERROR_TRACKER\0", 0, 1, C);
+R::ARRAY kA_k_PASS_ERROR_TRACKER_0[] = {Dim(3, "PASS_ERROR_TRACKER::PASS_ERROR_TRACKER_VALUE")};
+R::MEMBER k_PASS_ERROR_TRACKERMembers[] = {
+    Member("Variance", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_k_PASS_ERROR_TRACKER_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PASS_ERROR_TRACKER = Type(
+    "PASS_ERROR_TRACKER\0"
+    "Variance\0",
+    12, 4, C, k_PASS_ERROR_TRACKERMembers);
 
 R::MEMBER k_ALLEY_OOP_PASS_MISS_QUERYMembers[] = {
     Member("isMiss", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),

@@ -94,7 +94,82 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTOR = Type
     "AwaySeatLocations\0",
     464, 16, C, k_AI_WORLD_CREATE_PARAMS__BENCH_DESCRIPTORMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD = EmptyType("AI_WORLD\0", 0, 1, P | D | H);
+R::ARRAY kA_k_AI_WORLD_0[] = {Dim(29, "AI_QLX_ACTOR_SUBCLASSES")};
+R::ARRAY kA_k_AI_WORLD_1[] = {Dim(29, "AI_QLX_ACTOR_SUBCLASSES")};
+R::MEMBER k_AI_WORLDMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("CollisionWorldData", "COL_WORLD_DATA_INTERFACE", 8, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Initialized", "u32", 16, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CreateParams", "AI_WORLD_CREATE_PARAMS", 32, 608, R::STRUCT, PUBLIC | CONSTS(1) | ALIGN(4)),
+    Member("Ai_Random_Generator", "AI_RANDOM_GENERATOR", 640, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("GameModeAgent", "AI_GAMEMODE_AGENT", 648, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("StadiumContext", "string_crc", 656, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("CollisionContext", "string_crc", 660, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("ComponentManager", "AI_SYSTEM_MANAGER", 664, 792, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("WorldFlags", "u32", 1456, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ActorList", "AI_ACTOR_LIST_NODE", 1464, 32, R::STRUCT, PUBLIC | ALIGN(3), kA_k_AI_WORLD_0, 1),
+    Member("InvalidActorList", "AI_ACTOR_LIST_NODE", 2392, 32, R::STRUCT, PUBLIC | ALIGN(3), kA_k_AI_WORLD_1, 1),
+    Member("GameSpeedControl", "AI_GAME_SPEED_CONTROL", 3320, 36, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("MasterClock", "CLK_MASTER_CLOCK", 3360, 56, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("LastDeltaFrameTime", "f64", 3416, 8, R::FLOAT, PUBLIC | ALIGN(3)),
+    Member("BeginFrameTimeUnscaled", "f64", 3424, 8, R::FLOAT, PUBLIC | ALIGN(3)),
+    Member("EndFrameTimeUnscaled", "f64", 3432, 8, R::FLOAT, PUBLIC | ALIGN(3)),
+    Member("AnimationUpdateFinished", "bool32", 3440, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IkController", "ANIMATION_IK_CONTROLLER", 3448, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("PhysicsWorld", "PHYSICS_WORLD", 3456, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("PropManager", "PROP_MANAGER", 3464, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BasketManager", "AI_BASKET_MANAGER", 3472, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("RandomizerProfile", "AI_RANDOM_GENERATOR::TYPE", 3480, 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("WorldManager", "AI_WORLDMANAGER", 3488, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("PrevWorld", "AI_WORLD", 3496, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("NextWorld", "AI_WORLD", 3504, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("DrawRequestTransform", "matrix", 3512, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("GameInfo", "AI_WORLD::GAME_INFO", 3520, 4, R::STRUCT, PUBLIC | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD = Type(
+    "AI_WORLD\0"
+    "COL_WORLD_DATA_INTERFACE\0"
+    "CollisionWorldData\0"
+    "Initialized\0"
+    "CreateParams\0"
+    "AI_RANDOM_GENERATOR\0"
+    "Ai_Random_Generator\0"
+    "AI_GAMEMODE_AGENT\0"
+    "GameModeAgent\0"
+    "StadiumContext\0"
+    "CollisionContext\0"
+    "ComponentManager\0"
+    "WorldFlags\0"
+    "ActorList\0"
+    "InvalidActorList\0"
+    "GameSpeedControl\0"
+    "MasterClock\0"
+    "LastDeltaFrameTime\0"
+    "BeginFrameTimeUnscaled\0"
+    "EndFrameTimeUnscaled\0"
+    "AnimationUpdateFinished\0"
+    "ANIMATION_IK_CONTROLLER\0"
+    "IkController\0"
+    "PHYSICS_WORLD\0"
+    "PhysicsWorld\0"
+    "PROP_MANAGER\0"
+    "PropManager\0"
+    "AI_BASKET_MANAGER\0"
+    "BasketManager\0"
+    "AI_RANDOM_GENERATOR::TYPE\0"
+    "RandomizerProfile\0"
+    "AI_WORLDMANAGER\0"
+    "WorldManager\0"
+    "AI_WORLD\0"
+    "PrevWorld\0"
+    "AI_WORLD\0"
+    "NextWorld\0"
+    "matrix\0"
+    "DrawRequestTransform\0"
+    "GameInfo\0",
+    3536, 16, P | D | H, k_AI_WORLDMembers);
 
 R::MEMBER k_AI_WORLD__GAME_INFOMembers[] = {
     Member("isInProgress", "bool8", 0, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
@@ -110,9 +185,110 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD__GAME_INFO = Type(
     "IsInitializing\0",
     4, 1, C, k_AI_WORLD__GAME_INFOMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_FULL = EmptyType("AI_WORLD_FULL\0", 0, 1, P | D | H);
+R::MEMBER k_AI_WORLD_FULLMembers[] = {
+    Base("AI_WORLD", 0, 3536),
+    Member("GameFlowEventManager", "AI_GAME_FLOW_EVENT_MANAGER", 3536, 16, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("ShotEventManager", "AI_SHOT_EVENT_MANAGER", 3552, 16, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("TimeoutDelay", "f64", 3568, 8, R::FLOAT, PUBLIC | ALIGN(3)),
+    Member("PassTarget", "AI_PLAYER", 3576, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("StaticPhysicsObjects", "PHY_STATIC_PHYSICS_OBJECTS", 3584, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Scorekeeper", "SCOREKEEPER", 3592, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("SkillBoostSystem", "AI_SKILLBOOST_SYSTEM", 3600, 8, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BadgeSystem", "AI_BADGE_SYSTEM", 3608, 16, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ZOLTUTipSystem", "ZOLTU_TIPS::TIP_SYSTEM", 3616, 288, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("EmotionSystem", "EMOTION_SYSTEM", 3624, 16, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("EventCache", "AI_EVENT_CACHE", 3632, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ControllableAmbientSystem", "CONTROLLABLE_AMBIENT_SYSTEM", 3640, 8, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("MotionMatchingScheduler", "MOTION_MATCHING::SCHEDULER", 3648, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("MotionMatchingSpeedCache", "MOTION_MATCHING::SPEED_CACHE", 3656, 248, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("TrampolineManager", "TRAMPOLINE_MANAGER", 3664, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("PowerupPickupSystem", "AI_POWERUP_PICKUP_SYSTEM", 3672, 400, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("UserStatTracker", "AI_USER_STAT_TRACKER", 3680, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CoachOrdersHomeTeam", "CCH_TEAM_ORDERS", 3688, 744, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CoachOrdersAwayTeam", "CCH_TEAM_ORDERS", 3696, 744, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("UserButtoningThroughSubs", "bool32", 3704, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PlayersFilter", "AI_ACTOR_FILTER", 3712, 16, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("AllActorsFilter", "AI_ACTOR_FILTER", 3728, 16, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("GameClockTimeOnSticks", "float", 3744, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("GameClockTimeInQuickMode", "float", 3748, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("LastObservedGameClockTime", "float", 3752, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("InitialBallLocation", "float<4>", 3760, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("MultiUserGame", "bool32", 3776, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 0)),
+    Member("RebuildLineups", "bool32", 3776, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 1)),
+    Member("ResumedFromSimulator", "bool32", 3776, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 2)),
+    Member("IsGlassWallEnabled", "bool32", 3776, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 3)),
+    Member("TimerUpdatesEnabled", "bool32", 3776, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2) | BITS(1, 4)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_FULL = Type(
+    "AI_WORLD_FULL\0"
+    "GameFlowEventManager\0"
+    "ShotEventManager\0"
+    "TimeoutDelay\0"
+    "AI_PLAYER\0"
+    "PassTarget\0"
+    "PHY_STATIC_PHYSICS_OBJECTS\0"
+    "StaticPhysicsObjects\0"
+    "SCOREKEEPER\0"
+    "Scorekeeper\0"
+    "AI_SKILLBOOST_SYSTEM\0"
+    "SkillBoostSystem\0"
+    "AI_BADGE_SYSTEM\0"
+    "BadgeSystem\0"
+    "ZOLTU_TIPS::TIP_SYSTEM\0"
+    "ZOLTUTipSystem\0"
+    "EMOTION_SYSTEM\0"
+    "EmotionSystem\0"
+    "AI_EVENT_CACHE\0"
+    "EventCache\0"
+    "CONTROLLABLE_AMBIENT_SYSTEM\0"
+    "ControllableAmbientSystem\0"
+    "MOTION_MATCHING::SCHEDULER\0"
+    "MotionMatchingScheduler\0"
+    "MOTION_MATCHING::SPEED_CACHE\0"
+    "MotionMatchingSpeedCache\0"
+    "TRAMPOLINE_MANAGER\0"
+    "TrampolineManager\0"
+    "AI_POWERUP_PICKUP_SYSTEM\0"
+    "PowerupPickupSystem\0"
+    "AI_USER_STAT_TRACKER\0"
+    "UserStatTracker\0"
+    "CCH_TEAM_ORDERS\0"
+    "CoachOrdersHomeTeam\0"
+    "CCH_TEAM_ORDERS\0"
+    "CoachOrdersAwayTeam\0"
+    "UserButtoningThroughSubs\0"
+    "PlayersFilter\0"
+    "AllActorsFilter\0"
+    "GameClockTimeOnSticks\0"
+    "GameClockTimeInQuickMode\0"
+    "LastObservedGameClockTime\0"
+    "InitialBallLocation\0"
+    "MultiUserGame\0"
+    "RebuildLineups\0"
+    "ResumedFromSimulator\0"
+    "IsGlassWallEnabled\0"
+    "TimerUpdatesEnabled\0",
+    3792, 16, P | D | H, k_AI_WORLD_FULLMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_BASIC = EmptyType("AI_WORLD_BASIC\0", 0, 1, P | D | H);
+R::MEMBER k_AI_WORLD_BASICMembers[] = {
+    Base("AI_WORLD", 0, 3536),
+    Member("StaticPhysicsObjects", "PHY_STATIC_PHYSICS_OBJECTS", 3536, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("HeapToUse", "DATAHEAP", 3544, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("AllActorsFilter", "AI_ACTOR_FILTER", 3552, 16, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("AI_State_Active", "bool32", 3568, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("NextUniqueActorID", "int", 3572, 4, R::INT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_BASIC = Type(
+    "AI_WORLD_BASIC\0"
+    "PHY_STATIC_PHYSICS_OBJECTS\0"
+    "StaticPhysicsObjects\0"
+    "DATAHEAP\0"
+    "HeapToUse\0"
+    "AllActorsFilter\0"
+    "AI_State_Active\0"
+    "NextUniqueActorID\0",
+    3584, 16, P | D | H, k_AI_WORLD_BASICMembers);
 
 R::MEMBER k_AI_GAME_SPEED_CONTROLMembers[] = {
     Member("Active", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
