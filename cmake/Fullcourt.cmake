@@ -43,15 +43,21 @@ if(FULLCOURT_FUZZ)
   add_link_options(-fsanitize=address)
 endif()
 
-# fc_library(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
+# fc_library(<target> [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [TEST_DEPS <targets...>]
+#            [EXCLUDE <subfolders...>])
 # Globs every .cpp/.h below the calling folder into a static library; every *_test.cpp goes
-# into <target>_tests, registered with ctest. Adding a file touches no build file.
+# into <target>_tests, registered with ctest. Adding a file touches no build file. Subfolders
+# named in EXCLUDE are left out (they build as libraries of their own).
 function(fc_library target)
-  cmake_parse_arguments(FC "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(FC "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "(_test|_fuzz)\\.cpp$")
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  foreach(folder ${FC_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+    list(FILTER tests EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/")
+  endforeach()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${FC_DEPS} PRIVATE ${FC_PRIVATE_DEPS})
