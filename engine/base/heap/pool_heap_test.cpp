@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <random>
 #include <vector>
 
 #include "engine/base/heap/callback_heap.h"
@@ -201,6 +204,58 @@ TEST(PoolHeap, CastAnswersItsChain) {
     EXPECT_EQ(base->TypeId(), XQHash_Const8("XQPOOLHEAP"));
     EXPECT_NE(XQTypeCast<XQHEAPINTERFACE>(base), nullptr);
     EXPECT_EQ(XQTypeCast<XQHEAP>(base), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Random allocations, releases and page returns (with and without compaction) against a model
+// of the live blocks: counts, bitmaps and the walk must agree after every step, and no block is
+// handed out twice.
+TEST(PoolHeap, RandomUseAgreesWithAModel) {
+    ParentHeap parent;
+    XQPOOLHEAP pool(40, 8, &parent.heap, 0x1000, 1);
+    std::mt19937 random(9);
+    std::vector<void*> live;
+    for (int step = 0; step < 4000; ++step) {
+        const uint32_t action = random() % 100;
+        if (action < 55) {
+            void* block = Allocate(pool);
+            ASSERT_NE(block, nullptr);
+            ASSERT_EQ(std::find(live.begin(), live.end(), block), live.end());
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(block) % 8, 0u);
+            std::memset(block, 0x77, 40);
+            live.push_back(block);
+        } else if (action < 97) {
+            if (live.empty()) continue;
+            const size_t i = random() % live.size();
+            Free(pool, live[i]);
+            live[i] = live.back();
+            live.pop_back();
+        } else {
+            pool.ReleaseEmptyPages(static_cast<int>(action & 1));
+        }
+        ASSERT_EQ(pool.GetAllocatedBlockCount(), live.size());
+        if (step % 50 == 0) {
+            for (void* block : live) {
+                ASSERT_EQ(pool.IsFreeBlock(block), 0);
+                ASSERT_EQ(pool.Contains(block), 1);
+            }
+            XQHEAP_WALK walk(&pool, 0, 0, 0, 1);
+            uint32_t blocks = 0, free = 0;
+            for (void* b = pool.FirstBlock(&walk); b != nullptr; b = pool.NextBlock(&walk)) {
+                ++blocks;
+                free += static_cast<uint32_t>(pool.IsFreeBlock(b));
+            }
+            ASSERT_EQ(blocks, live.size() + pool.GetFreeBlockCount());
+            ASSERT_EQ(free, pool.GetFreeBlockCount());
+            ASSERT_EQ(pool.GetManagedBytes(), blocks * 40ull);
+        }
+    }
+    for (void* block : live) Free(pool, block);
+    pool.ReleaseEmptyPages(1);
+    EXPECT_EQ(parent.heap.GetAllocatedBlockCount(), 0u);
 }
 
 }  // namespace
