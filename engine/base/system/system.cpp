@@ -150,7 +150,6 @@ char ToUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a'
 char g_tempDirectory[512];
 char g_hostName[64];
 alignas(XQSYSTEM) unsigned char g_systemMemory[sizeof(XQSYSTEM)];
-XQSYSTEM* g_system = nullptr;
 
 }  // namespace
 
@@ -377,7 +376,6 @@ XQSYSTEM* XQSystem() {
         s->Platform_Init();
         return s;
     }();
-    g_system = system;
     return system;
 }
 

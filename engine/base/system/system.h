@@ -88,7 +88,9 @@ public:
     uint32_t PlatformHash = XQSYSTEM_PLATFORM_HASH;
     uint32_t HostNameHash = 0;
     uint8_t Reserved[16] = {};
-    uint32_t OperatingEnvironment = 0;
+    // Written by the storage start-up (a consumer build whose devices failed becomes a development
+    // build) while other threads, the message thread among them, read it.
+    std::atomic<uint32_t> OperatingEnvironment{0};
     int32_t Settings[2] = {2, 2};
     uint32_t Language = XQSYSTEM_LANGUAGE_ENGLISH;
     uint32_t Region = XQSYSTEM_REGION_NORTH_AMERICA;

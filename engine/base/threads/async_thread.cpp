@@ -28,7 +28,18 @@ uint32_t WaitMicroseconds(double seconds) {
 // The empty request that Flush queues behind everything else.
 class FLUSH_REQUEST : public XQASYNCTHREAD_REQUEST {};
 
-XQASYNCTHREAD* g_globalThread = nullptr;
+// This module's global thread: read without the lock once set; set and cleared under
+// GlobalThreadLock, so that threads asking at once create one thread between them.
+std::atomic<XQASYNCTHREAD*> g_globalThread{nullptr};
+
+XQCRITICAL_SECTION* GlobalThreadLock() {
+    static XQCRITICAL_SECTION* lock = [] {
+        static XQCRITICAL_SECTION l;
+        XQCriticalSection_Init(&l, 1);
+        return &l;
+    }();
+    return lock;
+}
 
 }  // namespace
 
@@ -366,12 +377,15 @@ int64_t XQAsyncThread_Submit(XQASYNCTHREAD* thread, XQASYNCTHREAD_REQUEST* reque
 // ---- the global thread ------------------------------------------------------------------------
 
 XQASYNCTHREAD* XQAsync_GetGlobalThread() {
-    if (g_globalThread != nullptr) return g_globalThread;
+    if (XQASYNCTHREAD* thread = g_globalThread.load(std::memory_order_acquire)) return thread;
+    XQCRITICAL_SECTION_SCOPE scope(GlobalThreadLock());
+    if (XQASYNCTHREAD* thread = g_globalThread.load(std::memory_order_relaxed)) return thread;
     XQBOOT* boot = XQBOOT::GetGlobalModuleData();
     if (boot != nullptr) {
         if (void* found = boot->Find(kGlobalThreadKey, nullptr)) {
-            g_globalThread = static_cast<XQASYNCTHREAD*>(found);
-            return g_globalThread;
+            XQASYNCTHREAD* thread = static_cast<XQASYNCTHREAD*>(found);
+            g_globalThread.store(thread, std::memory_order_release);
+            return thread;
         }
     }
     void* memory = XQHeap_AllocateDefault(sizeof(XQASYNCTHREAD), kFileHash, __LINE__, alignof(XQASYNCTHREAD), 1);
@@ -381,12 +395,14 @@ XQASYNCTHREAD* XQAsync_GetGlobalThread() {
     XQASYNCTHREAD* kept = thread;
     if (boot != nullptr) kept = static_cast<XQASYNCTHREAD*>(boot->Register(kGlobalThreadKey, thread));
     if (kept != thread) XQBaseClass_Delete(thread, XQBASECLASS_DELETE_FREE);
-    g_globalThread = kept;
+    g_globalThread.store(kept, std::memory_order_release);
     return kept;
 }
 
 void XQAsync_DestroyGlobalThread() {
-    if (g_globalThread == nullptr) return;
-    g_globalThread->Stop();
-    g_globalThread = nullptr;
+    XQCRITICAL_SECTION_SCOPE scope(GlobalThreadLock());
+    XQASYNCTHREAD* thread = g_globalThread.load(std::memory_order_relaxed);
+    if (thread == nullptr) return;
+    thread->Stop();
+    g_globalThread.store(nullptr, std::memory_order_release);
 }

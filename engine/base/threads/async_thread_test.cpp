@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/heap/heap.h"
+#include "engine/base/system/system.h"
 #include "engine/base/threads/update_list.h"
 
 namespace {
@@ -92,14 +95,18 @@ public:
 };
 
 TEST_F(AsyncThread, SelfCompletingRequestHoldsTheOnlySlot) {
+    // The worker reads the limit under the lock whenever it looks for work: set it while stopped.
+    thread.Stop();
     thread.InFlightLimit = 1;
+    ASSERT_EQ(thread.Start("TestAsync", 0, 0x20000, ~0ull), 1);
     SelfCompleting self;
     Request next("next");
     thread.Queue(&self, 1, XQASYNCTHREAD::NORMAL);
     int64_t nextId = thread.Queue(&next, 1, XQASYNCTHREAD::NORMAL);
     while (Snapshot(g_executed).empty()) XQThread_SleepMicroseconds(1000);
     XQThread_SleepMicroseconds(20000);
-    EXPECT_EQ(self.State, XQASYNCTHREAD_REQUEST::IN_FLIGHT);
+    // Request states change under the thread's lock; its counts can be read from any thread.
+    EXPECT_EQ(thread.GetStateCount(XQASYNCTHREAD_REQUEST::IN_FLIGHT), 1);
     EXPECT_EQ(Snapshot(g_executed), (std::vector<std::string>{"self"}));
     EXPECT_EQ(thread.Wait(nextId, 0.01f, 0), 1);  // still pending when the time-out runs out
     self.Complete();
@@ -112,7 +119,7 @@ TEST_F(AsyncThread, BarrierHoldsLaterRequestsUntilItsFinish) {
     Request after("after");
     thread.Queue(&barrier, 1, XQASYNCTHREAD::NORMAL);
     int64_t afterId = thread.Queue(&after, 1, XQASYNCTHREAD::NORMAL);
-    while (barrier.State != XQASYNCTHREAD_REQUEST::COMPLETED) XQThread_SleepMicroseconds(1000);
+    while (thread.GetStateCount(XQASYNCTHREAD_REQUEST::COMPLETED) == 0) XQThread_SleepMicroseconds(1000);
     XQThread_SleepMicroseconds(20000);
     EXPECT_EQ(Snapshot(g_executed), (std::vector<std::string>{"barrier"}));
     // The per-frame update runs Finish; then the next request may start.
@@ -165,6 +172,32 @@ TEST(AsyncThreadGlobal, SharedThreadIsStartedOnce) {
     EXPECT_EQ(global, XQAsync_GetGlobalThread());
     EXPECT_TRUE(global->IsStarted());
     EXPECT_TRUE(global->IsRegistered());
+}
+
+[[noreturn]] void AskForTheGlobalThreadFromTwoThreadsAtOnce() {
+    const int threadsBefore = XQSystem()->LiveThreads.load();
+    XQASYNCTHREAD* seen[2] = {};
+    std::atomic<int> ready{0};
+    auto ask = [&](int i) {
+        ready.fetch_add(1);
+        while (ready.load() < 2) {
+        }
+        seen[i] = XQAsync_GetGlobalThread();
+    };
+    std::thread a(ask, 0), b(ask, 1);
+    a.join();
+    b.join();
+    bool one = seen[0] != nullptr && seen[0] == seen[1] && seen[0]->IsStarted() &&
+               XQSystem()->LiveThreads.load() == threadsBefore + 1;
+    XQAsync_DestroyGlobalThread();
+    std::_Exit(one ? 0 : 1);
+}
+
+// Two threads that ask for the global thread at the same moment, in a process where nothing created
+// it yet, get one started thread between them: no second worker is started (and thrown away).
+TEST(AsyncThreadGlobalDeathTest, FirstUseFromTwoThreadsAtOnceStartsOneThread) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(AskForTheGlobalThreadFromTwoThreadsAtOnce(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

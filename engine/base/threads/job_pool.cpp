@@ -123,7 +123,8 @@ XQCRITICAL_SECTION* SystemLock() {
     return lock;
 }
 
-XQJOB_SYSTEM* g_system = nullptr;
+// Read without the lock by every caller once it is set; set under SystemLock.
+std::atomic<XQJOB_SYSTEM*> g_system{nullptr};
 
 // Pause rounds between two looks at a contended lock word, at most: the lock's cache line is also
 // the queue's, so a spinner looks at it less and less often while the holder finishes its few
@@ -597,14 +598,16 @@ void XQJobPool_Stop(XQJOBPOOL* pool) {
 // ---- the job system ---------------------------------------------------------------------------
 
 XQJOB_SYSTEM* XQJob_GetSystem() {
-    if (g_system != nullptr) return g_system;
+    if (XQJOB_SYSTEM* system = g_system.load(std::memory_order_acquire)) return system;
+    // Threads that ask at once queue here: the first creates the record, the others find it.
     XQCRITICAL_SECTION_SCOPE scope(SystemLock());
-    if (g_system != nullptr) return g_system;
+    if (XQJOB_SYSTEM* system = g_system.load(std::memory_order_relaxed)) return system;
     XQBOOT* boot = XQBOOT::GetGlobalModuleData();
     if (boot != nullptr) {
         if (void* found = boot->Find(kJobSystemKey, nullptr)) {
-            g_system = static_cast<XQJOB_SYSTEM*>(found);
-            return g_system;
+            XQJOB_SYSTEM* system = static_cast<XQJOB_SYSTEM*>(found);
+            g_system.store(system, std::memory_order_release);
+            return system;
         }
     }
     void* memory = XQHeap_AllocateDefault(sizeof(XQJOB_SYSTEM), kFileHash, __LINE__, 16, 0);
@@ -616,7 +619,7 @@ XQJOB_SYSTEM* XQJob_GetSystem() {
         system->~XQJOB_SYSTEM();
         XQHeap_Free(system);
     }
-    g_system = kept;
+    g_system.store(kept, std::memory_order_release);
     return kept;
 }
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/system/clock.h"
@@ -422,6 +424,28 @@ TEST(JobSystem, AutomaticCountAndReferenceCounting) {
     XQJob_ReleasePool();
     EXPECT_EQ(XQJob_GetMainPool(), nullptr);
     XQJob_SetWorkerCount(0);
+}
+
+[[noreturn]] void AskForTheJobSystemFromTwoThreadsAtOnce() {
+    XQJOB_SYSTEM* seen[2] = {};
+    std::atomic<int> ready{0};
+    auto ask = [&](int i) {
+        ready.fetch_add(1);
+        while (ready.load() < 2) {
+        }
+        seen[i] = XQJob_GetSystem();
+    };
+    std::thread a(ask, 0), b(ask, 1);
+    a.join();
+    b.join();
+    std::_Exit(seen[0] != nullptr && seen[0] == seen[1] && XQJob_GetSystem() == seen[0] ? 0 : 1);
+}
+
+// Two threads that ask for the job system at the same moment, in a process where nothing created it
+// yet, get one record between them (the ThreadSanitizer build also sees that they do not race).
+TEST(JobSystemDeathTest, FirstUseFromTwoThreadsAtOnceCreatesOneRecord) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(AskForTheJobSystemFromTwoThreadsAtOnce(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -16,7 +16,12 @@ public:
         seenArgument = runArgument;
         seenData = data;
         seenCurrent = XQThread_GetCurrent();
-        if (closeSelf) seenCloseResult = Close();
+        if (closeSelf) {
+            seenCloseResult = Close();
+            // The last touch of this object: a self-closed thread is joined by nobody, so its
+            // owner learns here that the object may go.
+            selfClosed.store(1, std::memory_order_release);
+        }
         return 7;
     }
     int32_t seenArgument = 0;
@@ -24,6 +29,7 @@ public:
     XQTHREAD* seenCurrent = nullptr;
     bool closeSelf = false;
     int seenCloseResult = 0;
+    std::atomic<int> selfClosed{0};
 };
 
 TEST(Thread, RunsWithItsArgumentsAndFindsItself) {
@@ -62,8 +68,10 @@ TEST(Thread, CloseFromInsideRunDoesNotWaitForItself) {
     RecordingThread thread;
     thread.closeSelf = true;
     ASSERT_EQ(thread.Create("SelfCloser", 0, nullptr, 0, 0, 0, 1), 1);
-    // The thread released its own handle; wait until it has done so.
-    for (int i = 0; i < 2000 && thread.seenCloseResult == 0; ++i) XQThread_SleepMicroseconds(1000);
+    // The thread released its own handle; wait until it is done with the object.
+    for (int i = 0; i < 2000 && thread.selfClosed.load(std::memory_order_acquire) == 0; ++i)
+        XQThread_SleepMicroseconds(1000);
+    ASSERT_EQ(thread.selfClosed.load(std::memory_order_acquire), 1);
     EXPECT_EQ(thread.seenCloseResult, 1);
     EXPECT_EQ(XQSystem()->LiveThreads.load(), before);
 }
