@@ -651,6 +651,7 @@ uint32_t XQJSON_PARSER::Build(XQJSON_VALUE* node) {
     int code = ScanToken(&token);
     if (code == XQJSON_TOKEN_VALUE) {
         TakeToken(node, &token);
+        if (result == XQJSON_SUCCESS) SkipSpace();  // the parser stops where whatever follows begins
         return result;
     }
     if (code != XQJSON_TOKEN_OPEN) {
@@ -734,7 +735,10 @@ uint32_t XQJSON_PARSER::Build(XQJSON_VALUE* node) {
         }
     }
     token.Free(false);
-    if (result != XQJSON_SUCCESS) node->Free(false);
+    if (result != XQJSON_SUCCESS)
+        node->Free(false);
+    else
+        SkipSpace();  // the parser stops where whatever follows the document begins
     return result;
 }
 

@@ -63,10 +63,19 @@ TEST(JsonParser, LenientSyntax) {
 
     XQJSON_VALUE v;
     v.InitEmpty(nullptr);
-    const char* rest = v.Parse("{} word", true, false);
-    EXPECT_EQ(v.Kind(), XQJSON_OBJECT);
-    EXPECT_STREQ(rest, " word");
-    v.Free(false);
+    // Nothing after a complete document is read; the parser stops where it begins.
+    const struct {
+        const char* text;
+        int stop;
+        XQJSON_KIND kind;
+    } rests[] = {{"{} word", 3, XQJSON_OBJECT}, {"[1]\n\t word", 6, XQJSON_ARRAY}, {"5  x", 3, XQJSON_INT},
+                 {"{}", 2, XQJSON_OBJECT}, {"{} // note\nword", 11, XQJSON_OBJECT}};
+    for (const auto& r : rests) {
+        const char* rest = v.Parse(r.text, true, false);
+        EXPECT_EQ(v.Kind(), r.kind) << r.text;
+        EXPECT_EQ(rest - r.text, r.stop) << r.text;
+        v.Free(false);
+    }
 }
 
 TEST(JsonParser, KeywordsAndErrors) {

@@ -1,9 +1,10 @@
 #include "engine/base/json/json_writer.h"
 
 #include <cstring>
+#include <type_traits>
 
+#include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/number_format.h"
-#include "engine/base/atomic/string/utf.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/support/text_sink.h"
@@ -23,7 +24,7 @@ void WriteTabs(XQTEXT_SINK* s, int n) {
 
 bool IsHexDigit(uint32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// Byte classes for the fast path: 1 = written as it is.
+// Bytes written as they are in front of the first one that needs escaping.
 struct SafeTable {
     uint8_t safe[256];
     constexpr SafeTable() : safe() {
@@ -35,68 +36,49 @@ struct SafeTable {
 };
 constexpr SafeTable kSafe;
 
-void WriteEscape(XQTEXT_SINK* s, uint32_t c) {
-    char buffer[12];
-    const char* hex = "0123456789ABCDEF";
-    if (c >= 1 && c <= 7) {
-        buffer[0] = '\\';
-        buffer[1] = static_cast<char>('0' + c);
-        s->Write(buffer, 2);
-    } else if (c <= 0xFFFF) {
-        buffer[0] = '\\';
-        buffer[1] = 'u';
-        for (int i = 0; i < 4; ++i) buffer[2 + i] = hex[(c >> (12 - 4 * i)) & 15];
-        s->Write(buffer, 6);
-    } else {
-        buffer[0] = '\\';
-        buffer[1] = 'U';
-        for (int i = 0; i < 8; ++i) buffer[2 + i] = hex[(c >> (28 - 4 * i)) & 15];
-        s->Write(buffer, 10);
-    }
+// Units of one call to the escaping routine: at most 10 characters each come out ("\U0010ffff").
+constexpr uint64_t kChunkUnits = 96;
+constexpr uint64_t kChunkExtension = 96;
+
+template <class C>
+bool IsContinuation(C unit) {
+    const uint32_t u = static_cast<uint32_t>(static_cast<std::make_unsigned_t<C>>(unit));
+    if constexpr (sizeof(C) == 1) return (u & 0xC0) == 0x80;
+    if constexpr (sizeof(C) == 2) return u >= 0xDC00 && u <= 0xDFFF;
+    return false;
 }
 
-// Writes one code point; returns true when it was written as a numeric escape.
-bool WriteCodePoint(XQTEXT_SINK* s, uint32_t c, bool raw, bool afterNumeric) {
-    if (afterNumeric && IsHexDigit(c)) {
-        WriteEscape(s, c);
-        return true;
+// Writes text escaped by the engine's one escaping routine (XQString_AppendEscaped*, JSON
+// style, lower-case hexadecimal digits), without quotes. The routine works into a builder; the
+// text goes through it in pieces over a stack buffer, cut where no character is split and where
+// the next unit is no hexadecimal digit (which would have to be escaped after a numeric escape
+// that ended the piece before). 8-bit pieces are copied first, so that decoding a character
+// cut off at the end of the text never reads past it.
+template <class C>
+void WriteEscapedUnits(XQTEXT_SINK* s, const C* text, uint64_t length, uint32_t flags) {
+    const uint32_t highestPlain = (flags & XQJSON_FORMAT_RAW_UNICODE) != 0 ? 0x10FFFFu : 127u;
+    char out[(kChunkUnits + kChunkExtension + 8) * 10 + 16];
+    C units[kChunkUnits + kChunkExtension + 16];
+    uint64_t at = 0;
+    while (at < length) {
+        uint64_t cut = length - at <= kChunkUnits ? length : at + kChunkUnits;
+        for (uint64_t extra = 0; cut < length && extra < kChunkExtension + 4; ++extra, ++cut) {
+            const uint32_t u = static_cast<uint32_t>(static_cast<std::make_unsigned_t<C>>(text[cut]));
+            if (!IsContinuation(text[cut]) && (extra >= kChunkExtension || !IsHexDigit(u))) break;
+        }
+        const uint64_t n = cut - at;
+        std::memcpy(units, text + at, n * sizeof(C));
+        std::memset(static_cast<void*>(units + n), 0, 8 * sizeof(C));
+        XQSTRING builder(out, sizeof(out), 1);
+        if constexpr (sizeof(C) == 1)
+            XQString_AppendEscaped8(&builder, units, static_cast<int32_t>(n), '"', true, highestPlain);
+        if constexpr (sizeof(C) == 2)
+            XQString_AppendEscaped16(&builder, units, static_cast<int32_t>(n), '"', true, highestPlain);
+        if constexpr (sizeof(C) == 4)
+            XQString_AppendEscaped32(&builder, units, static_cast<int32_t>(n), '"', true, highestPlain);
+        s->Write(builder.GetText8(), static_cast<uint64_t>(builder.GetLength()));
+        at = cut;
     }
-    switch (c) {
-        case '\\':
-            s->Write("\\\\", 2);
-            return false;
-        case '"':
-            s->Write("\\\"", 2);
-            return false;
-        case '`':
-            s->Write("\\`", 2);
-            return false;
-        case '\t':
-            s->Write("\\t", 2);
-            return false;
-        case '\n':
-            s->Write("\\n", 2);
-            return false;
-        case '\v':
-            s->Write("\\v", 2);
-            return false;
-        case '\f':
-            s->Write("\\f", 2);
-            return false;
-        case '\r':
-            s->Write("\\r", 2);
-            return false;
-        default:
-            break;
-    }
-    if ((c >= 32 && c < 127) || (raw && c >= 128)) {
-        char bytes[8];
-        char* e = XQString_EncodeUtf8(bytes, c);
-        s->Write(bytes, static_cast<uint64_t>(e - bytes));
-        return false;
-    }
-    WriteEscape(s, c);
-    return true;
 }
 
 void WriteUnsigned(XQTEXT_SINK* s, uint64_t v, bool negative) {
@@ -113,37 +95,12 @@ void WriteUnsigned(XQTEXT_SINK* s, uint64_t v, bool negative) {
 }  // namespace
 
 void XQJson_WriteQuoted(XQTEXT_SINK* s, const char* text, uint64_t length, uint32_t flags) {
-    bool raw = (flags & XQJSON_FORMAT_RAW_UNICODE) != 0;
     s->WriteChar('"');
-    const char* p = text;
-    const char* e = text + length;
-    bool afterNumeric = false;
-    while (p < e) {
-        if (!afterNumeric) {
-            const char* run = p;
-            while (p < e && kSafe.safe[static_cast<uint8_t>(*p)]) ++p;
-            if (p > run) s->Write(run, static_cast<uint64_t>(p - run));
-            if (p >= e) break;
-        }
-        uint32_t c;
-        unsigned char b = static_cast<unsigned char>(*p);
-        if (b < 128) {
-            c = b;
-            ++p;
-        } else {
-            // Decode one UTF-8 character without reading past the text.
-            char local[8] = {};
-            uint64_t avail = static_cast<uint64_t>(e - p);
-            std::memcpy(local, p, avail < 7 ? avail : 7);
-            const char* next = local;
-            c = XQString_DecodeUtf8(local, &next, 1);
-            uint64_t used = static_cast<uint64_t>(next - local);
-            if (used == 0) used = 1;
-            if (used > avail) used = avail;
-            p += used;
-        }
-        afterNumeric = WriteCodePoint(s, c, raw, afterNumeric);
-    }
+    // Most texts need no escape at all: they are written as they are.
+    uint64_t plain = 0;
+    while (plain < length && kSafe.safe[static_cast<uint8_t>(text[plain])]) ++plain;
+    if (plain > 0) s->Write(text, plain);
+    if (plain < length) WriteEscapedUnits(s, text + plain, length - plain, flags);
     s->WriteChar('"');
 }
 
@@ -168,10 +125,8 @@ int32_t XQJson_FormatNumber(char* buffer, int32_t size, double value, uint32_t f
 }
 
 static void WriteQuotedCodePoints(XQTEXT_SINK* s, const uint32_t* points, uint64_t count, uint32_t flags) {
-    bool raw = (flags & XQJSON_FORMAT_RAW_UNICODE) != 0;
     s->WriteChar('"');
-    bool afterNumeric = false;
-    for (uint64_t i = 0; i < count; ++i) afterNumeric = WriteCodePoint(s, points[i], raw, afterNumeric);
+    WriteEscapedUnits(s, reinterpret_cast<const char32_t*>(points), count, flags);
     s->WriteChar('"');
 }
 
@@ -463,20 +418,11 @@ void XQJSON_WRITER::WriteString16N(const char* key, const char16_t* text, uint64
         return;
     }
     WriteKey(key);
-    XQTEXT_SINK* s = m_output;
-    uint32_t flags = Current().flags;
-    bool raw = (flags & XQJSON_FORMAT_RAW_UNICODE) != 0;
-    s->WriteChar('"');
-    bool afterNumeric = false;
-    for (uint64_t i = 0; i < length && text[i]; ++i) {
-        uint32_t c = text[i];
-        if (c >= 0xD800 && c < 0xDC00 && i + 1 < length && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00u);
-            ++i;
-        }
-        afterNumeric = WriteCodePoint(s, c, raw, afterNumeric);
-    }
-    s->WriteChar('"');
+    uint64_t n = 0;
+    while (n < length && text[n]) ++n;
+    m_output->WriteChar('"');
+    WriteEscapedUnits(m_output, text, n, Current().flags);
+    m_output->WriteChar('"');
     AfterValue();
 }
 
@@ -488,12 +434,10 @@ void XQJSON_WRITER::WriteString32N(const char* key, const char32_t* text, uint64
         return;
     }
     WriteKey(key);
-    uint32_t flags = Current().flags;
+    uint64_t n = 0;
+    while (n < count && text[n]) ++n;
     m_output->WriteChar('"');
-    bool afterNumeric = false;
-    for (uint64_t i = 0; i < count && text[i]; ++i)
-        afterNumeric = WriteCodePoint(m_output, static_cast<uint32_t>(text[i]),
-                                      (flags & XQJSON_FORMAT_RAW_UNICODE) != 0, afterNumeric);
+    WriteEscapedUnits(m_output, text, n, Current().flags);
     m_output->WriteChar('"');
     AfterValue();
 }

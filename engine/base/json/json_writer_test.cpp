@@ -5,7 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "engine/base/atomic/string/format.h"
+#include "engine/base/stream/string_builder.h"
 #include "engine/base/support/text_sink.h"
 
 namespace {
@@ -99,7 +102,7 @@ TEST(JsonText, Escaping) {
         "5\xC3\xA9");
     XQTEXT_BUFFER out;
     v.ToText(&out, 0);
-    EXPECT_STREQ(out.Text(), "\"a\\\"b\\\\c\\`\\t\\1\\u0035\\u00E9\"");
+    EXPECT_STREQ(out.Text(), "\"a\\\"b\\\\c\\`\\t\\1\\u0035\\u00e9\"");
     XQTEXT_BUFFER raw;
     v.ToText(&raw, XQJSON_FORMAT_RAW_UNICODE);
     EXPECT_STREQ(raw.Text(), "\"a\\\"b\\\\c\\`\\t\\1\\u0035\xC3\xA9\"");
@@ -116,6 +119,36 @@ TEST(JsonText, Escaping) {
     EXPECT_STREQ(back.String(), v.String());
     back.Free(false);
     v.Free(false);
+}
+
+// Long texts are escaped piece by piece; the pieces join to what one call of the escaping
+// routine gives for the whole text, in every width, and an unterminated text is never read past
+// its end (a character cut off there included).
+TEST(JsonText, LongTextsEscapeAsOneCallOfTheEscapingRoutine) {
+    std::string text;
+    for (int i = 0; i < 150; ++i) text += (i % 7 == 0) ? "\x01" "abc" : (i % 5 == 0 ? "\xC3\xA9" : "x\t\"");
+    text += "\xF0\x9F\x98\x80 end\xC3";
+    for (uint32_t flags : {0u, static_cast<uint32_t>(XQJSON_FORMAT_RAW_UNICODE)}) {
+        const uint32_t highest = flags ? 0x10FFFFu : 127u;
+        XQSTRING expected;
+        XQString_AppendEscaped8(&expected, text.data(), static_cast<int32_t>(text.size()), '"', true, highest);
+        std::vector<char> exact(text.begin(), text.end());  // no terminator after the last byte
+        XQTEXT_BUFFER out;
+        XQJson_WriteQuoted(&out, exact.data(), exact.size(), flags);
+        EXPECT_EQ(std::string(out.Text()), "\"" + std::string(expected.GetText8()) + "\"") << flags;
+
+        std::u16string wide;
+        for (int i = 0; i < 120; ++i) wide += (i % 3 == 0) ? u"\u0001" u"9" : u"\U0001F600\u00e9q";
+        XQSTRING expected16;
+        XQString_AppendEscaped16(&expected16, wide.data(), static_cast<int32_t>(wide.size()), '"', true, highest);
+        XQTEXT_BUFFER out16;
+        XQJSON_WRITER w16(nullptr, &out16);
+        w16.BeginArray(nullptr, flags | XQJSON_FORMAT_COMPACT);
+        w16.WriteString16N(nullptr, wide.data(), wide.size());
+        w16.End();
+        EXPECT_NE(std::string(out16.Text()).find("\"" + std::string(expected16.GetText8()) + "\""), std::string::npos)
+            << flags;
+    }
 }
 
 TEST(JsonWriter, Layout) {
