@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/reflection/reflection_tables.h"
@@ -310,6 +312,217 @@ TEST(ReflectionCatalogue, PackedWordsAndNestedRecordsKeepTheLayoutsTheCatalogueG
         EXPECT_TRUE(node->Members[0].IsBaseClass()) << derived;
         EXPECT_EQ(node->Members[0].ElementSize, world->Size()) << derived;
         EXPECT_GT(node->Size(), world->Size()) << derived;
+    }
+}
+
+// Constructable types whose layout the catalogue does not settle, registered by name with size 0
+// until their classes are built: the empty base class, tuning records given only by their member
+// counts (and the records that embed them), and records described in prose rather than member by
+// member. A type leaves this list when it gets its layout.
+const char* const kLayoutStillOpen[] = {
+    "AI_CHECKPOINTABLE",  // the one type without members: an empty base, no storage of its own
+                          // Tuning records.
+    "ACCOLADES_TUNING",
+    "AI_BODYUP_TUNING",
+    "AI_DEFENSE_TUNING",
+    "AI_DRIBBLER_TUNING",
+    "AI_EMERGENCY_TUNING",
+    "AI_FREETHROW_TUNING",
+    "AI_INJURY_TUNING",
+    "AI_OFFBALLCONTACT_TUNING",
+    "AI_OFFBALLISO_TUNING",
+    "AI_PLAYER_TUNING",
+    "AI_PLAYER_TUNING::GAME_DATA",
+    "AI_POST_TUNING",
+    "AI_POST_TUNING::AUTOPOST_TUNING",
+    "AI_POST_TUNING::POST2P_TUNING",
+    "AI_POST_TUNING::POSTENTRY_TUNING",
+    "AI_SCREEN_TUNING",
+    "AI_SHOT_TUNING",
+    "AI_SKILLBOOST_TUNING",
+    "AI_STEALPASS_TUNING",
+    "AI_STEAL_TUNING",
+    "AI_TUNING",
+    "BADGE_TUNING",
+    "BADGE_TUNING::BALL_HANDLING_BADGES",
+    "BADGE_TUNING::DEFENSIVE_BADGES",
+    "BADGE_TUNING::DUNK_AND_LAYUP_BADGES",
+    "BADGE_TUNING::PASSING_BADGES",
+    "BADGE_TUNING::PERSONALITY_BADGES",
+    "BADGE_TUNING::POST_BADGES",
+    "BADGE_TUNING::SHOOTING_BADGES",
+    "DEFENSE_HELP_TUNING",
+    "HEADTRACKING_TUNING",
+    "NPC_TUNING",
+    "NPC_TUNING_ELEMENT",
+    "PASS_ACCURACY_TUNING",
+    "ROTATION_TUNING",
+    "STATPICKER::TUNING",
+    "STATPICKER::TUNING::STAT_FACTORS",
+    "TAKEOVER_TUNING",
+    "TEAMMATE_RATING_TUNING",
+    "TEAMMATE_RATING_TUNING::GOOD_PASS",
+    "TEAMMATE_RATING_TUNING::LEAVE_ASSIGNMENT",
+    // Records described in prose, or embedding such records.
+    "ACCOLADES_GAMEMODE_TRACKING_TABLE",
+    "ACCOLADES_REQUIREMENT_SET",
+    "ACCOLADES_REQUIREMENT_SET_TABLE",
+    "AI_EVENT_CACHE",
+    "AI_INJURY_LOOP_ID_FILTER",
+    "AI_INJURY_PROBABILITY_FILTER",
+    "AI_REPLAY_DATA",
+    "ANIMATION_OBJECT",
+    "ANIM_GRAPH_DATA",
+    "ANM_MATCH_POSE",
+    "BHV_HELPROTATE::__t",
+    "CCH_ACTION_INDEX_FILTER",
+    "CCH_ADAPTIVE_ALERT_BASE_FILTER",
+    "CCH_ADAPTIVE_ALERT_PRIORITY_FILTER",
+    "CCH_ADAPTIVE_WATCHER",
+    "CCH_GAME_WORLD_DATA",
+    "DEFENSE_HELP_OVERRIDE_FILTER",
+    "DEFENSE_POSITION_ACTION_FILTER",
+    "DEFENSE_SMOTHER_DIRECTIVE",
+    "MOTION_MATCHING::SCHEDULER",
+    "MVS_BALL_PARAMS",
+    "MVS_MM2_SCORE_BREAKDOWN",
+    "MVS_MOTION_ACTOR_DATA",
+    "MVS_MOTION_DESTINATION_BASE",
+    "MVS_SHOT_COMPOSITOR",
+    "MVS_SHOT_DATA",
+    "NPCDATA",
+    "PLAY_INFO",
+    "PLAY_STATE",
+    "PLAY_STATE::LOCTRIGGER",
+    "PREGAME_AMBIENT_ACTOR_INIT_PARAMS",
+    "SCORINGTRACKER",
+    "SWAT_DATA",
+};
+
+// Invariants of every registered type and enumeration, each problem reported as one line.
+std::vector<std::string> InvariantProblems(XQREFLECTIONDATA* head) {
+    Catalogue();
+    std::vector<std::string> problems;
+    auto report = [&](const XQREFLECTIONDATA* node, const std::string& what) {
+        problems.push_back(std::string(node->Names) + ": " + what);
+    };
+    for (XQREFLECTIONDATA* node = head; node != nullptr; node = node->Next) {
+        if (node->IsEnum()) {
+            // Generated names VALUE_k carry k as their value; none may share a value with a named enumerator.
+            std::vector<int64_t> named, generated;
+            const char* p = node->Names + std::strlen(node->Names) + 1;
+            for (int i = 0; i < node->ValueCount && *p != 0; ++i, p += std::strlen(p) + 1) {
+                const int64_t value = node->Values[i].Value;
+                (std::string(p) == "VALUE_" + std::to_string(value) ? generated : named).push_back(value);
+            }
+            for (int64_t value : generated)
+                if (std::find(named.begin(), named.end(), value) != named.end())
+                    report(node, "generated name beside a named enumerator of value " + std::to_string(value));
+            continue;
+        }
+        const bool open = std::any_of(std::begin(kLayoutStillOpen), std::end(kLayoutStillOpen),
+                                      [&](const char* name) { return std::strcmp(name, node->Names) == 0; });
+        if (node->Size() == 0 && node->Header->Constructable && !open) report(node, "constructable with size 0");
+        if (open && node->Size() != 0) report(node, "has a layout now: take it off the list of open layouts");
+        struct RANGE {
+            uint64_t begin, end;
+            const XQREFLECTIONDATA::MEMBER* member;
+        };
+        std::vector<RANGE> ranges;
+        for (int i = 0; i < node->MemberCount; ++i) {
+            XQREFLECTIONDATA::MEMBER& m = node->Members[i];
+            if (m.Virtual || m.DataType == XQREFLECTIONDATA::VTABLE) continue;
+            XQREFLECTIONDATA* type = m.Indirections == 0 && m.IsNamedKind() ? m.ResolveType() : nullptr;
+            const bool emptyBase = m.IsBaseClass() && type != nullptr && type->MemberCount == 0;
+            if (type != nullptr && type->Size() == 0 && !emptyBase)
+                report(node, std::string("embeds a type of size 0: ") + type->Names);
+            uint64_t count = 1;
+            for (int d = 0; d < m.Dimensions; ++d) count *= m.Array[d].Count;
+            const uint64_t element = m.Indirections ? 8 : m.ElementSize;
+            const bool bitField =
+                m.BitOffset != 0 || (m.Indirections == 0 && m.BitSize != 0 && m.BitSize != m.ElementSize * 8u);
+            const uint64_t end = m.Offset + (bitField ? m.ElementSize : element * count);
+            if (end > node->Size()) report(node, "member ends outside its type");
+            if (end > m.Offset) ranges.push_back(RANGE{m.Offset, end, &m});
+        }
+        if (node->IsUnion()) continue;
+        for (size_t a = 0; a < ranges.size(); ++a) {
+            for (size_t b = a + 1; b < ranges.size(); ++b) {
+                const RANGE& x = ranges[a];
+                const RANGE& y = ranges[b];
+                if (x.end <= y.begin || y.end <= x.begin) continue;
+                const XQREFLECTIONDATA::MEMBER& p = *x.member;
+                const XQREFLECTIONDATA::MEMBER& q = *y.member;
+                // Bit-fields of one storage word overlap in bytes, not in bits.
+                const bool sameWord = p.Offset == q.Offset && p.ElementSize == q.ElementSize;
+                const bool disjointBits =
+                    p.BitOffset + p.BitSize <= q.BitOffset || q.BitOffset + q.BitSize <= p.BitOffset;
+                if (sameWord && disjointBits && (p.BitSize < p.ElementSize * 8u || q.BitSize < q.ElementSize * 8u))
+                    continue;
+                report(node, "members overlap at offset " + std::to_string(y.begin));
+            }
+        }
+    }
+    return problems;
+}
+
+TEST(ReflectionCatalogue, EveryRegisteredTypeKeepsTheRegistryInvariants) {
+    for (const char* name : kLayoutStillOpen) EXPECT_NE(Find(name), nullptr) << name;
+    std::vector<std::string> problems = InvariantProblems(XQREFLECTION_GetRegistry()->Head);
+    for (size_t i = 0; i < problems.size() && i < 400; ++i) ADD_FAILURE() << problems[i];
+    EXPECT_EQ(problems.size(), 0u);
+}
+
+// A node for the invariant check made from registration tables, without registering it.
+XQREFLECTIONDATA Unregistered(XQREFLECTION_TYPE_REGISTRATION& r) {
+    XQREFLECTIONDATA node{};
+    node.Header = &r.Header;
+    node.Names = r.Names;
+    if (r.Header.DataType == XQREFLECTIONDATA::ENUM) {
+        node.Values = r.Values;
+        node.ValueCount = static_cast<int32_t>(r.Header.MemberCount);
+    } else {
+        node.Members = r.Members;
+        node.MemberCount = static_cast<int32_t>(r.Header.MemberCount);
+    }
+    return node;
+}
+
+TEST(ReflectionCatalogue, TheInvariantCheckFindsEachKindOfBrokenTable) {
+    using namespace XQReflect;
+    using R = XQREFLECTIONDATA;
+    static R::MEMBER overlapping[] = {Member("a", "u32", 0, 4, R::INT, UNSIGNED),
+                                      Member("b", "u32", 2, 4, R::INT, UNSIGNED)};
+    static R::MEMBER sharedWord[] = {Member("a", "u32", 0, 4, R::INT, UNSIGNED | BITS(3, 0)),
+                                     Member("b", "u32", 0, 4, R::INT, UNSIGNED | BITS(29, 3))};
+    static R::MEMBER clashingBits[] = {Member("a", "u32", 0, 4, R::INT, UNSIGNED | BITS(4, 0)),
+                                       Member("b", "u32", 0, 4, R::INT, UNSIGNED | BITS(4, 3))};
+    static R::MEMBER outside[] = {Member("a", "u64", 4, 8, R::INT, UNSIGNED)};
+    static R::MEMBER embedsOpen[] = {Member("tuning", "AI_TUNING", 0, 0, R::STRUCT, 0)};
+    static R::ENUMVALUE clashingValues[] = {Value("FIRST", 0), Value("NAMED", 2), Value("VALUE_2", 2)};
+    struct CASE {
+        XQREFLECTION_TYPE_REGISTRATION registration;
+        const char* problem;  // null: the table is sound
+    };
+    static CASE cases[] = {
+        {Type("T_OVERLAP\0a\0b\0", 8, 4, C, overlapping), "members overlap"},
+        {Type("T_SHARED_WORD\0a\0b\0", 4, 4, C, sharedWord), nullptr},
+        {Type("T_CLASHING_BITS\0a\0b\0", 4, 4, C, clashingBits), "members overlap"},
+        {Type("T_OUTSIDE\0a\0", 8, 4, C, outside), "member ends outside its type"},
+        {EmptyType("T_EMPTY\0", 0, 1, C), "constructable with size 0"},
+        {EmptyType("T_OPAQUE\0", 0, 1, P | D | H), nullptr},
+        {Type("T_EMBEDS_OPEN\0tuning\0", 8, 8, 0, embedsOpen), "embeds a type of size 0"},
+        {Enum("T_CLASHING_NAMES\0FIRST\0NAMED\0VALUE_2\0", 4, clashingValues), "generated name beside"},
+    };
+    for (CASE& c : cases) {
+        XQREFLECTIONDATA node = Unregistered(c.registration);
+        std::vector<std::string> problems = InvariantProblems(&node);
+        if (c.problem == nullptr) {
+            EXPECT_TRUE(problems.empty()) << c.registration.Names << ": " << (problems.empty() ? "" : problems[0]);
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << c.registration.Names;
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        }
     }
 }
 

@@ -63,7 +63,83 @@ XQREFLECTION_TYPE_REGISTRATION k_BHV_ACTOR_DATA = Type(
     "behaviorCount\0",
     136, 8, C | P | D | H, k_BHV_ACTOR_DATAMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_BHV_QLX_ACTOR_DATA = EmptyType("BHV_QLX_ACTOR_DATA\0", 0, 1, C | P | H);
+R::ARRAY kA_k_BHV_QLX_ACTOR_DATA_0[] = {Dim(5)};
+R::ARRAY kA_k_BHV_QLX_ACTOR_DATA_1[] = {Dim(4)};
+R::MEMBER k_BHV_QLX_ACTOR_DATAMembers[] = {
+    Base("BHV_ACTOR_DATA", 0, 136),
+    Member("flags", "u32", 136, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("passDelayTime", "float", 140, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("passRecognitionDelay", "float", 144, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_k_BHV_QLX_ACTOR_DATA_0, 1),
+    Member("passOpennessAdjustment", "float", 164, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("locateReboundTime", "float", 168, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastAmbientWalkTime", "float", 172, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastMultiAmbientWalkTime", "float", 176, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastPumpFakeTime", "float", 180, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastDriveTime", "float", 184, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastReboundSearchTime", "float", 188, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastStealPassSearchTime", "float", 192, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("lastDisruptShooterTime", "float", 196, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("getOpenTime", "float", 200, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("numFailedReboundSearches", "int", 204, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("destination", "float<4>", 208, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("playPath", "PLAY_PATH", 224, 40, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("movementContext", "BHV_MOVEMENT_CONTEXT", 264, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("lastSteerOffset", "int", 268, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("lastSteerOffsetChangeTime", "float", 272, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("pickDirection", "angle", 276, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("transitionPullupThreeAdjustment", "float", 280, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("pullupThreeAdjustment", "float", 284, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("pullupMidAdjustment", "float", 288, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("stepbackThreeAdjustment", "float", 292, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("stepbackMidAdjustment", "float", 296, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("delayOpportunisticsForCatch", "bool32", 300, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("matchup", "AI_PLAYER", 304, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("pickAndRollTeammate", "AI_PLAYER", 312, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("pickAndRollTeammateExpireTime", "float", 320, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("__pad0", "u8", 324, 1, R::INT, UNSIGNED | NONSERIAL, kA_k_BHV_QLX_ACTOR_DATA_1, 1),
+    Member("controllerState", "CON_CONTROLLER_STATE", 328, 96, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("humanControlInput", "CON_CONTROLLER_STATE", 424, 96, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("ownerActor", "AI_QLX_ACTOR", 520, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_BHV_QLX_ACTOR_DATA = Type(
+    "BHV_QLX_ACTOR_DATA\0"
+    "flags\0"
+    "passDelayTime\0"
+    "passRecognitionDelay\0"
+    "passOpennessAdjustment\0"
+    "locateReboundTime\0"
+    "lastAmbientWalkTime\0"
+    "lastMultiAmbientWalkTime\0"
+    "lastPumpFakeTime\0"
+    "lastDriveTime\0"
+    "lastReboundSearchTime\0"
+    "lastStealPassSearchTime\0"
+    "lastDisruptShooterTime\0"
+    "getOpenTime\0"
+    "numFailedReboundSearches\0"
+    "destination\0"
+    "playPath\0"
+    "movementContext\0"
+    "lastSteerOffset\0"
+    "lastSteerOffsetChangeTime\0"
+    "pickDirection\0"
+    "transitionPullupThreeAdjustment\0"
+    "pullupThreeAdjustment\0"
+    "pullupMidAdjustment\0"
+    "stepbackThreeAdjustment\0"
+    "stepbackMidAdjustment\0"
+    "delayOpportunisticsForCatch\0"
+    "AI_PLAYER\0"
+    "matchup\0"
+    "AI_PLAYER\0"
+    "pickAndRollTeammate\0"
+    "pickAndRollTeammateExpireTime\0"
+    "__pad0\0"
+    "controllerState\0"
+    "humanControlInput\0"
+    "AI_QLX_ACTOR\0"
+    "ownerActor\0",
+    528, 16, C | P | H, k_BHV_QLX_ACTOR_DATAMembers);
 
 R::MEMBER k_BEHAVIOR_EVENT_MANAGERMembers[] = {
     Member("EventSubscriberList", "BEHAVIOR_EVENT_MANAGER::SUBSCRIBER_LIST", 0, 8, R::STRUCT, PUBLIC | ALIGN(3)),

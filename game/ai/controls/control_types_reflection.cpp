@@ -12,13 +12,73 @@ using R = XQREFLECTIONDATA;
 
 namespace {
 
-XQREFLECTION_TYPE_REGISTRATION k_CON_CONTROLLER = EmptyType("CON_CONTROLLER\0", 0, 1, C | P | H);
+R::MEMBER k_CON_CONTROLLERMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("joypadID", "int", 8, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("_context", "CON_CONTEXT", 12, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("takeoverFlags", "u64", 16, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("resetFunc", "void", 24, 0, R::VOID, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("state", "CON_CONTROLLER_STATE", 32, 96, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("gestureData", "CON_GESTURE", 128, 3808, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("restrictionFlags", "u32", 136, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("lastFrameState", "CON_CONTROLLER_STATE", 144, 96, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("humanSwapTime", "float", 240, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("pauseMenuTime", "float", 244, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CON_CONTROLLER = Type(
+    "CON_CONTROLLER\0"
+    "joypadID\0"
+    "_context\0"
+    "takeoverFlags\0"
+    "resetFunc\0"
+    "state\0"
+    "CON_GESTURE\0"
+    "gestureData\0"
+    "restrictionFlags\0"
+    "lastFrameState\0"
+    "humanSwapTime\0"
+    "pauseMenuTime\0",
+    248, 8, C | P | H, k_CON_CONTROLLERMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_CON_CONTROLLER_STATE = EmptyType("CON_CONTROLLER_STATE\0", 0, 1, C | H);
+R::MEMBER k_CON_CONTROLLER_STATEMembers[] = {
+    Member("magnitude", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("direction", "angle", 4, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("controlFlags", "u32", 8, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("commandData", "CON_COMMAND_DATA_BASE_PTR", 16, 8, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("commandQueue", "CON_COMMAND_QUEUE", 24, 72, R::STRUCT, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CON_CONTROLLER_STATE = Type(
+    "CON_CONTROLLER_STATE\0"
+    "magnitude\0"
+    "direction\0"
+    "controlFlags\0"
+    "commandData\0"
+    "commandQueue\0",
+    96, 8, C | H, k_CON_CONTROLLER_STATEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_CON_COMMAND_QUEUE = EmptyType("CON_COMMAND_QUEUE\0", 0, 1, C | H);
+R::ARRAY kA_k_CON_COMMAND_QUEUE_0[] = {Dim(4)};
+R::MEMBER k_CON_COMMAND_QUEUEMembers[] = {
+    Member("entry", "CON_QUEUED_COMMAND", 0, 16, R::STRUCT, PUBLIC | ALIGN(3), kA_k_CON_COMMAND_QUEUE_0, 1),
+    Member("queueHeadIndex", "int", 64, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("queueTailIndex", "int", 68, 4, R::INT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CON_COMMAND_QUEUE = Type(
+    "CON_COMMAND_QUEUE\0"
+    "entry\0"
+    "queueHeadIndex\0"
+    "queueTailIndex\0",
+    72, 8, C | H, k_CON_COMMAND_QUEUEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_CON_QUEUED_COMMAND = EmptyType("CON_QUEUED_COMMAND\0", 0, 1, C | H);
+R::MEMBER k_CON_QUEUED_COMMANDMembers[] = {
+    Member("commandData", "CON_COMMAND_DATA_BASE_PTR", 0, 8, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("lifetime", "CON_COMMAND_ENQUEUE_LIFETIME", 8, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CON_QUEUED_COMMAND = Type(
+    "CON_QUEUED_COMMAND\0"
+    "commandData\0"
+    "lifetime\0",
+    16, 8, C | H, k_CON_QUEUED_COMMANDMembers);
 
 R::MEMBER k_AI_SYSTEM_CON_CONTROLLER_DATAMembers[] = {
     Member("Magnitude", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
@@ -615,7 +675,27 @@ XQREFLECTION_TYPE_REGISTRATION k_FREETHROW_WINDOWS_DELTA_CONTEXT = Enum(
     "FREETHROW_EXCELLENT\0",
     4, k_FREETHROW_WINDOWS_DELTA_CONTEXTValues);
 
+// Counted references to a command record.
+R::MEMBER k_CON_COMMAND_DATA_BASE_PTRMembers[] = {
+    Member("Ptr", "CON_COMMAND_DATA_BASE", 0, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CON_COMMAND_DATA_BASE_PTR = Type(
+    "CON_COMMAND_DATA_BASE_PTR\0"
+    "CON_COMMAND_DATA_BASE\0"
+    "Ptr\0",
+    8, 8, C | D | H, k_CON_COMMAND_DATA_BASE_PTRMembers);
+R::MEMBER k_CONST_CON_COMMAND_DATA_BASE_PTRMembers[] = {
+    Member("Ptr", "CON_COMMAND_DATA_BASE", 0, 24, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CONST_CON_COMMAND_DATA_BASE_PTR = Type(
+    "CONST_CON_COMMAND_DATA_BASE_PTR\0"
+    "CON_COMMAND_DATA_BASE\0"
+    "Ptr\0",
+    8, 8, C | D | H, k_CONST_CON_COMMAND_DATA_BASE_PTRMembers);
+
 XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
+    &k_CON_COMMAND_DATA_BASE_PTR,
+    &k_CONST_CON_COMMAND_DATA_BASE_PTR,
     &k_CON_CONTROLLER,
     &k_CON_CONTROLLER_STATE,
     &k_CON_COMMAND_QUEUE,
