@@ -8,6 +8,7 @@
 #include "engine/base/reflection/reflection_stream.h"
 #include "engine/base/reflection/serialize.h"
 #include "engine/base/reflection/serialize_internal.h"
+#include "engine/base/reflection/serialize_walk_internal.h"
 
 using MEMBER = XQREFLECTIONDATA::MEMBER;
 using R = XQREFLECTIONDATA;
@@ -104,67 +105,37 @@ struct XQSERIALIZE_READER {
             type->SetEnumValue(address, value);
     }
 
-    void ReadObject(R* type, uint8_t* object) {
-        if (type == nullptr) {
-            S->Error(XQSERIALIZE::TYPE_NOT_FOUND);
-            return;
-        }
-        if (type->IsEnum()) {
-            ReadEnumValue(type, nullptr, object);
-            return;
-        }
-        if (!type->Header->Constructable) S->Error(XQSERIALIZE::NON_CONSTRUCTABLE_TYPE);
-        int last = LastWritableMember(type);
-        if (type->IsUnion() && last > 0) last = 0;
-        for (int i = 0; i <= last && !Bits.Overrun; ++i) {
-            MEMBER* m = &type->Members[i];
-            ReadMember(m, static_cast<uint8_t*>(m->AddressIn(object)));
-        }
-    }
+    // ---- the shared member walk (serialize_walk_internal.h) -----------------------------------
 
-    void ReadMember(MEMBER* m, uint8_t* address) {
-        if (Skipped(m)) return;
-        if (m->DataType == R::UNION && m->Indirections == 0 && m->Dimensions == 0) {
-            R* u = m->ResolveType();
-            if (u == nullptr || u->MemberCount == 0) {
-                S->Error(XQSERIALIZE::TYPE_NOT_FOUND);
-                return;
-            }
-            int alternative = m->TypeSelector ? m->GetSelectedAlternative(address) : 0;
-            if (alternative < 0 || alternative >= u->MemberCount) {
-                S->Error(XQSERIALIZE::MISSING_MEMBER);
-                alternative = 0;
-            }
-            MEMBER* chosen = &u->Members[alternative];
-            ReadMember(chosen, address + chosen->Offset);
-            return;
-        }
-        if (m->Dimensions + m->Indirections == 0) {
-            ReadElement(m, address);
-            return;
-        }
-        ReadLevel(m, address, address, 0);
-    }
+    XQSERIALIZE_MEMBER_WALK<XQSERIALIZE_READER> Walk{this};
 
-    void ReadLevel(MEMBER* m, uint8_t* memberAddress, uint8_t* address, int level) {
-        if (level >= m->Dimensions) {
-            ReadPointer(m, address, level);
-            return;
-        }
+    void ReadObject(R* type, uint8_t* object) { Walk.Object(type, object); }
+    void ReadElement(MEMBER* m, uint8_t* address) { Walk.Element(m, address); }
+
+    bool Stopped() const { return Bits.Overrun; }
+    void Error(uint32_t code) { S->Error(code); }
+    void NonConstructable() { S->Error(XQSERIALIZE::NON_CONSTRUCTABLE_TYPE); }
+    void OnElement() { Spend(1); }
+    void EnumValue(R* type, MEMBER* m, uint8_t* address) { ReadEnumValue(type, m, address); }
+    void Scalar(MEMBER* m, uint8_t* address, uint32_t bits) {
+        if (bits > 64)
+            m->SetValue128(address, Bits.Read128(bits));
+        else
+            m->SetValue(address, Bits.Read(bits));
+    }
+    void Pointer(MEMBER* m, uint8_t* slot, int level) { ReadPointer(m, slot, level); }
+    // A level reads no more elements than its array holds (an open array: what its object holds),
+    // whatever a count member says; a zero-terminated level ends after its first zero element.
+    void ArrayLevel(MEMBER* m, uint8_t* memberAddress, uint8_t* address, int level) {
         uint64_t capacity = m->Array ? m->Array[level].Count : 0;
         uint64_t stride = m->GetLevelStride(level);
         if (capacity == 0) capacity = Room(address, ObjectEnd, stride);  // an open array holds what its object holds
-        const bool inner = level + 1 == m->Dimensions && m->Indirections == 0;
+        const bool inner = Walk.IsInnermost(m, level);
         if (m->IsZeroTerminatedLevel(level)) {
-            // Elements up to and including the first zero one.
             for (uint64_t i = 0; i < capacity && !Bits.Overrun; ++i) {
                 uint8_t* e = address + i * stride;
-                if (!inner) {
-                    ReadLevel(m, memberAddress, e, level + 1);
-                    continue;
-                }
-                ReadElement(m, e);
-                if (m->IsZeroElement(e, false)) break;
+                Walk.Next(m, memberAddress, e, level);
+                if (inner && m->IsZeroElement(e, false)) break;
             }
             return;
         }
@@ -174,54 +145,7 @@ struct XQSERIALIZE_READER {
             S->Error(XQSERIALIZE::CORRUPT_FILE);
             n = capacity;
         }
-        for (uint64_t i = 0; i < n && !Bits.Overrun; ++i) {
-            uint8_t* e = address + i * stride;
-            if (!inner)
-                ReadLevel(m, memberAddress, e, level + 1);
-            else
-                ReadElement(m, e);
-        }
-    }
-
-    void ReadElement(MEMBER* m, uint8_t* address) {
-        Spend(1);
-        switch (m->DataType) {
-            case R::STRUCT:
-            case R::UNION:
-                ReadObject(m->ResolveType(), address);
-                return;
-            case R::ENUM: {
-                R* e = m->ResolveType();
-                if (e == nullptr) {
-                    S->Error(XQSERIALIZE::TYPE_NOT_FOUND);
-                    return;
-                }
-                ReadEnumValue(e, m, address);
-                return;
-            }
-            case R::FLOAT:
-            case R::INT:
-            case R::BOOL:
-            case R::CHAR:
-                break;
-            default:
-                return;
-        }
-        uint32_t bits;
-        if (IsFullWidthScalar(m)) {
-            if (m->DataType == R::BOOL) {
-                m->SetValue(address, Bits.Read(1));
-                return;
-            }
-            bits = m->ElementSize * 8;
-        } else {
-            bits = m->BitSize ? m->BitSize : m->ElementSize * 8;
-        }
-        if (bits > 128) bits = 128;
-        if (bits > 64)
-            m->SetValue128(address, Bits.Read128(bits));
-        else
-            m->SetValue(address, Bits.Read(bits));
+        for (uint64_t i = 0; i < n && !Bits.Overrun; ++i) Walk.Next(m, memberAddress, address + i * stride, level);
     }
 
     void MarkVisited(uint64_t region) {

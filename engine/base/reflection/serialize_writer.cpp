@@ -9,6 +9,7 @@
 #include "engine/base/reflection/reflection_stream.h"
 #include "engine/base/reflection/serialize.h"
 #include "engine/base/reflection/serialize_internal.h"
+#include "engine/base/reflection/serialize_walk_internal.h"
 #include "engine/base/support/text_sink.h"
 #include "engine/base/typeid/base_class.h"
 
@@ -351,110 +352,36 @@ struct XQSERIALIZE_WRITER {
         Bits.Write(static_cast<uint64_t>(index), type->Header->MemberBits);
     }
 
-    void WriteObject(R* type, uint8_t* object) {
-        if (type == nullptr) {
-            S->Error(XQSERIALIZE::TYPE_NOT_FOUND);
-            return;
-        }
-        if (type->IsEnum()) {
-            WriteEnumValue(type, nullptr, object);
-            return;
-        }
-        if (!type->Header->Constructable) {
-            if (Flags & XQSERIALIZE::FLAG_BORROWED)
-                S->Warning(XQSERIALIZE::NON_CONSTRUCTABLE_TYPE);
-            else
-                S->Error(XQSERIALIZE::NON_CONSTRUCTABLE_TYPE);
-        }
-        int last = LastWritableMember(type);
-        if (type->IsUnion() && last > 0) last = 0;
-        for (int i = 0; i <= last; ++i) {
-            MEMBER* m = &type->Members[i];
-            WriteMember(m, static_cast<uint8_t*>(m->AddressIn(object)));
-        }
-    }
+    // ---- the shared member walk (serialize_walk_internal.h) -----------------------------------
 
-    void WriteMember(MEMBER* m, uint8_t* address) {
-        if (Skipped(m)) return;
-        if (m->DataType == R::UNION && m->Indirections == 0 && m->Dimensions == 0) {
-            R* u = m->ResolveType();
-            if (u == nullptr || u->MemberCount == 0) {
-                S->Error(XQSERIALIZE::TYPE_NOT_FOUND);
-                return;
-            }
-            int alternative = m->TypeSelector ? m->GetSelectedAlternative(address) : 0;
-            if (alternative < 0 || alternative >= u->MemberCount) {
-                S->Error(XQSERIALIZE::MISSING_MEMBER);
-                alternative = 0;
-            }
-            MEMBER* chosen = &u->Members[alternative];
-            WriteMember(chosen, address + chosen->Offset);
-            return;
-        }
-        if (m->Dimensions + m->Indirections == 0) {
-            WriteElement(m, address);
-            return;
-        }
-        WriteLevel(m, address, address, 0);
-    }
+    XQSERIALIZE_MEMBER_WALK<XQSERIALIZE_WRITER> Walk{this};
 
-    void WriteLevel(MEMBER* m, uint8_t* memberAddress, uint8_t* address, int level) {
-        if (level >= m->Dimensions) {
-            WritePointer(m, address, level);
-            return;
-        }
+    void WriteObject(R* type, uint8_t* object) { Walk.Object(type, object); }
+    void WriteElement(MEMBER* m, uint8_t* address) { Walk.Element(m, address); }
+
+    bool Stopped() const { return false; }
+    void Error(uint32_t code) { S->Error(code); }
+    void NonConstructable() {
+        if (Flags & XQSERIALIZE::FLAG_BORROWED)
+            S->Warning(XQSERIALIZE::NON_CONSTRUCTABLE_TYPE);
+        else
+            S->Error(XQSERIALIZE::NON_CONSTRUCTABLE_TYPE);
+    }
+    void OnElement() {}
+    void EnumValue(R* type, MEMBER* m, uint8_t* address) { WriteEnumValue(type, m, address); }
+    void Scalar(MEMBER* m, uint8_t* address, uint32_t bits) {
+        if (bits > 64)
+            Bits.Write128(m->GetValue128(address), bits);
+        else
+            Bits.Write(m->GetValue(address), bits);
+    }
+    void Pointer(MEMBER* m, uint8_t* slot, int level) { WritePointer(m, slot, level); }
+    // A level writes its current count of elements (a zero-terminated one with its terminator).
+    void ArrayLevel(MEMBER* m, uint8_t* memberAddress, uint8_t* address, int level) {
         uint64_t n = m->GetCount(level == 0 ? memberAddress : nullptr, address, level);
         if (m->IsZeroTerminatedLevel(level) && m->Array && n < m->Array[level].Count) ++n;  // with its terminator
         uint64_t stride = m->GetLevelStride(level);
-        for (uint64_t i = 0; i < n; ++i) {
-            uint8_t* e = address + i * stride;
-            if (level + 1 < m->Dimensions || m->Indirections > 0)
-                WriteLevel(m, memberAddress, e, level + 1);
-            else
-                WriteElement(m, e);
-        }
-    }
-
-    void WriteElement(MEMBER* m, uint8_t* address) {
-        switch (m->DataType) {
-            case R::STRUCT:
-            case R::UNION:
-                WriteObject(m->ResolveType(), address);
-                return;
-            case R::ENUM: {
-                R* e = m->ResolveType();
-                if (e == nullptr) {
-                    S->Error(XQSERIALIZE::TYPE_NOT_FOUND);
-                    return;
-                }
-                WriteEnumValue(e, m, address);
-                return;
-            }
-            case R::FLOAT:
-            case R::INT:
-            case R::BOOL:
-            case R::CHAR:
-                break;
-            default:
-                return;
-        }
-        if (IsFullWidthScalar(m)) {
-            if (m->DataType == R::BOOL) {
-                Bits.Write(m->GetValue(address) & 1, 1);
-                return;
-            }
-            uint32_t bits = m->ElementSize * 8;
-            if (bits > 64)
-                Bits.Write128(m->GetValue128(address), bits > 128 ? 128 : bits);
-            else
-                Bits.Write(m->GetValue(address), bits);
-            return;
-        }
-        uint32_t bits = m->BitSize ? m->BitSize : m->ElementSize * 8;
-        if (bits > 64)
-            Bits.Write128(m->GetValue128(address), bits > 128 ? 128 : bits);
-        else
-            Bits.Write(m->GetValue(address), bits);
+        for (uint64_t i = 0; i < n; ++i) Walk.Next(m, memberAddress, address + i * stride, level);
     }
 
     // Compatible target: the pointer's element is what the region element is.
