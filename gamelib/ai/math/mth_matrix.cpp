@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/base/heap/heap.h"
 #include "gamelib/ai/math/mth_scratch.h"
 
@@ -14,7 +18,31 @@ constexpr float kRankEpsilon = 1.1920929e-7f;  // 2^-23
 
 float MTH_Dot(const float* a, const float* b, uint32_t n) {
     // Lanes x (and y while eight or more elements remain) accumulate element i + lane; the
-    // fold order at the end is part of the result.
+    // fold order at the end is part of the result. The SSE form does the same operations in the
+    // same order as the scalar form, so both give the same bits.
+#if defined(__SSE2__)
+    __m128 x = _mm_setzero_ps();
+    __m128 y = _mm_setzero_ps();
+    uint32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        x = _mm_add_ps(x, _mm_mul_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
+        y = _mm_add_ps(y, _mm_mul_ps(_mm_loadu_ps(a + i + 4), _mm_loadu_ps(b + i + 4)));
+    }
+    if (i + 4 <= n) {
+        x = _mm_add_ps(x, _mm_mul_ps(_mm_loadu_ps(a + i), _mm_loadu_ps(b + i)));
+        i += 4;
+    }
+    alignas(16) float l[4];
+    _mm_store_ps(l, _mm_add_ps(x, y));
+    // The last partial group, masked: lanes past the end add nothing (and no y lane is added
+    // again: x + y was folded lane by lane above, exactly as the scalar form does).
+    if (i < n) l[0] = l[0] + a[i] * b[i];
+    if (i + 1 < n) l[1] = l[1] + a[i + 1] * b[i + 1];
+    if (i + 2 < n) l[2] = l[2] + a[i + 2] * b[i + 2];
+    const float low = l[0] + l[1];
+    const float high = l[2] + l[3];
+    return low + high;
+#else
     float x0 = 0.0f, x1 = 0.0f, x2 = 0.0f, x3 = 0.0f;
     float y0 = 0.0f, y1 = 0.0f, y2 = 0.0f, y3 = 0.0f;
     uint32_t i = 0;
@@ -35,17 +63,18 @@ float MTH_Dot(const float* a, const float* b, uint32_t n) {
         x3 += a[i + 3] * b[i + 3];
         i += 4;
     }
-    // The last partial group, masked: lanes past the end add nothing.
-    if (i < n) x0 += a[i] * b[i];
-    if (i + 1 < n) x1 += a[i + 1] * b[i + 1];
-    if (i + 2 < n) x2 += a[i + 2] * b[i + 2];
-    const float l0 = x0 + y0;
-    const float l1 = x1 + y1;
+    float l0 = x0 + y0;
+    float l1 = x1 + y1;
     const float l2 = x2 + y2;
     const float l3 = x3 + y3;
+    if (i < n) l0 = l0 + a[i] * b[i];
+    if (i + 1 < n) l1 = l1 + a[i + 1] * b[i + 1];
+    float l2t = l2;
+    if (i + 2 < n) l2t = l2 + a[i + 2] * b[i + 2];
     const float low = l0 + l1;
-    const float high = l2 + l3;
+    const float high = l2t + l3;
     return low + high;
+#endif
 }
 
 float MTH_VectorSumSquares(const MTH_VECTOR* v) { return MTH_Dot(v->data, v->data, v->count); }

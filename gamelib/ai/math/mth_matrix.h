@@ -4,9 +4,11 @@
 // solves, Cholesky in packed storage with its solve, the symmetric inverse from a Cholesky factor
 // and a reference-counted heap matrix. Storage is laid out in groups of four floats.
 //
-// Inner products run four lanes at a time (two four-lane accumulators while eight or more
-// elements remain) and fold the lanes in one fixed order, written out so that the compiler may
-// not reassociate it: every build computes the same bits.
+// Inner products run four lanes at a time: two four-lane accumulators while eight or more
+// elements remain, then one; the accumulators are added lane by lane, the last partial group
+// joins its lanes, and the lanes fold as (l0 + l1) + (l2 + l3). That order is fixed in code the
+// compiler may not reassociate (no fast-math, no contraction), so every build computes the same
+// bits.
 
 #include <cstdint>
 

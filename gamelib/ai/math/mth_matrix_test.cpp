@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -49,6 +50,44 @@ TEST(FloatMatrix, DotFoldsLanesInAFixedOrder) {
     MTH_VECTOR empty{v.view.data, 0};
     EXPECT_EQ(MTH_VectorSumSquares(&empty), 0.0f);
     EXPECT_EQ(MTH_VectorMaxAbs(&empty), 0.0f);
+}
+
+// The documented lane order written as plain scalar code.
+float ReferenceDot(const float* a, const float* b, uint32_t n) {
+    float x[4] = {0, 0, 0, 0}, y[4] = {0, 0, 0, 0};
+    uint32_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (int l = 0; l < 4; ++l) {
+            x[l] = x[l] + a[i + l] * b[i + l];
+            y[l] = y[l] + a[i + 4 + l] * b[i + 4 + l];
+        }
+    if (i + 4 <= n) {
+        for (int l = 0; l < 4; ++l) x[l] = x[l] + a[i + l] * b[i + l];
+        i += 4;
+    }
+    float lane[4];
+    for (int l = 0; l < 4; ++l) lane[l] = x[l] + y[l];
+    for (uint32_t l = 0; i + l < n; ++l) lane[l] = lane[l] + a[i + l] * b[i + l];
+    return (lane[0] + lane[1]) + (lane[2] + lane[3]);
+}
+
+TEST(FloatMatrix, DotMatchesTheDocumentedOrderBitForBit) {
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<float> u(-1000, 1000);
+    std::vector<float> a(64), b(64);
+    for (int trial = 0; trial < 20; ++trial) {
+        for (size_t i = 0; i < a.size(); ++i) {
+            a[i] = u(rng);
+            b[i] = u(rng) * (i % 3 == 0 ? 1e-4f : 1.0f);
+        }
+        for (uint32_t n = 0; n <= 41; ++n) {
+            for (uint32_t offset : {0u, 1u, 3u}) {
+                const float got = MTH_Dot(a.data() + offset, b.data() + offset, n);
+                const float want = ReferenceDot(a.data() + offset, b.data() + offset, n);
+                EXPECT_EQ(std::memcmp(&got, &want, 4), 0) << n << " " << offset;
+            }
+        }
+    }
 }
 
 TEST(FloatMatrix, ProductsIgnorePadding) {
