@@ -14,6 +14,9 @@ public:
     XQBASECLASS_TYPE_OPERATIONS(AI_REFERENCE_COUNTED_OBJECT, XQBASECLASS);
 
     int32_t ReferenceCount = 0;
+    // Fills the record to 16 bytes, so that derived members start at 16 as the registered
+    // layouts have them (instead of sharing the base's tail padding).
+    int32_t Reserved = 0;
 };
 
 inline void AI_AddReference(AI_REFERENCE_COUNTED_OBJECT* object) {

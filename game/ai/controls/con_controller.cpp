@@ -1,8 +1,17 @@
 #include "game/ai/controls/con_controller.h"
 
+#include <cstddef>
 #include <new>
 
 #include "engine/base/heap/heap.h"
+
+// The layouts the reflection registry holds for these records.
+static_assert(sizeof(CON_COMMAND_DATA_BASE) == 24);
+static_assert(sizeof(CON_QUEUED_COMMAND) == 16 && offsetof(CON_QUEUED_COMMAND, lifetime) == 8);
+static_assert(sizeof(CON_COMMAND_QUEUE) == 72 && offsetof(CON_COMMAND_QUEUE, queueHeadIndex) == 64);
+static_assert(sizeof(CON_CONTROLLER_STATE) == 96 && offsetof(CON_CONTROLLER_STATE, commandData) == 16 &&
+              offsetof(CON_CONTROLLER_STATE, commandQueue) == 24);
+static_assert(sizeof(CON_CONTROLLER) == 248);
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "gamelib/ai/ai_dynamically_allocated_object.h"
 #include "gamelib/ai/ai_reference_counted_object.h"
 
 struct CON_GESTURE;
@@ -41,13 +42,17 @@ struct CON_CONTROLLER_STATE {
     CON_COMMAND_QUEUE commandQueue;
 };
 
-struct CON_CONTROLLER;
+class CON_CONTROLLER;
 using CON_RESET_FUNCTION = void (*)(CON_CONTROLLER* controller);
 
-struct CON_CONTROLLER {
+class CON_CONTROLLER : public AI_DYNAMICALLY_ALLOCATED_OBJECT {
+public:
+    static constexpr uint32_t TYPE_ID = XQHash_Const8("CON_CONTROLLER");
+    XQBASECLASS_TYPE_OPERATIONS(CON_CONTROLLER, AI_DYNAMICALLY_ALLOCATED_OBJECT, "CON_CONTROLLER");
+
     CON_CONTROLLER() = default;
     // Releases the command references the record holds.
-    ~CON_CONTROLLER();
+    ~CON_CONTROLLER() override;
     CON_CONTROLLER(const CON_CONTROLLER&) = delete;
     CON_CONTROLLER& operator=(const CON_CONTROLLER&) = delete;
 
