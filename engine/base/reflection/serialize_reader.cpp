@@ -1129,6 +1129,59 @@ struct XQSERIALIZE_READER {
         }
     }
 
+    // The whole stream into one working block, from a source that knows it holds that much.
+    uint8_t* ReadWhole(XQREFLECTION_STREAM* source, const uint8_t* head, uint32_t fileSize) {
+        auto* buffer = static_cast<uint8_t*>(S->AllocWorking(fileSize));
+        if (buffer == nullptr) {
+            S->Error(XQSERIALIZE::OUT_OF_MEMORY);
+            return nullptr;
+        }
+        std::memcpy(buffer, head, 12);
+        if (source->Read(buffer + 12, fileSize - 12ull) != fileSize - 12ull) {
+            S->Error(XQSERIALIZE::READ_ERROR);
+            return nullptr;
+        }
+        return buffer;
+    }
+
+    // The same from a source that cannot tell its size: the size field is outside data, so the
+    // buffer grows with what the source delivers instead of taking that size up front.
+    uint8_t* ReadGrowing(XQREFLECTION_STREAM* source, const uint8_t* head, uint32_t fileSize) {
+        XQHEAPINTERFACE* heap = S->WorkingHeap ? S->WorkingHeap : get_global_heap();
+        uint64_t capacity = fileSize < (uint64_t{1} << 16) ? fileSize : uint64_t{1} << 16;
+        auto* growing = static_cast<uint8_t*>(XQHeap_Allocate(heap, capacity, 16, 0, 0, __LINE__, 0));
+        uint64_t have = 12;
+        if (growing != nullptr) std::memcpy(growing, head, 12);
+        while (growing != nullptr && have < fileSize) {
+            if (have == capacity) {
+                capacity = capacity * 2 < fileSize ? capacity * 2 : fileSize;
+                auto* bigger = static_cast<uint8_t*>(XQHeap_Reallocate(heap, growing, capacity, 16, 0, 0, __LINE__, 0));
+                if (bigger == nullptr) {
+                    XQHeap_Free(growing);
+                    growing = nullptr;
+                    break;
+                }
+                growing = bigger;
+            }
+            const uint64_t got = source->Read(growing + have, capacity - have);
+            if (got == 0) {
+                XQHeap_Free(growing);
+                S->Error(XQSERIALIZE::READ_ERROR);
+                return nullptr;
+            }
+            have += got;
+        }
+        if (growing == nullptr) {
+            S->Error(XQSERIALIZE::OUT_OF_MEMORY);
+            return nullptr;
+        }
+        auto* buffer = static_cast<uint8_t*>(S->AllocWorking(fileSize));
+        if (buffer != nullptr) std::memcpy(buffer, growing, fileSize);
+        XQHeap_Free(growing);
+        if (buffer == nullptr) S->Error(XQSERIALIZE::OUT_OF_MEMORY);
+        return buffer;
+    }
+
     uint32_t Run(XQREFLECTION_STREAM* source, bool useStreamTypes) {
         if (source == nullptr) {
             S->Error(XQSERIALIZE::NO_INPUT);
@@ -1158,16 +1211,8 @@ struct XQSERIALIZE_READER {
             S->Error(XQSERIALIZE::TRUNCATED_FILE);
             return S->Outcome();
         }
-        auto* buffer = static_cast<uint8_t*>(S->AllocWorking(fileSize));
-        if (buffer == nullptr) {
-            S->Error(XQSERIALIZE::OUT_OF_MEMORY);
-            return S->Outcome();
-        }
-        std::memcpy(buffer, head, 12);
-        if (source->Read(buffer + 12, fileSize - 12ull) != fileSize - 12ull) {
-            S->Error(XQSERIALIZE::READ_ERROR);
-            return S->Outcome();
-        }
+        uint8_t* buffer = remaining != ~0ull ? ReadWhole(source, head, fileSize) : ReadGrowing(source, head, fileSize);
+        if (buffer == nullptr) return S->Outcome();
         if (xqreflection_hash::Crc32(buffer + 12, fileSize - 12ull) != fileHash) {
             S->Error(XQSERIALIZE::INVALID_FILE_HASH);
             return S->Outcome();

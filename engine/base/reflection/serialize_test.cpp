@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "engine/base/heap/callback_heap.h"
 #include "engine/base/json/json_value.h"
 #include "engine/base/json/json_writer.h"
 #include "engine/base/reflection/reflection_fuzz_types.h"
@@ -565,6 +567,51 @@ TEST(Serialize, WorksOverEngineStreams) {
     S reader;
     ASSERT_EQ(reader.Load(&in, false, 0, 0), S::SUCCESS);
     EXPECT_EQ(static_cast<SER_ROOT*>(reader.Root())->values[0], 7);
+}
+
+namespace {
+
+// Memory served in small reads by a source that cannot tell its size.
+struct UNSIZED_STREAM final : XQREFLECTION_STREAM {
+    const uint8_t* data;
+    uint64_t size, position = 0;
+    UNSIZED_STREAM(const uint8_t* d, uint64_t n) : data(d), size(n) {}
+    uint64_t Read(void* destination, uint64_t n) override {
+        n = std::min<uint64_t>({n, size - position, 1000});
+        std::memcpy(destination, data + position, n);
+        position += n;
+        return n;
+    }
+    uint64_t Write(const void*, uint64_t) override { return 0; }
+};
+
+}  // namespace
+
+// A source that cannot tell its size gets no buffer of the size its header claims: the stream is
+// read as it comes, and one that ends early is a read error, not a 4 GB request.
+TEST(Serialize, StreamsOfUnknownSizeAreReadAsTheyCome) {
+    Register();
+    ROOT_FIXTURE f;
+    uint32_t result = 0;
+    std::vector<uint8_t> bytes = Save(&f.root, Find("TEST_SER_ROOT"), S::FLAG_BORROWED, &result);
+    ASSERT_EQ(result, S::SUCCESS);
+    XQHEAP_CALLBACK small(&xqfuzz::RedZoneAllocate, &xqfuzz::RedZoneReallocate, &xqfuzz::RedZoneRelease,
+                          &xqfuzz::RedZoneFreeMemory, int64_t{16} << 20);
+    {
+        S reader;
+        reader.WorkingHeap = reader.ObjectHeap = &small;
+        UNSIZED_STREAM in(bytes.data(), bytes.size());
+        ASSERT_EQ(reader.Load(&in, false, 0, 0), S::SUCCESS);
+        EXPECT_EQ(static_cast<SER_ROOT*>(reader.Root())->values[0], 7);
+    }
+    std::vector<uint8_t> claims(bytes.begin(), bytes.begin() + 43);
+    const uint32_t huge = 0xFFFFFFF0u;
+    std::memcpy(claims.data() + 4, &huge, 4);
+    S reader;
+    reader.WorkingHeap = reader.ObjectHeap = &small;
+    UNSIZED_STREAM in(claims.data(), claims.size());
+    EXPECT_EQ(reader.Load(&in, false, 0, 0), S::READ_ERROR);
+    EXPECT_EQ(small.GetAllocatedBlockCount(), 0u);
 }
 
 namespace {
