@@ -363,7 +363,123 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_ENERGY_DRAIN_EVENT = Type(
     "Cooldown\0",
     24, 8, P | D | H, k_AI_ENERGY_DRAIN_EVENTMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_CACHE = EmptyType("AI_EVENT_CACHE\0", 0, 1, C | P | D | H);
+R::MEMBER k_AI_EVENT_CACHEMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("ShotInitiatedData", "AI_EVENT_DATA_SHOT_INITIATED", 8, 112, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BallShotData", "AI_EVENT_DATA_BALL_SHOT", 16, 416, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ShotResultData", "AI_EVENT_DATA_SHOT_RESULT", 24, 96, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BodyupResolvedData", "AI_EVENT_DATA_BODYUP_RESOLVED", 32, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BallBlockedData", "AI_EVENT_DATA_BLOCK", 40, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BlockValidatedData", "AI_EVENT_DATA_BLOCK", 48, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("PersonalFoulData", "AI_EVENT_DATA_PERSONAL_FOUL", 56, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ViolationData", "AI_EVENT_DATA_VIOLATION", 64, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("PassData", "AI_EVENT_DATA_PASS", 72, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("TurnoverData", "AI_EVENT_DATA_TURNOVER", 80, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("OutOfBoundsData", "AI_EVENT_DATA_OUT_OF_BOUNDS", 88, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BallInboundedData", "AI_EVENT_DATA_BALL_INBOUNDED", 96, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("TieUpCalledData", "AI_EVENT_DATA_TIE_UP_CALLED", 104, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("DribbleMoveData", "AI_EVENT_DATA_DRIBBLE_MOVE", 112, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("PostMoveData", "AI_EVENT_DATA_POST_MOVE", 120, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Post2pData", "AI_EVENT_DATA_POST_2P", 128, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("PassInitiatedData", "AI_EVENT_DATA_PASS_INITIATED", 136, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ShotFakeData", "AI_EVENT_DATA_SHOT_FAKE", 144, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ChangeShotData", "AI_EVENT_DATA_CHANGE_SHOT", 152, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("MadeShotUnderReviewData", "AI_EVENT_DATA_MADE_SHOT_UNDER_REVIEW", 160, 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BallCaughtData", "AI_EVENT_DATA_BALL_CAUGHT", 168, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("BranchToContactLayupData", "AI_EVENT_DATA_BRANCH_TO_CONTACT_LAYUP", 176, 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ReboundData", "AI_EVENT_DATA_REBOUND", 184, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("OnBallScreenCollisionData", "AI_EVENT_DATA_SCREEN_COLLISION", 192, 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("OnBallScreenExitBranchData", "AI_EVENT_DATA_SCREEN_EXIT_BRANCH", 200, 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("DefenderFakedByDribbleMoveData", "AI_EVENT_DATA_DEFENDER_FAKED_BY_DRIBBLE_MOVE", 208, 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("AlleyOopPassOutOfShotData", "AI_EVENT_DATA_ALLEY_OOP_PASS_OUT_OF_SHOT", 216, 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CollisionFromShotData", "AI_EVENT_DATA_COLLISION_FROM_SHOT", 224, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ParkDunkShowoffDunkReleasedData", "AI_EVENT_DATA_PARK_DUNKSHOWOFF_DUNK_RELEASED", 232, 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("LayupStartedData", "AI_EVENT_DATA_LAYUP_STARTED", 240, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("DunkStartedData", "AI_EVENT_DATA_DUNK_STARTED", 248, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("DunkInAirData", "AI_EVENT_DATA_DUNK_IN_AIR", 256, 56, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("UserShotTiming", "AI_EVENT_DATA_USER_SHOT_TIMING", 264, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("FoulHappenedAfterViolation", "bool32", 272, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("LayupStartedAfterDunk", "bool32", 276, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_CACHE = Type(
+    "AI_EVENT_CACHE\0"
+    "AI_EVENT_DATA_SHOT_INITIATED\0"
+    "ShotInitiatedData\0"
+    "AI_EVENT_DATA_BALL_SHOT\0"
+    "BallShotData\0"
+    "AI_EVENT_DATA_SHOT_RESULT\0"
+    "ShotResultData\0"
+    "AI_EVENT_DATA_BODYUP_RESOLVED\0"
+    "BodyupResolvedData\0"
+    "AI_EVENT_DATA_BLOCK\0"
+    "BallBlockedData\0"
+    "AI_EVENT_DATA_BLOCK\0"
+    "BlockValidatedData\0"
+    "AI_EVENT_DATA_PERSONAL_FOUL\0"
+    "PersonalFoulData\0"
+    "AI_EVENT_DATA_VIOLATION\0"
+    "ViolationData\0"
+    "AI_EVENT_DATA_PASS\0"
+    "PassData\0"
+    "AI_EVENT_DATA_TURNOVER\0"
+    "TurnoverData\0"
+    "AI_EVENT_DATA_OUT_OF_BOUNDS\0"
+    "OutOfBoundsData\0"
+    "AI_EVENT_DATA_BALL_INBOUNDED\0"
+    "BallInboundedData\0"
+    "AI_EVENT_DATA_TIE_UP_CALLED\0"
+    "TieUpCalledData\0"
+    "AI_EVENT_DATA_DRIBBLE_MOVE\0"
+    "DribbleMoveData\0"
+    "AI_EVENT_DATA_POST_MOVE\0"
+    "PostMoveData\0"
+    "AI_EVENT_DATA_POST_2P\0"
+    "Post2pData\0"
+    "AI_EVENT_DATA_PASS_INITIATED\0"
+    "PassInitiatedData\0"
+    "AI_EVENT_DATA_SHOT_FAKE\0"
+    "ShotFakeData\0"
+    "AI_EVENT_DATA_CHANGE_SHOT\0"
+    "ChangeShotData\0"
+    "AI_EVENT_DATA_MADE_SHOT_UNDER_REVIEW\0"
+    "MadeShotUnderReviewData\0"
+    "AI_EVENT_DATA_BALL_CAUGHT\0"
+    "BallCaughtData\0"
+    "AI_EVENT_DATA_BRANCH_TO_CONTACT_LAYUP\0"
+    "BranchToContactLayupData\0"
+    "AI_EVENT_DATA_REBOUND\0"
+    "ReboundData\0"
+    "AI_EVENT_DATA_SCREEN_COLLISION\0"
+    "OnBallScreenCollisionData\0"
+    "AI_EVENT_DATA_SCREEN_EXIT_BRANCH\0"
+    "OnBallScreenExitBranchData\0"
+    "AI_EVENT_DATA_DEFENDER_FAKED_BY_DRIBBLE_MOVE\0"
+    "DefenderFakedByDribbleMoveData\0"
+    "AI_EVENT_DATA_ALLEY_OOP_PASS_OUT_OF_SHOT\0"
+    "AlleyOopPassOutOfShotData\0"
+    "AI_EVENT_DATA_COLLISION_FROM_SHOT\0"
+    "CollisionFromShotData\0"
+    "AI_EVENT_DATA_PARK_DUNKSHOWOFF_DUNK_RELEASED\0"
+    "ParkDunkShowoffDunkReleasedData\0"
+    "AI_EVENT_DATA_LAYUP_STARTED\0"
+    "LayupStartedData\0"
+    "AI_EVENT_DATA_DUNK_STARTED\0"
+    "DunkStartedData\0"
+    "AI_EVENT_DATA_DUNK_IN_AIR\0"
+    "DunkInAirData\0"
+    "AI_EVENT_DATA_USER_SHOT_TIMING\0"
+    "UserShotTiming\0"
+    "FoulHappenedAfterViolation\0"
+    "LayupStartedAfterDunk\0",
+    280, 8, C | P | D | H, k_AI_EVENT_CACHEMembers);
 
 R::MEMBER k_AI_GAME_EVENT_MANAGERMembers[] = {
     Base("AI_SYSTEM_COMPONENT", 0, 64),

@@ -202,8 +202,39 @@ R::MEMBER k_MVS_MOTION_FILTERMembers[] = {
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_FILTER =
     Type("MVS_MOTION_FILTER\0", 8, 8, C | P | D | H, k_MVS_MOTION_FILTERMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_DESTINATION_BASE =
-    EmptyType("MVS_MOTION_DESTINATION_BASE\0", 0, 1, C | P | D | H);
+R::ARRAY kA_k_MVS_MOTION_DESTINATION_BASE_0[] = {Dim(4)};
+R::MEMBER k_MVS_MOTION_DESTINATION_BASEMembers[] = {
+    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
+    Base("AI_CHECKPOINTABLE", 8, 0),
+    Member("Actor", "AI_ACTOR", 8, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Flags", "u64", 16, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("ModelMask", "u64", 24, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("Location", "float<4>", 32, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("TargetMode", "MVS_ACTOR_FACING_MODE", 48, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TargetAngle", "angle", 52, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("Time", "float", 56, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("__pad0", "u8", 60, 1, R::INT, UNSIGNED | NONSERIAL, kA_k_MVS_MOTION_DESTINATION_BASE_0, 1),
+    Member("ActiveNode", "MVS_MOTION_NODE_DATA", 64, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("TargetNode", "MVS_MOTION_NODE_DATA", 72, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("Id", "string_crc", 80, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_DESTINATION_BASE = Type(
+    "MVS_MOTION_DESTINATION_BASE\0"
+    "AI_ACTOR\0"
+    "Actor\0"
+    "Flags\0"
+    "ModelMask\0"
+    "Location\0"
+    "TargetMode\0"
+    "TargetAngle\0"
+    "Time\0"
+    "__pad0\0"
+    "MVS_MOTION_NODE_DATA\0"
+    "ActiveNode\0"
+    "MVS_MOTION_NODE_DATA\0"
+    "TargetNode\0"
+    "Id\0",
+    96, 16, C | P | D | H, k_MVS_MOTION_DESTINATION_BASEMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_ONESHOT_CONTEXT_AGENT = EmptyType("MVS_ONESHOT_CONTEXT_AGENT\0", 0, 1, P | D | H);
 
@@ -361,7 +392,83 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_SHOT_SELECTION_PARAMS = Type(
     "ForceBlendNode\0",
     48, 4, 0, k_MVS_SHOT_SELECTION_PARAMSMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_BALL_PARAMS = EmptyType("MVS_BALL_PARAMS\0", 0, 1, C);
+R::MEMBER k_MVS_BALL_PARAMSMembers[] = {
+    Member("intentionalMissMinOffset", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("intentionalMissMaxOffset", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxSnapAngle", "angle", 20, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("minRate", "float", 24, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxRate", "float", 28, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxJumpVel", "float", 32, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("minHeightOffset", "float", 36, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxHeightOffset", "float", 40, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxHeightAdjustmentFraction", "float", 44, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxSlidingGroundVel", "float", 48, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxJumpingGroundVel", "float", 52, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxIkTween", "float", 56, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("noYAugmentHeightBuffer", "float", 60, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("linkedActorSlideTime", "float", 64, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("minBallHitTime", "float", 68, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("minBallHitTimeForCatch", "float", 72, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("maxBallHitTime", "float", 76, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("minDistanceBehind3PtLine", "float", 80, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ikHyperextension", "float", 84, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("startTimeMinTimeToBallHit", "float", 88, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("checkShotInAirGoaltending", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ikForUnreachable", "bool32", 96, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ignoreJumping", "bool32", 100, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("counterAugmentLargeScales", "bool32", 104, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isBounceOk", "bool32", 108, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isOobOk", "bool32", 112, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isBackcourtOk", "bool32", 116, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("inFrontOf3ptLineOK", "bool32", 120, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("useLocationDelta", "bool32", 124, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("useBestFit", "bool32", 128, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("preferHighestY", "bool32", 132, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("preferLowestY", "bool32", 136, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("preferNoBounceCatch", "bool32", 140, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("biasPopAngleTowardBall", "bool32", 144, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("discourageBallHitsPastArrival", "bool32", 148, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("useOffsetIK", "bool32", 152, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_BALL_PARAMS = Type(
+    "MVS_BALL_PARAMS\0"
+    "intentionalMissMinOffset\0"
+    "intentionalMissMaxOffset\0"
+    "maxSnapAngle\0"
+    "minRate\0"
+    "maxRate\0"
+    "maxJumpVel\0"
+    "minHeightOffset\0"
+    "maxHeightOffset\0"
+    "maxHeightAdjustmentFraction\0"
+    "maxSlidingGroundVel\0"
+    "maxJumpingGroundVel\0"
+    "maxIkTween\0"
+    "noYAugmentHeightBuffer\0"
+    "linkedActorSlideTime\0"
+    "minBallHitTime\0"
+    "minBallHitTimeForCatch\0"
+    "maxBallHitTime\0"
+    "minDistanceBehind3PtLine\0"
+    "ikHyperextension\0"
+    "startTimeMinTimeToBallHit\0"
+    "checkShotInAirGoaltending\0"
+    "ikForUnreachable\0"
+    "ignoreJumping\0"
+    "counterAugmentLargeScales\0"
+    "isBounceOk\0"
+    "isOobOk\0"
+    "isBackcourtOk\0"
+    "inFrontOf3ptLineOK\0"
+    "useLocationDelta\0"
+    "useBestFit\0"
+    "preferHighestY\0"
+    "preferLowestY\0"
+    "preferNoBounceCatch\0"
+    "biasPopAngleTowardBall\0"
+    "discourageBallHitsPastArrival\0"
+    "useOffsetIK\0",
+    160, 16, C, k_MVS_BALL_PARAMSMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_TIPOFF_SYSTEM = EmptyType("MVS_TIPOFF_SYSTEM\0", 0, 1, P | H);
 

@@ -817,9 +817,26 @@ XQREFLECTION_TYPE_REGISTRATION k_NO_FLAGRANT_CALLS_TUNING = Type(
     "DisallowFlagrantFoulCalls\0",
     1, 1, C, k_NO_FLAGRANT_CALLS_TUNINGMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_NPC_TUNING_ELEMENT = EmptyType("NPC_TUNING_ELEMENT\0", 0, 1, C | H);
+R::MEMBER k_NPC_TUNING_ELEMENTMembers[] = {
+    Member("NpcData", "NPCDATA", 0, 128, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("HeadData", "HEADDATA", 128, 48, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("AppearanceData", "APPEARANCEDATA", 176, 64, R::STRUCT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_NPC_TUNING_ELEMENT = Type(
+    "NPC_TUNING_ELEMENT\0"
+    "NpcData\0"
+    "HeadData\0"
+    "AppearanceData\0",
+    240, 8, C | H, k_NPC_TUNING_ELEMENTMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_NPC_TUNING = EmptyType("NPC_TUNING\0", 0, 1, C | H);
+R::ARRAY kA_k_NPC_TUNING_0[] = {Dim(1024)};
+R::MEMBER k_NPC_TUNINGMembers[] = {
+    Member("NPCs", "NPC_TUNING_ELEMENT", 0, 240, R::STRUCT, PUBLIC | ALIGN(3), kA_k_NPC_TUNING_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_NPC_TUNING = Type(
+    "NPC_TUNING\0"
+    "NPCs\0",
+    245760, 8, C | H, k_NPC_TUNINGMembers);
 
 R::MEMBER k_RHYTHM_TUNINGMembers[] = {
     Member("ShootingRhythmBoostStateThreshold", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),

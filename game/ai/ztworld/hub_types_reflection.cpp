@@ -74,7 +74,42 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_CITIZEN_REMOTE = EmptyType("AI_CITIZEN_REMOT
 
 XQREFLECTION_TYPE_REGISTRATION k_AI_CITIZEN_NPC = EmptyType("AI_CITIZEN_NPC\0", 0, 1, P | H);
 
-XQREFLECTION_TYPE_REGISTRATION k_NPCDATA = EmptyType("NPCDATA\0", 0, 1, C | H);
+R::ARRAY kA_k_NPCDATA_0[] = {Dim(20)};
+R::ARRAY kA_k_NPCDATA_1[] = {Dim(20)};
+R::MEMBER k_NPCDATAMembers[] = {
+    Member("UniqueSignatureId", "string_crc", 0, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("UnlocalizedLastName", "char16", 4, 2, R::CHAR, UNSIGNED | PUBLIC | ALIGN(1), kA_k_NPCDATA_0, 1),
+    Member("UnlocalizedFirstName", "char16", 44, 2, R::CHAR, UNSIGNED | PUBLIC | ALIGN(1), kA_k_NPCDATA_1, 1),
+    Member("Head", "HEADDATA", 88, 48, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Appearance", "APPEARANCEDATA", 96, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("SkinData", "SKINDATA", 104, 1960, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("GraphicId", "u32", 112, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2) | BITS(16, 0)),
+    Member("FaceGraphicId", "u32", 112, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2) | BITS(16, 16)),
+    Member("JerseyNumber", "u32", 116, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2) | BITS(7, 0)),
+    Member("Index", "u32", 116, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2) | BITS(13, 7)),
+    Member("Type", "u32", 116, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2) | BITS(12, 20)),
+    Member("Weight", "float", 120, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("AccessoryConfiguration", "string_crc", 124, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_NPCDATA = Type(
+    "NPCDATA\0"
+    "UniqueSignatureId\0"
+    "UnlocalizedLastName\0"
+    "UnlocalizedFirstName\0"
+    "HEADDATA\0"
+    "Head\0"
+    "APPEARANCEDATA\0"
+    "Appearance\0"
+    "SKINDATA\0"
+    "SkinData\0"
+    "GraphicId\0"
+    "FaceGraphicId\0"
+    "JerseyNumber\0"
+    "Index\0"
+    "Type\0"
+    "Weight\0"
+    "AccessoryConfiguration\0",
+    128, 8, C | H, k_NPCDATAMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_AI_PET = EmptyType("AI_PET\0", 0, 1, P | D | H);
 
