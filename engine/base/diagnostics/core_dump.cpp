@@ -1,10 +1,10 @@
 #include "engine/base/diagnostics/core_dump.h"
 
 #include <cstring>
-#include <mutex>
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/system/system.h"
+#include "engine/base/threads/critical_section.h"
 #include "engine/base/threads/thread.h"
 #include "host/debug/crash_dump.h"
 #include "host/os/os.h"
@@ -25,7 +25,9 @@ struct REQUEST {
 };
 REQUEST g_request;
 char g_defaultPath[1024];
-std::mutex g_dumpLock;
+// One dump at a time. A thread that faults while writing a dump re-enters the lock instead of
+// waiting for itself.
+constinit XQCRITICAL_SECTION g_dumpLock = XQCRITICAL_SECTION_STATIC_INIT;
 
 class DUMP_THREAD : public XQTHREAD {
 public:
@@ -101,7 +103,7 @@ uint32_t XQCoreDump_Thread(void*) {
 }
 
 bool XQCoreDump_WriteMiniDump(const char* path, const XQCOREDUMP_EXCEPTION* exception, int fullMemory) {
-    std::lock_guard<std::mutex> hold(g_dumpLock);
+    XQCRITICAL_SECTION_SCOPE hold(&g_dumpLock);
     // Without an exception, the request itself stands for one: the requester's current stack.
     uint64_t frames[64];
     XQCOREDUMP_EXCEPTION raised{XQCOREDUMP_REQUEST_CODE, 0, 0, frames, 0};

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/boot/boot.h"
@@ -10,6 +9,7 @@
 #include "engine/base/events/event_manager.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_writer.h"
+#include "engine/base/threads/critical_section.h"
 #include "engine/base/threads/fiber_local.h"
 #include "host/os/module.h"
 #include "host/debug/symbols.h"
@@ -67,10 +67,9 @@ void Copy(char* out, size_t size, const char* text) {
     out[length] = 0;
 }
 
-std::mutex& SymbolLock() {
-    static std::mutex lock;
-    return lock;
-}
+// Symbol lookups share the host's symbol tables, one at a time. Crash and assert reports take it
+// too: a thread that faults while it holds it re-enters instead of waiting for itself.
+constinit XQCRITICAL_SECTION g_symbolLock = XQCRITICAL_SECTION_STATIC_INIT;
 
 }  // namespace
 
@@ -196,7 +195,7 @@ __attribute__((noinline)) uint32_t XQStackTrace_CaptureAndTranslate(XQSTACKTRACE
     if (addresses == nullptr) return kSuccess;
     uint32_t got = CaptureFrom(__builtin_return_address(0), addresses, maxFrames, skip);
     {
-        std::lock_guard<std::mutex> hold(SymbolLock());
+        XQCRITICAL_SECTION_SCOPE hold(&g_symbolLock);
         for (uint16_t i = 0; i < got; ++i) {
             XQSTACKTRACE_FRAME& frame = frames[i];
             std::memset(&frame, 0, sizeof frame);

@@ -53,7 +53,7 @@ inline uint32_t AlignmentFromFlags(uint32_t flags) {
 // Fills the fields the request left empty from the heap's defaults on this thread.
 inline uint32_t MergeDefaults(XQHEAPINTERFACE* heap, uint32_t flags) {
     // Heaps without per-thread settings (the usual case) need no fiber-local look-up.
-    const uint32_t slot = heap->threadSettingsSlot.load(std::memory_order_relaxed);
+    const uint32_t slot = __atomic_load_n(&heap->threadSettingsSlot, __ATOMIC_RELAXED);
     uint32_t defaults = slot == XQHEAP_SETTINGS_SLOT_NONE || slot == XQHEAP_SETTINGS_SLOT_NEVER
                             ? heap->defaultSettings.setMask
                             : heap->GetEffectiveDefaults();

@@ -1,5 +1,6 @@
 #include "engine/base/heap/heap_interface.h"
 
+#include <atomic>
 #include <new>
 
 #include "engine/base/atomic/string/name_hash.h"
@@ -31,7 +32,7 @@ struct XQHEAP_REGISTRY {
 
     XQCRITICAL_SECTION lock;
     uint64_t freeIndices[4];
-    std::atomic<XQHEAPINTERFACE*> heaps[256];
+    XQHEAPINTERFACE* heaps[256];  // read without the lock (atomic builtins)
     uint64_t freeNames[2];
     std::atomic<const char*> modeNames[128];
     std::atomic<uint32_t> modeHashes[128];
@@ -45,7 +46,7 @@ XQHEAP_REGISTRY::XQHEAP_REGISTRY() {
     XQCriticalSection_Init(&lock, 1);
     for (uint64_t& w : freeIndices) w = ~0ull;
     freeIndices[0] &= ~1ull;  // index 0 means "no heap"
-    for (auto& h : heaps) h.store(nullptr, std::memory_order_relaxed);
+    for (XQHEAPINTERFACE*& h : heaps) h = nullptr;
     freeNames[0] = ~1ull;  // slot 0 is "default"
     freeNames[1] = ~0ull;
     for (auto& n : modeNames) n.store(nullptr, std::memory_order_relaxed);
@@ -54,7 +55,7 @@ XQHEAP_REGISTRY::XQHEAP_REGISTRY() {
     modeHashes[0].store(XQHash_Const8("default"), std::memory_order_relaxed);
 }
 
-std::atomic<std::atomic<XQHEAPINTERFACE*>*> xqheap_detail::g_indexTable{nullptr};
+XQHEAPINTERFACE** xqheap_detail::g_indexTable = nullptr;
 
 XQHEAP_REGISTRY* XQHeap_GetRegistry() {
     static XQHEAP_REGISTRY* const registry = [] {
@@ -66,7 +67,7 @@ XQHEAP_REGISTRY* XQHeap_GetRegistry() {
             XQHEAP_REGISTRY* own = new (storage) XQHEAP_REGISTRY();
             shared = static_cast<XQHEAP_REGISTRY*>(boot->Register(kRegistryKey, own));
         }
-        xqheap_detail::g_indexTable.store(shared->heaps, std::memory_order_release);
+        __atomic_store_n(&xqheap_detail::g_indexTable, &shared->heaps[0], __ATOMIC_RELEASE);
         return shared;
     }();
     return registry;
@@ -84,7 +85,7 @@ uint8_t XQHeap_TakeIndexFromBitmap(uint64_t bitmap[4]) {
 }
 
 XQHEAPINTERFACE* XQHeap_GetHeapByIndex(uint8_t index) {
-    return XQHeap_GetRegistry()->heaps[index].load(std::memory_order_acquire);
+    return __atomic_load_n(&XQHeap_GetRegistry()->heaps[index], __ATOMIC_ACQUIRE);
 }
 
 uint8_t XQHeap_RegisterModeName(const char* name) {
@@ -149,7 +150,7 @@ XQHEAPINTERFACE::XQHEAPINTERFACE(int lockEnabled) : listNext(this), listPrev(thi
 }
 
 XQHEAPINTERFACE::~XQHEAPINTERFACE() {
-    uint32_t slot = threadSettingsSlot.load(std::memory_order_acquire);
+    uint32_t slot = __atomic_load_n(&threadSettingsSlot, __ATOMIC_ACQUIRE);
     if (slot != XQHEAP_SETTINGS_SLOT_NONE && slot != XQHEAP_SETTINGS_SLOT_NEVER) XQFiberLocal_Free(slot);
     if (HEAPS::IsLinked(this)) {
         XQHEAP_REGISTRY* r = XQHeap_GetRegistry();
@@ -166,7 +167,7 @@ int XQHEAPINTERFACE::RegisterIndex() {
     uint8_t taken = XQHeap_TakeIndexFromBitmap(r->freeIndices);
     if (taken == 0) return 0;
     index = taken;
-    r->heaps[taken].store(this, std::memory_order_release);
+    __atomic_store_n(&r->heaps[taken], this, __ATOMIC_RELEASE);
     return 1;
 }
 
@@ -174,14 +175,14 @@ void XQHEAPINTERFACE::UnregisterIndex() {
     if (index == 0) return;
     XQHEAP_REGISTRY* r = XQHeap_GetRegistry();
     XQCRITICAL_SECTION_SCOPE hold(&r->lock);
-    r->heaps[index].store(nullptr, std::memory_order_release);
+    __atomic_store_n(&r->heaps[index], static_cast<XQHEAPINTERFACE*>(nullptr), __ATOMIC_RELEASE);
     r->freeIndices[index >> 6] |= 1ull << (index & 63);
     index = 0;
 }
 
 uint8_t XQHEAPINTERFACE::LearnFallbackKind() {
     uint8_t known = Cast(XQHEAP_FALLBACK_KIND_TYPE_ID, this) != nullptr ? 2 : 1;
-    fallbackKind_.store(known, std::memory_order_relaxed);
+    __atomic_store_n(&fallbackKind_, known, __ATOMIC_RELAXED);
     return known;
 }
 
@@ -193,16 +194,16 @@ thread_local XQHEAP_SETTINGS t_sharedSettings;
 }  // namespace
 
 XQHEAP_SETTINGS* XQHEAPINTERFACE::GetThreadSettings(int create) {
-    uint32_t slot = threadSettingsSlot.load(std::memory_order_acquire);
+    uint32_t slot = __atomic_load_n(&threadSettingsSlot, __ATOMIC_ACQUIRE);
     if (slot == XQHEAP_SETTINGS_SLOT_NEVER) return nullptr;
     if (slot == XQHEAP_SETTINGS_SLOT_NONE) {
         if (create == 0) return nullptr;
         XQCRITICAL_SECTION_SCOPE hold(&lock);
-        slot = threadSettingsSlot.load(std::memory_order_acquire);
+        slot = __atomic_load_n(&threadSettingsSlot, __ATOMIC_ACQUIRE);
         if (slot == XQHEAP_SETTINGS_SLOT_NONE) {
             slot = XQFiberLocal_Alloc();
             if (slot == XQFIBERLOCAL_INVALID_SLOT) return &t_sharedSettings;
-            threadSettingsSlot.store(slot, std::memory_order_release);
+            __atomic_store_n(&threadSettingsSlot, slot, __ATOMIC_RELEASE);
         }
     }
     return XQFiberLocal_GetObject<XQHEAP_SETTINGS>(slot);
@@ -210,7 +211,7 @@ XQHEAP_SETTINGS* XQHEAPINTERFACE::GetThreadSettings(int create) {
 
 uint32_t XQHEAPINTERFACE::GetEffectiveDefaults() {
     uint32_t defaults = defaultSettings.setMask;
-    uint32_t slot = threadSettingsSlot.load(std::memory_order_acquire);
+    uint32_t slot = __atomic_load_n(&threadSettingsSlot, __ATOMIC_ACQUIRE);
     if (slot != XQHEAP_SETTINGS_SLOT_NONE && slot != XQHEAP_SETTINGS_SLOT_NEVER) {
         // When the thread's record cannot be created the heap's own defaults apply.
         if (XQHEAP_SETTINGS* own = XQFiberLocal_GetObject<XQHEAP_SETTINGS>(slot))

@@ -5,7 +5,6 @@
 // index bytes back to heaps and names the allocation modes. Allocation and release go through
 // the entry points of heap.h, which take the heap's lock around the virtual operations below.
 
-#include <atomic>
 #include <cstdint>
 
 #include "engine/base/threads/critical_section.h"
@@ -143,7 +142,7 @@ public:
 
     // True when the heap is of the fallback kind (cached after the first question).
     bool IsFallbackKind() {
-        uint8_t known = fallbackKind_.load(std::memory_order_relaxed);
+        uint8_t known = __atomic_load_n(&fallbackKind_, __ATOMIC_RELAXED);
         return (known != 0 ? known : LearnFallbackKind()) == 2;
     }
 
@@ -159,7 +158,9 @@ public:
     uint8_t breakOnFailure = 0;
     uint8_t inHandler = 0;
     XQCRITICAL_SECTION lock;
-    std::atomic<uint32_t> threadSettingsSlot{XQHEAP_SETTINGS_SLOT_NONE};
+    // Published once by the first thread that needs it; read and written with atomic builtins
+    // (every file that includes a heap header stays free of <atomic>).
+    uint32_t threadSettingsSlot = XQHEAP_SETTINGS_SLOT_NONE;
     XQHEAP_SETTINGS defaultSettings;
 
 protected:
@@ -169,7 +170,7 @@ protected:
 
 private:
     uint8_t LearnFallbackKind();
-    std::atomic<uint8_t> fallbackKind_{0};  // 0 unknown, 1 no, 2 yes
+    uint8_t fallbackKind_ = 0;  // 0 unknown, 1 no, 2 yes (atomic builtins)
 };
 
 // A block walk kept on the caller's stack: FirstBlock, then NextBlock until null.
@@ -195,11 +196,12 @@ XQHEAPINTERFACE* XQHeap_GetHeapByIndex(uint8_t index);
 // The registry's index table, published once the registry exists, so that releases (which look
 // up the index byte of every block) read it without a call.
 namespace xqheap_detail {
-extern std::atomic<std::atomic<XQHEAPINTERFACE*>*> g_indexTable;
+// The table and its entries are read and written with atomic builtins.
+extern XQHEAPINTERFACE** g_indexTable;
 }
 inline XQHEAPINTERFACE* XQHeap_LookUpIndex(uint8_t index) {
-    if (std::atomic<XQHEAPINTERFACE*>* table = xqheap_detail::g_indexTable.load(std::memory_order_acquire))
-        return table[index].load(std::memory_order_acquire);
+    if (XQHEAPINTERFACE** table = __atomic_load_n(&xqheap_detail::g_indexTable, __ATOMIC_ACQUIRE))
+        return __atomic_load_n(&table[index], __ATOMIC_ACQUIRE);
     return XQHeap_GetHeapByIndex(index);
 }
 // Takes the lowest free mode slot for the name; 0 ("default") when all 127 are taken.

@@ -1,15 +1,14 @@
 #pragma once
 // A counter that one thread at a time changes (under its owner's lock) while any thread may
-// read it: plain loads and stores, no read-modify-write instructions, no torn values.
-
-#include <atomic>
+// read it: plain loads and stores, no read-modify-write instructions, no torn values. Relaxed
+// atomic builtins on a plain value: the heap headers that hold these stay free of <atomic>.
 
 template <class T>
 class XQRELAXED_COUNTER {
 public:
     constexpr XQRELAXED_COUNTER(T value = 0) : value_(value) {}
-    T Get() const { return value_.load(std::memory_order_relaxed); }
-    void Set(T value) { value_.store(value, std::memory_order_relaxed); }
+    T Get() const { return __atomic_load_n(&value_, __ATOMIC_RELAXED); }
+    void Set(T value) { __atomic_store_n(&value_, value, __ATOMIC_RELAXED); }
     void Add(T delta) { Set(static_cast<T>(Get() + delta)); }
     void Sub(T delta) { Set(static_cast<T>(Get() - delta)); }
     // Raises the counter to `value` when it is lower (peaks), lowers it when higher (low marks).
@@ -21,5 +20,5 @@ public:
     }
 
 private:
-    std::atomic<T> value_;
+    T value_;
 };

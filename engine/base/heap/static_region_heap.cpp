@@ -9,12 +9,12 @@ static_assert(sizeof(XQHEAP) <= 2048 && alignof(XQHEAP) <= 16, "XQSTATIC_REGION_
 
 XQHEAPINTERFACE* XQSTATIC_REGION_HEAP::Get(uint32_t key, const char* name, void* region, uint64_t size,
                                            uint32_t fileHash) {
-    XQHEAPINTERFACE* heap = cached_.load(std::memory_order_acquire);
+    XQHEAPINTERFACE* heap = __atomic_load_n(&cached_, __ATOMIC_ACQUIRE);
     if (heap != nullptr) return heap;
     XQBOOT* boot = XQBOOT::GetGlobalModuleData();
     heap = static_cast<XQHEAPINTERFACE*>(boot->Find(key, nullptr));
     if (heap == nullptr) {
-        if (built_.exchange(1) == 0) {
+        if (__atomic_exchange_n(&built_, 1, __ATOMIC_SEQ_CST) == 0) {
             XQHEAP* own = new (heap_) XQHEAP(1);
             own->Configure(0, nullptr, name);
             own->AddRegion(region, size, fileHash, __LINE__, 0, nullptr);
@@ -25,6 +25,6 @@ XQHEAPINTERFACE* XQSTATIC_REGION_HEAP::Get(uint32_t key, const char* name, void*
             }
         }
     }
-    cached_.store(heap, std::memory_order_release);
+    __atomic_store_n(&cached_, heap, __ATOMIC_RELEASE);
     return heap;
 }

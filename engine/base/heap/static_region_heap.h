@@ -4,7 +4,6 @@
 // so every module of the process finds the same heap; a creator that loses the race to register
 // uses the heap that won.
 
-#include <atomic>
 #include <cstdint>
 
 struct XQHEAPINTERFACE;
@@ -17,7 +16,8 @@ public:
 
 private:
     static constexpr uint64_t kHeapBytes = 2048;
-    std::atomic<XQHEAPINTERFACE*> cached_{nullptr};
-    std::atomic<int> built_{0};
+    // Read and written with atomic builtins (heap headers stay free of <atomic>).
+    XQHEAPINTERFACE* cached_ = nullptr;
+    int built_ = 0;
     alignas(16) unsigned char heap_[kHeapBytes];
 };

@@ -107,6 +107,11 @@ struct XQCRITICAL_SECTION {
     uint32_t spinCount;  // last value given to XQCriticalSection_SetSpinCount
 };
 
+// An enabled, free lock for static storage: constant-initialised, so it is usable before any
+// constructor runs and from a crash path, with nothing to set up on first use:
+//   constinit XQCRITICAL_SECTION g_lock = XQCRITICAL_SECTION_STATIC_INIT;
+inline constexpr XQCRITICAL_SECTION XQCRITICAL_SECTION_STATIC_INIT = {{}, XQCRITICAL_SECTION_NO_OWNER, 0, 1, 0};
+
 // The id the locks record for the calling thread (never XQCRITICAL_SECTION_NO_OWNER).
 uint32_t XQCriticalSection_CurrentThreadId();
 
