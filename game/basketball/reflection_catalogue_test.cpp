@@ -192,6 +192,9 @@ TEST(ReflectionCatalogue, EnumeratorsKeepTheValuesTheCatalogueGivesThemIncluding
         {"TEAMMATERATING_EVENT", "LAST_SECOND_SHOT", 59},
         {"TEAMMATERATING_EVENT_WITH_NONE", "LAST_SECOND_SHOT", 60},
         {"PLAYER_APPEARANCE_TATTOOS", "TATTOO_1163", 1163},
+        {"PREGAME_AMBIENT_MULTI_ANIM_INDEX", "MULTI_ANIM_INDEX_SINGLE_PLAYER", -1},
+        {"PREGAME_AMBIENT_MULTI_ANIM_INDEX", "MULTI_ANIM_INDEX_0", 0},
+        {"PREGAME_AMBIENT_MULTI_ANIM_INDEX", "MULTI_ANIM_INDEX_LAST", 11},
     };
     for (const CASE& c : cases) {
         XQREFLECTIONDATA* type = Find(c.type);
@@ -387,7 +390,6 @@ const char* const kLayoutStillOpen[] = {
     "PLAY_INFO",
     "PLAY_STATE",
     "PLAY_STATE::LOCTRIGGER",
-    "PREGAME_AMBIENT_ACTOR_INIT_PARAMS",
     "SCORINGTRACKER",
     "SWAT_DATA",
 };

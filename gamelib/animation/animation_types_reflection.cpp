@@ -861,7 +861,45 @@ XQREFLECTION_TYPE_REGISTRATION k_PHY_AUGMENTATION_DATA = EmptyType("PHY_AUGMENTA
 
 XQREFLECTION_TYPE_REGISTRATION k_PHY_AUGMENTATION_IK_DATA = EmptyType("PHY_AUGMENTATION_IK_DATA\0", 0, 1, 0);
 
-XQREFLECTION_TYPE_REGISTRATION k_PHY_BALL_PATH = EmptyType("PHY_BALL_PATH\0", 0, 1, P | D | H);
+R::ARRAY kA_k_PHY_BALL_PATH_0[] = {Dim(4, "PHY_CAGE_WALLS")};
+R::ARRAY kA_k_PHY_BALL_PATH_1[] = {Dim(16)};
+R::MEMBER k_PHY_BALL_PATHMembers[] = {
+    Base("AI_REFERENCE_COUNTED_OBJECT", 0, 16),
+    Base("BALL_EVENT_SUBSCRIBER", 16, 8),
+    Member("BallPath", "PHYSICS_BODY_PATH", 32, 544, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("BasketInfo", "BALL_PATH_BASKET_INFO_PTR", 576, 8, R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("PathBall", "AI_BALL_SIMULATED", 592, 112, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("FloorObject", "PHY_FLOOR_COLLISION_OBJECT", 704, 528, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("StadiumObject", "PHYSICS_BODY", 1232, 448, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("CageObjects", "PHYSICS_BODY", 1680, 448, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_k_PHY_BALL_PATH_0, 1),
+    Member("Basket", "PHY_BASKET", 1712, 1376, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("ShotRimBounces", "int", 3088, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("ShotBackboardBounces", "int", 3092, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("ShotLastBasketBounceTime", "f64", 3096, 8, R::FLOAT, PUBLIC | ALIGN(3)),
+    Member("OutOfBoundsTime", "f64", 3104, 8, R::FLOAT, PUBLIC | ALIGN(3)),
+    Member("StateChanges", "PHY_BALL_PATH::STATE_CHANGE_EVENT", 3112, 16, R::STRUCT, PUBLIC | ALIGN(3),
+           kA_k_PHY_BALL_PATH_1, 1),
+    Member("NumberOfStateChanges", "uint", 3368, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TooMuchErrorStartTime", "f64", 3376, 8, R::FLOAT, PUBLIC | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PHY_BALL_PATH = Type(
+    "PHY_BALL_PATH\0"
+    "BallPath\0"
+    "BasketInfo\0"
+    "PathBall\0"
+    "FloorObject\0"
+    "StadiumObject\0"
+    "PHYSICS_BODY\0"
+    "CageObjects\0"
+    "Basket\0"
+    "ShotRimBounces\0"
+    "ShotBackboardBounces\0"
+    "ShotLastBasketBounceTime\0"
+    "OutOfBoundsTime\0"
+    "StateChanges\0"
+    "NumberOfStateChanges\0"
+    "TooMuchErrorStartTime\0",
+    3392, 16, P | D | H, k_PHY_BALL_PATHMembers);
 
 R::MEMBER k_PHY_BALL_PATH__STATE_CHANGE_EVENTMembers[] = {
     Member("EventTime", "f64", 0, 8, R::FLOAT, PUBLIC | ALIGN(3)),
@@ -1385,7 +1423,31 @@ XQREFLECTION_TYPE_REGISTRATION k_CONST_PHYSICS_EVENT_PTR = Type(
     "Ptr\0",
     8, 8, C | D | H, k_CONST_PHYSICS_EVENT_PTRMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_CREATE_MOVES_SYSTEM_PARAMS = EmptyType("CREATE_MOVES_SYSTEM_PARAMS\0", 0, 1, 0);
+R::MEMBER k_CREATE_MOVES_SYSTEM_PARAMSMembers[] = {
+    Member("JumpshotData", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AmbientZoltWorldData", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("JumpData", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PhoneData", "bool32", 12, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TossData", "bool32", 16, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("HeadphoneData", "bool32", 20, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AgentsOfficeData", "bool32", 24, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("DoorData", "bool32", 28, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("PopAShotData", "bool32", 32, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShoveData", "bool32", 36, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CREATE_MOVES_SYSTEM_PARAMS = Type(
+    "CREATE_MOVES_SYSTEM_PARAMS\0"
+    "JumpshotData\0"
+    "AmbientZoltWorldData\0"
+    "JumpData\0"
+    "PhoneData\0"
+    "TossData\0"
+    "HeadphoneData\0"
+    "AgentsOfficeData\0"
+    "DoorData\0"
+    "PopAShotData\0"
+    "ShoveData\0",
+    40, 4, 0, k_CREATE_MOVES_SYSTEM_PARAMSMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_FACIALRIG_EXPRESSION = EmptyType("FACIALRIG_EXPRESSION\0", 0, 1, 0);
 

@@ -12,7 +12,41 @@ using R = XQREFLECTIONDATA;
 
 namespace {
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_ZOLTWORLD_BASE = EmptyType("AI_WORLD_ZOLTWORLD_BASE\0", 0, 1, P | D | H);
+R::MEMBER k_AI_WORLD_ZOLTWORLD_BASEMembers[] = {
+    Base("AI_WORLD_BASIC", 0, 3584),
+    Member("MovesSystemParams", "CREATE_MOVES_SYSTEM_PARAMS", 3584, 40, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("Magnitude", "float", 3624, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("LeftStickX", "float", 3628, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("LeftStickY", "float", 3632, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("RightStickX", "float", 3636, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("RightStickY", "float", 3640, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("RT", "float", 3644, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("LT", "float", 3648, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Direction", "angle", 3652, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("CameraDirAdjustment", "angle", 3656, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("ButtonsPressed", "u32", 3660, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ButtonsHeld", "u32", 3664, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("SpawnLocation", "float<4>", 3680, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("ActorIDMap", "AI_ID_TO_ACTOR_MAP", 3696, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_ZOLTWORLD_BASE = Type(
+    "AI_WORLD_ZOLTWORLD_BASE\0"
+    "MovesSystemParams\0"
+    "Magnitude\0"
+    "LeftStickX\0"
+    "LeftStickY\0"
+    "RightStickX\0"
+    "RightStickY\0"
+    "RT\0"
+    "LT\0"
+    "Direction\0"
+    "CameraDirAdjustment\0"
+    "ButtonsPressed\0"
+    "ButtonsHeld\0"
+    "SpawnLocation\0"
+    "AI_ID_TO_ACTOR_MAP\0"
+    "ActorIDMap\0",
+    3712, 16, P | D | H, k_AI_WORLD_ZOLTWORLD_BASEMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_AI_WORLD_ZOLTWORLD_COURT_AMBIENT =
     EmptyType("AI_WORLD_ZOLTWORLD_COURT_AMBIENT\0", 0, 1, P | H);
@@ -380,8 +414,50 @@ XQREFLECTION_TYPE_REGISTRATION k_AMBIENT_TABLE_INGAME_DATA_COMPONENT = Type(
     "HasMARLOWShrugPlayed\0",
     80, 8, P | D | H, k_AMBIENT_TABLE_INGAME_DATA_COMPONENTMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_PREGAME_AMBIENT_ACTOR_INIT_PARAMS =
-    EmptyType("PREGAME_AMBIENT_ACTOR_INIT_PARAMS\0", 0, 1, C | H);
+R::MEMBER k_PREGAME_AMBIENT_ACTOR_INIT_PARAMSMembers[] = {
+    Member("actor", "AI_QLX_ACTOR", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("position", "float<4>", 16, 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("anim", "ANM_ANIMATION", 32, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("multi", "ANM_MULTIPLE_ACTOR_ANIMATION", 40, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("facing", "angle", 48, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("physicsScale", "float", 52, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("startTime", "float", 56, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("multiAnimIndex", "PREGAME_AMBIENT_MULTI_ANIM_INDEX", 60, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("warpToPosition", "bool32", 64, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isValid", "bool32", 68, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isSignature", "bool32", 72, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("sitOnBench", "bool32", 76, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("options", "u32", 80, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("script", "int", 84, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("state", "PREGAME_AMBIENT_STATE", 88, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("propData", "PREGAME_AMBIENT_PROP_DATA", 96, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("nextActor", "AI_QLX_ACTOR", 104, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PREGAME_AMBIENT_ACTOR_INIT_PARAMS = Type(
+    "PREGAME_AMBIENT_ACTOR_INIT_PARAMS\0"
+    "AI_QLX_ACTOR\0"
+    "actor\0"
+    "position\0"
+    "ANM_ANIMATION\0"
+    "anim\0"
+    "ANM_MULTIPLE_ACTOR_ANIMATION\0"
+    "multi\0"
+    "facing\0"
+    "physicsScale\0"
+    "startTime\0"
+    "multiAnimIndex\0"
+    "warpToPosition\0"
+    "isValid\0"
+    "isSignature\0"
+    "sitOnBench\0"
+    "options\0"
+    "script\0"
+    "state\0"
+    "PREGAME_AMBIENT_PROP_DATA\0"
+    "propData\0"
+    "AI_QLX_ACTOR\0"
+    "nextActor\0",
+    112, 16, C | H, k_PREGAME_AMBIENT_ACTOR_INIT_PARAMSMembers);
 
 R::MEMBER k_PLAY_PRACTICE_COMPONENTMembers[] = {
     Base("AI_SYSTEM_COMPONENT", 0, 64),
@@ -891,7 +967,14 @@ XQREFLECTION_TYPE_REGISTRATION k_PREGAME_AMBIENT_STATE = Enum(
     "PREGAME_AMBIENT_STATE_PLAYER_INTRO\0",
     4, k_PREGAME_AMBIENT_STATEValues);
 
+// Which actor of a multi-actor pregame animation an ambient actor plays; -1 for a single-actor one.
+XQREFLECTION_TYPE_REGISTRATION k_PREGAME_AMBIENT_MULTI_ANIM_INDEX =
+    ListedEnum<"PREGAME_AMBIENT_MULTI_ANIM_INDEX",
+               "MULTI_ANIM_INDEX_SINGLE_PLAYER=-1 MULTI_ANIM_INDEX_FIRST MULTI_ANIM_INDEX_0=0 MULTI_ANIM_INDEX_{1..11} "
+               "MULTI_ANIM_INDEX_LAST=11 MULTI_ANIM_INDEX_UNUSED">(4);
+
 XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
+    &k_PREGAME_AMBIENT_MULTI_ANIM_INDEX,
     &k_AI_WORLD_ZOLTWORLD_BASE,
     &k_AI_WORLD_ZOLTWORLD_COURT_AMBIENT,
     &k_AI_SYSTEM_INPUT_ZOLTWORLD,
