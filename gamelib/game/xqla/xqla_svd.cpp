@@ -573,14 +573,10 @@ struct QUAT {
     double w, x, y, z;
 };
 
-inline QUAT Mul(const QUAT& a, const QUAT& b) {
-    return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x, a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w};
-}
-
 // One Jacobi conjugation of the symmetric S in plane (p, r); t is the third index and axis the
 // quaternion coordinate perpendicular to the plane (1 x, 2 y, 3 z).
-inline void Conjugate(double S[3][3], QUAT& q, int p, int r, int t, int axis) {
+template <int p, int r, int t, int axis>
+inline void Conjugate(double S[3][3], QUAT& q) {
     double ch = S[p][p] - S[r][r];
     double sh = 0.5 * S[p][r];
     const bool tiny = sh * sh < 1e-20;
@@ -599,9 +595,15 @@ inline void Conjugate(double S[3][3], QUAT& q, int p, int r, int t, int axis) {
     S[p][r] = S[r][p] = -c * s * a + (c * c - s * s) * b + c * s * d;
     S[p][t] = S[t][p] = c * spt + s * srt;
     S[r][t] = S[t][r] = -s * spt + c * srt;
-    QUAT g{ch, 0.0, 0.0, 0.0};
-    (axis == 1 ? g.x : axis == 2 ? g.y : g.z) = sh;
-    q = Mul(q, g);
+    // q := q * (ch + sh e_axis), written out for the one nonzero vector part.
+    const QUAT o = q;
+    if constexpr (axis == 1) {
+        q = {o.w * ch - o.x * sh, o.w * sh + o.x * ch, o.y * ch + o.z * sh, o.z * ch - o.y * sh};
+    } else if constexpr (axis == 2) {
+        q = {o.w * ch - o.y * sh, o.x * ch - o.z * sh, o.w * sh + o.y * ch, o.z * ch + o.x * sh};
+    } else {
+        q = {o.w * ch - o.z * sh, o.x * ch + o.y * sh, o.y * ch - o.x * sh, o.w * sh + o.z * ch};
+    }
 }
 
 inline void CondSwapNegate(bool cond, double B[3][3], double V[3][3], double norms[3], int i, int j) {
@@ -658,9 +660,9 @@ void XQLA_Svd3x3(const double* A, double* sigma, double* Uout, double* Vout) {
         }
     QUAT q{1.0, 0.0, 0.0, 0.0};
     for (int sweep = 0; sweep < 4; ++sweep) {
-        Conjugate(S, q, 0, 1, 2, 3);
-        Conjugate(S, q, 1, 2, 0, 1);
-        Conjugate(S, q, 2, 0, 1, 2);
+        Conjugate<0, 1, 2, 3>(S, q);
+        Conjugate<1, 2, 0, 1>(S, q);
+        Conjugate<2, 0, 1, 2>(S, q);
     }
     const double w = q.w, x = q.x, y = q.y, z = q.z;
     double V[3][3] = {
