@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kRadiansPerUnit = 9.58738e-5f;
 
 XQVECTOR4 Sub(const XQVECTOR4& a, const XQVECTOR4& b) { return {a.x - b.x, a.y - b.y, a.z - b.z, 0.0f}; }

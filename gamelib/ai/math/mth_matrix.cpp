@@ -10,6 +10,8 @@
 #include "engine/base/heap/heap.h"
 #include "gamelib/ai/math/mth_scratch.h"
 
+inline namespace MTH_NUMERIC_NAMESPACE {
+
 namespace {
 
 constexpr float kRankEpsilon = 1.1920929e-7f;  // 2^-23
@@ -293,3 +295,5 @@ int MTH_HeapMatrixRelease(MTH_HEAP_MATRIX* matrix) {
     *matrix = MTH_HEAP_MATRIX{nullptr, nullptr, 0, 0, 0, 0};
     return 0;
 }
+
+}  // namespace MTH_NUMERIC_NAMESPACE

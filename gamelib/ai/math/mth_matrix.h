@@ -14,6 +14,12 @@
 
 struct XQHEAPINTERFACE;
 
+// The numeric kernels live in an inline namespace so that the tests can link a second,
+// unoptimised copy under another name and prove that both builds compute the same bits.
+#ifndef MTH_NUMERIC_NAMESPACE
+#define MTH_NUMERIC_NAMESPACE numeric
+#endif
+
 // A view of count floats, 16-byte aligned, with storage for count rounded up to four.
 struct MTH_VECTOR {
     float* data;
@@ -79,6 +85,8 @@ inline uint32_t MTH_PackedReversedIndex(uint32_t n, uint32_t p, uint32_t k, uint
 }
 inline uint32_t MTH_PackedReversedSize(uint32_t n, uint32_t p) { return MTH_PackedRowOffset(n + p) - 4u * p; }
 
+inline namespace MTH_NUMERIC_NAMESPACE {
+
 // The four-lane inner product of a[0..n) and b[0..n) in the fixed lane order.
 float MTH_Dot(const float* a, const float* b, uint32_t n);
 
@@ -103,3 +111,5 @@ void MTH_MatrixMultiplyAccumulate(uint32_t m, uint32_t n, uint32_t k, float alph
                                   const float* b, uint32_t bStride, float beta, float* c, uint32_t cStride);
 void MTH_HeapMatrixAllocate(MTH_HEAP_MATRIX* matrix, XQHEAPINTERFACE* heap, uint32_t rows, uint32_t cols);
 int MTH_HeapMatrixRelease(MTH_HEAP_MATRIX* matrix);
+
+}  // namespace MTH_NUMERIC_NAMESPACE

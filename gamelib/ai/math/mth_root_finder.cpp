@@ -8,6 +8,8 @@
 #include "gamelib/ai/math/mth_scratch.h"
 #include "host/os/debugger.h"
 
+inline namespace MTH_NUMERIC_NAMESPACE {
+
 namespace {
 
 constexpr uint32_t kStackFloats = 4096;  // 16 KiB: problems up to this much scratch stay on the stack
@@ -251,3 +253,5 @@ int32_t Math_FindRoot(MTH_VECTOR* variables, MTH_ROOT_PROBLEM* problem, const MT
     if (iterations != nullptr) *iterations = i + 1;
     return result;
 }
+
+}  // namespace MTH_NUMERIC_NAMESPACE

@@ -47,6 +47,10 @@ inline constexpr int32_t MTH_ROOT_STALLED = 3;
 // Largest NumValues x max(NumValues, NumVariables) the solver accepts.
 inline constexpr int64_t MTH_ROOT_MAX_PROBLEM_SIZE = 100000;
 
+inline namespace MTH_NUMERIC_NAMESPACE {
+
 int32_t Math_FindRoot(MTH_VECTOR* variables, MTH_ROOT_PROBLEM* problem, const MTH_ROOT_SETTINGS* settings,
                       const MTH_VECTOR* scale, float damping, MTH_VECTOR* valuesBuffer, MTH_MATRIX* jacobianBuffer,
                       int32_t* iterations);
+
+}  // namespace MTH_NUMERIC_NAMESPACE

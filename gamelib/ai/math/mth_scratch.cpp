@@ -5,6 +5,8 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap.h"
 
+inline namespace MTH_NUMERIC_NAMESPACE {
+
 namespace {
 
 constexpr uint32_t kFileHash = XQHash_Const8("mth_scratch.cpp");
@@ -53,3 +55,5 @@ MTH_SCRATCH_SCOPE::~MTH_SCRATCH_SCOPE() {
 }
 
 uint64_t MTH_ScratchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+
+}  // namespace MTH_NUMERIC_NAMESPACE

@@ -6,6 +6,14 @@
 
 #include <cstdint>
 
+// The numeric kernels live in an inline namespace so that the tests can link a second,
+// unoptimised copy under another name and prove that both builds compute the same bits.
+#ifndef MTH_NUMERIC_NAMESPACE
+#define MTH_NUMERIC_NAMESPACE numeric
+#endif
+
+inline namespace MTH_NUMERIC_NAMESPACE {
+
 class MTH_SCRATCH_SCOPE {
 public:
     MTH_SCRATCH_SCOPE() = default;
@@ -23,3 +31,5 @@ private:
 
 // Heap allocations the arenas made in this process (tests and benchmarks watch it).
 uint64_t MTH_ScratchAllocationCount();
+
+}  // namespace MTH_NUMERIC_NAMESPACE
