@@ -368,6 +368,9 @@ struct XQSERIALIZE_JSON_IN {
                     i = at->AsInt64(-1);
                 uint32_t count = member->Array[d].Count;
                 if (i < 0 || (count != 0 && static_cast<uint64_t>(i) >= count)) return S->Error(kBadPath);
+                // An open dimension has no count of its own: its index cannot reach past the region.
+                if (count == 0 && static_cast<uint64_t>(i) > static_cast<uint64_t>(r.End - r.Start))
+                    return S->Error(kBadPath);
                 flat = flat * (count ? count : 1) + static_cast<uint64_t>(i);
             }
             member->ResolveType();
