@@ -656,3 +656,90 @@ TEST(XqlaThreads, TwoThreadsOnDistinctDataGetWhatOneThreadGets) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(XqlaEigen, TriangularEigenvectorsSelectedAndUnitForms) {
+    // Upper triangular with distinct diagonal: right vector k has x[k] = 1 and zeros below row k.
+    const int n = 4;
+    const double T[16] = {1, 2, 3, 4, 0, 5, 6, 7, 0, 0, 9, 1, 0, 0, 0, -2};
+    std::vector<double> VR(n * n, 7.0), VL(n * n, 7.0);
+    int32_t m = 0;
+    XQLA_EigenVectorTriangular(2, 0, nullptr, n, T, n, VL.data(), n, VR.data(), n, n, &m);
+    EXPECT_EQ(m, n);
+    for (int k = 0; k < n; ++k) {
+        double largest = 0.0;
+        for (int i = 0; i < n; ++i) largest = std::fmax(largest, std::fabs(VR[i * n + k]));
+        EXPECT_DOUBLE_EQ(largest, 1.0);
+        for (int i = k + 1; i < n; ++i) EXPECT_EQ(VR[i * n + k], 0.0);
+        for (int i = 0; i < k; ++i) EXPECT_EQ(VL[i * n + k], 0.0);
+        // T v = T(k,k) v and T^T u = T(k,k) u.
+        for (int i = 0; i < n; ++i) {
+            double tv = 0.0, tu = 0.0;
+            for (int j = 0; j < n; ++j) {
+                tv += T[i * n + j] * VR[j * n + k];
+                tu += T[j * n + i] * VL[j * n + k];
+            }
+            EXPECT_NEAR(tv, T[k * n + k] * VR[i * n + k], 1e-13);
+            EXPECT_NEAR(tu, T[k * n + k] * VL[i * n + k], 1e-13);
+        }
+    }
+    // Selected mode: only the second row of a pair selected selects the pair.
+    const double P[9] = {1, 2, 3, 0, 4, 5, 0, -6, 4};  // standard 2x2 block at rows 2-3
+    int32_t select[3] = {0, 0, 1};
+    std::vector<double> V(9, 0.0);
+    XQLA_EigenVectorTriangular(1, 2, select, 3, P, 3, nullptr, 1, V.data(), 3, 3, &m);
+    EXPECT_EQ(m, 2);
+    EXPECT_EQ(select[1], 1);
+    EXPECT_EQ(select[2], 0);
+    // Columns 0 and 1 hold the real and imaginary parts for 4 + i sqrt(30).
+    using C = std::complex<double>;
+    const C lambda(4.0, std::sqrt(30.0));
+    for (int i = 0; i < 3; ++i) {
+        C tv = 0.0;
+        for (int j = 0; j < 3; ++j) tv += P[i * 3 + j] * C(V[j * 3 + 0], V[j * 3 + 1]);
+        EXPECT_NEAR(std::abs(tv - lambda * C(V[i * 3 + 0], V[i * 3 + 1])), 0.0, 1e-13);
+    }
+    // A 1x1 matrix: both vectors are (1).
+    const double one[1] = {3.0};
+    double vl = 0, vr = 0;
+    XQLA_EigenVectorTriangular(2, 0, nullptr, 1, one, 1, &vl, 1, &vr, 1, 1, &m);
+    EXPECT_EQ(vl, 1.0);
+    EXPECT_EQ(vr, 1.0);
+}
+
+TEST(XqlaEigen, HessenbergQRSmallCases) {
+    // ilo = ihi: one eigenvalue copied from the diagonal, H unchanged, status 0.
+    double h1[4] = {2.0, 1.0, 0.0, 3.0}, wr[2], wi[2];
+    EXPECT_EQ(XQLA_EigenHessenbergQR(5, 0, 2, 2, 2, h1, 2, wr, wi, nullptr, 1), 0);
+    EXPECT_EQ(wr[0], 2.0);
+    EXPECT_EQ(wr[1], 3.0);
+    EXPECT_EQ(h1[1], 1.0);
+    // A real pair is split into two 1x1 blocks; a complex pair stays a standard block.
+    double real[4] = {4.0, 1.0, 2.0, 3.0}, cplx[4] = {1.0, -2.0, 3.0, 1.0};
+    double z[4];
+    EXPECT_EQ(XQLA_EigenHessenbergQR(5, 1, 2, 1, 2, real, 2, wr, wi, z, 2), 0);
+    EXPECT_EQ(real[2], 0.0);
+    EXPECT_EQ(wi[0], 0.0);
+    EXPECT_NEAR(std::max(wr[0], wr[1]), 5.0, 1e-14);
+    EXPECT_EQ(XQLA_EigenHessenbergQR(5, 1, 2, 1, 2, cplx, 2, wr, wi, z, 2), 0);
+    EXPECT_NE(cplx[2], 0.0);
+    EXPECT_EQ(cplx[0], cplx[3]);
+    EXPECT_NEAR(wi[0], std::sqrt(6.0), 1e-14);
+    // Zero trailing block: zero shifts, and the iteration still ends.
+    double zero[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+    double w3r[3], w3i[3];
+    EXPECT_EQ(XQLA_EigenHessenbergQR(4, 0, 3, 1, 3, zero, 3, w3r, w3i, nullptr, 1), 0);
+    EXPECT_EQ(w3r[0], 0.0);
+    // The multishift solver on a matrix of order 11 or less is the small solver.
+    const std::vector<double> A = Random(10, 10, 99);
+    std::vector<double> H1 = A, H2 = A, r1(10), i1(10), r2(10), i2(10);
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < i - 1; ++j) H1[i * 10 + j] = H2[i * 10 + j] = 0.0;
+    EXPECT_EQ(XQLA_EigenQR0(1, 0, 10, 1, 10, H1.data(), 10, r1.data(), i1.data(), 1, 10, nullptr, 1), 0);
+    EXPECT_EQ(XQLA_EigenQRSmall(1, 0, 10, 1, 10, H2.data(), 10, r2.data(), i2.data(), 1, 10, nullptr, 1), 0);
+    EXPECT_EQ(H1, H2);
+    EXPECT_EQ(r1, r2);
+}
+
+}  // namespace
