@@ -387,9 +387,6 @@ const char* const kLayoutStillOpen[] = {
     "MVS_MOTION_ACTOR_DATA",
     "MVS_SHOT_COMPOSITOR",
     "MVS_SHOT_DATA",
-    "PLAY_INFO",
-    "PLAY_STATE",
-    "PLAY_STATE::LOCTRIGGER",
     "SCORINGTRACKER",
     "SWAT_DATA",
 };
@@ -440,7 +437,12 @@ std::vector<std::string> InvariantProblems(XQREFLECTIONDATA* head) {
             if (end > node->Size()) report(node, "member ends outside its type");
             if (end > m.Offset) ranges.push_back(RANGE{m.Offset, end, &m});
         }
-        if (node->IsUnion()) continue;
+        if (node->IsUnion()) {
+            // The alternatives of a union share its storage.
+            for (const RANGE& r : ranges)
+                if (r.begin != 0) report(node, "union alternative not at offset 0");
+            continue;
+        }
         for (size_t a = 0; a < ranges.size(); ++a) {
             for (size_t b = a + 1; b < ranges.size(); ++b) {
                 const RANGE& x = ranges[a];
@@ -492,6 +494,7 @@ TEST(ReflectionCatalogue, TheInvariantCheckFindsEachKindOfBrokenTable) {
                                      Member("b", "u32", 0, 4, R::INT, UNSIGNED | BITS(29, 3))};
     static R::MEMBER clashingBits[] = {Member("a", "u32", 0, 4, R::INT, UNSIGNED | BITS(4, 0)),
                                        Member("b", "u32", 0, 4, R::INT, UNSIGNED | BITS(4, 3))};
+    static R::MEMBER sharedUnion[] = {Member("a", "u32", 0, 4, R::INT, UNSIGNED), Member("b", "float", 0, 4, R::FLOAT)};
     static R::MEMBER outside[] = {Member("a", "u64", 4, 8, R::INT, UNSIGNED)};
     static R::MEMBER embedsOpen[] = {Member("tuning", "AI_TUNING", 0, 0, R::STRUCT, 0)};
     static R::ENUMVALUE clashingValues[] = {Value("FIRST", 0), Value("NAMED", 2), Value("VALUE_2", 2)};
@@ -508,6 +511,8 @@ TEST(ReflectionCatalogue, TheInvariantCheckFindsEachKindOfBrokenTable) {
         {EmptyType("T_OPAQUE\0", 0, 1, P | D | H), nullptr},
         {Type("T_EMBEDS_OPEN\0tuning\0", 8, 8, 0, embedsOpen), "embeds a type of size 0"},
         {Enum("T_CLASHING_NAMES\0FIRST\0NAMED\0VALUE_2\0", 4, clashingValues), "generated name beside"},
+        {Type("T_UNION_IN_SEQUENCE\0a\0b\0", 8, 4, C, overlapping, nullptr, R::UNION), "union alternative"},
+        {Type("T_UNION\0a\0b\0", 4, 4, C, sharedUnion, nullptr, R::UNION), nullptr},
     };
     for (CASE& c : cases) {
         XQREFLECTIONDATA node = Unregistered(c.registration);

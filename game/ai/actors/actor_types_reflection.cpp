@@ -77,17 +77,17 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_CLOTH = Type(
 
 R::MEMBER k_AI_ANIMATIONMembers[] = {
     Member("id", "string_crc", 0, 4, R::STRUCT, PUBLIC | ALIGN(2)),
-    Member("animation", "AI_ANIMATION::__t", 8, 16, R::UNION, PUBLIC | ALIGN(3)),
+    Member("animation", "AI_ANIMATION::__t", 8, 8, R::UNION, PUBLIC | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_ANIMATION = Type(
     "AI_ANIMATION\0"
     "id\0"
     "animation\0",
-    24, 8, C | H, k_AI_ANIMATIONMembers);
+    16, 8, C | H, k_AI_ANIMATIONMembers);
 
 R::MEMBER k_AI_ANIMATION____tMembers[] = {
     Member("single", "ANM_ANIMATION", 0, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
-    Member("multi", "ANM_MULTIPLE_ACTOR_ANIMATION", 8, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("multi", "ANM_MULTIPLE_ACTOR_ANIMATION", 0, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_ANIMATION____t = Type(
     "AI_ANIMATION::__t\0"
@@ -95,7 +95,7 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_ANIMATION____t = Type(
     "single\0"
     "ANM_MULTIPLE_ACTOR_ANIMATION\0"
     "multi\0",
-    16, 8, C | H, k_AI_ANIMATION____tMembers, nullptr, R::UNION);
+    8, 8, C | H, k_AI_ANIMATION____tMembers, nullptr, R::UNION);
 
 R::MEMBER k_ACTOR_POSITIONINGMembers[] = {
     Member("location", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
@@ -103,7 +103,7 @@ R::MEMBER k_ACTOR_POSITIONINGMembers[] = {
     Member("team", "PLAYERDATA_TEAM", 20, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
     Member("actorClass", "AI_QLX_ACTOR_SUBCLASSES", 24, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
     Member("timeoutAnim", "TIMEOUT_ANIM", 32, 64, R::STRUCT, PUBLIC | ALIGN(4)),
-    Member("animTable", "AI_ANIMATION", 96, 24, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("animTable", "AI_ANIMATION", 96, 16, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
     Member("animTableCount", "int", 104, 4, R::INT, PUBLIC | ALIGN(2)),
     Member("mascotTable", "MASCOT_ANIM_TABLE", 112, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
     Member("func", "bool32", 120, 4, R::BOOL, UNSIGNED | PUBLIC | PTR(1) | ALIGN(3)),

@@ -12,7 +12,42 @@ using R = XQREFLECTIONDATA;
 
 namespace {
 
-XQREFLECTION_TYPE_REGISTRATION k_PLAY_INFO = EmptyType("PLAY_INFO\0", 0, 1, C | H);
+R::ARRAY kA_k_PLAY_INFO_0[] = {Dim(8)};
+R::MEMBER k_PLAY_INFOMembers[] = {
+    Member("stack", "PLAY_STACK_DATA", 0, 112, R::STRUCT, PUBLIC | ALIGN(3), kA_k_PLAY_INFO_0, 1),
+    Member("playState", "PLAY_STATE", 896, 2480, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("stackDepth", "int", 3376, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("stepId", "int", 3380, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("playId", "u32", 3384, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("calledClockTime", "float", 3388, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("startClockTime", "float", 3392, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("stepTimer", "float", 3396, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("waitTimer", "float", 3400, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("playFinished", "bool32", 3404, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("endOfPlaySteps", "bool32", 3408, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("breakOffFreelanceMotion", "bool32", 3412, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("breakOnDribblerMovement", "bool32", 3416, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("dontShowPlayGraphics", "bool32", 3420, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("disableCallForBallOnIdle", "bool32", 3424, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PLAY_INFO = Type(
+    "PLAY_INFO\0"
+    "stack\0"
+    "playState\0"
+    "stackDepth\0"
+    "stepId\0"
+    "playId\0"
+    "calledClockTime\0"
+    "startClockTime\0"
+    "stepTimer\0"
+    "waitTimer\0"
+    "playFinished\0"
+    "endOfPlaySteps\0"
+    "breakOffFreelanceMotion\0"
+    "breakOnDribblerMovement\0"
+    "dontShowPlayGraphics\0"
+    "disableCallForBallOnIdle\0",
+    3440, 16, C | H, k_PLAY_INFOMembers);
 
 R::ARRAY kA_PLAY_STACK_DATA_0[] = {Dim(5, "PLAY_POSITION")};
 R::ARRAY kA_PLAY_STACK_DATA_1[] = {Dim(5, "PLAY_POSITION")};
@@ -37,7 +72,42 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAY_STACK_DATA = Type(
     "pc\0",
     112, 8, C | H, k_PLAY_STACK_DATAMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_PLAY_STATE = EmptyType("PLAY_STATE\0", 0, 1, C | H);
+R::ARRAY kA_k_PLAY_STATE_0[] = {Dim(5, "PLAY_POSITION")};
+R::ARRAY kA_k_PLAY_STATE_1[] = {Dim(3)};
+R::ARRAY kA_k_PLAY_STATE_2[] = {Dim(3)};
+R::MEMBER k_PLAY_STATEMembers[] = {
+    Member("playerInfo", "PLAY_PLAYER_STATE", 0, 416, R::STRUCT, PUBLIC | ALIGN(4), kA_k_PLAY_STATE_0, 1),
+    Member("ballhandlerIdx", "PLAY_POSITION", 2080, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("branchStatus", "BRANCH_STATUS", 2084, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("branchStep", "PLAY_STATE::BRANCH", 2096, 48, R::STRUCT, PUBLIC | ALIGN(4), kA_k_PLAY_STATE_1, 1),
+    Member("locTriggers", "PLAY_STATE::LOCTRIGGER", 2240, 64, R::STRUCT, PUBLIC | ALIGN(4), kA_k_PLAY_STATE_2, 1),
+    Member("numTriggers", "uint", 2432, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("branchPlayer", "PLAY_POSITION", 2436, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("xScale", "float", 2440, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("zScale", "float", 2444, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("noPassClock", "float", 2448, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("noPassWaitTime", "float", 2452, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("locTriggerTimeoutClock", "float", 2456, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("arePositionsValid", "bool32", 2460, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isUI", "bool32", 2464, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PLAY_STATE = Type(
+    "PLAY_STATE\0"
+    "playerInfo\0"
+    "ballhandlerIdx\0"
+    "branchStatus\0"
+    "branchStep\0"
+    "locTriggers\0"
+    "numTriggers\0"
+    "branchPlayer\0"
+    "xScale\0"
+    "zScale\0"
+    "noPassClock\0"
+    "noPassWaitTime\0"
+    "locTriggerTimeoutClock\0"
+    "arePositionsValid\0"
+    "isUI\0",
+    2480, 16, C | H, k_PLAY_STATEMembers);
 
 R::MEMBER k_PLAY_STATE__BRANCHMembers[] = {
     Member("location", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
@@ -60,17 +130,34 @@ XQREFLECTION_TYPE_REGISTRATION k_PLAY_STATE__BRANCH = Type(
     "eventTriggered\0",
     48, 16, C | H, k_PLAY_STATE__BRANCHMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_PLAY_STATE__LOCTRIGGER = EmptyType("PLAY_STATE::LOCTRIGGER\0", 0, 1, C | H);
+R::MEMBER k_PLAY_STATE__LOCTRIGGERMembers[] = {
+    Member("player", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("triggerType", "LOCTRIGGER_TYPE", 8, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("readType", "PLAY_READTYPE", 12, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("playerIdx", "uint", 16, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("branchOffset", "uint", 20, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    // The unnamed member: a circle or a box, sharing storage.
+    Member(nullptr, "PLAY_STATE::LOCTRIGGER::__1t", 32, 32, R::UNION, PUBLIC | ALIGN(4)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_PLAY_STATE__LOCTRIGGER = Type(
+    "PLAY_STATE::LOCTRIGGER\0"
+    "AI_PLAYER\0"
+    "player\0"
+    "triggerType\0"
+    "readType\0"
+    "playerIdx\0"
+    "branchOffset\0",
+    64, 16, C | H, k_PLAY_STATE__LOCTRIGGERMembers);
 
 R::MEMBER k_PLAY_STATE__LOCTRIGGER____1tMembers[] = {
     Member("circle", "PLAY_STATE::LOCTRIGGER::CIRCLE", 0, 32, R::STRUCT, PUBLIC | ALIGN(4)),
-    Member("box", "PLAY_STATE::LOCTRIGGER::BOX", 32, 32, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("box", "PLAY_STATE::LOCTRIGGER::BOX", 0, 32, R::STRUCT, PUBLIC | ALIGN(4)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_PLAY_STATE__LOCTRIGGER____1t = Type(
     "PLAY_STATE::LOCTRIGGER::__1t\0"
     "circle\0"
     "box\0",
-    64, 16, C, k_PLAY_STATE__LOCTRIGGER____1tMembers, nullptr, R::UNION);
+    32, 16, C, k_PLAY_STATE__LOCTRIGGER____1tMembers, nullptr, R::UNION);
 
 R::MEMBER k_PLAY_STATE__LOCTRIGGER__CIRCLEMembers[] = {
     Member("location", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
