@@ -12,6 +12,7 @@
 #include "engine/base/diagnostics/assert_dispatcher.h"
 #include "engine/base/file/file.h"
 #include "engine/base/file/file_support.h"
+#include "host/os/os.h"
 
 namespace {
 
@@ -53,8 +54,9 @@ public:
 class FeatureCodes : public testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               (std::string("xqfeaturecodes_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // One folder per process: test binaries of other checkouts may run at the same time.
+        root = fs::temp_directory_path() / (std::string("xqfeaturecodes_test_") + std::to_string(host::ProcessId()) +
+                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         fs::create_directories(root / "debug");
         fs::create_directories(root / "pls");

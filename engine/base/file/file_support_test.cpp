@@ -8,6 +8,7 @@
 
 #include "engine/base/file/file.h"
 #include "engine/base/heap/heap.h"
+#include "host/os/os.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ TEST(FileSupport, ContainedPathsStayInsideTheirDevice) {
 }
 
 TEST(FileSupport, FolderDeviceSavesWholeFilesAndRefusesEscapes) {
-    fs::path root = fs::temp_directory_path() / "xqfile_support_test";
+    // One folder per process: test binaries of other checkouts may run at the same time.
+    fs::path root = fs::temp_directory_path() / ("xqfile_support_test_" + std::to_string(host::ProcessId()));
     fs::remove_all(root);
     fs::create_directories(root / "inside");
     {
