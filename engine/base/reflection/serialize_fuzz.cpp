@@ -6,7 +6,8 @@
 // Input: one selector byte, then the stream. Selector bits: 0 mends the binary header's size
 // and checksum so that mutations reach the schema and the regions; 1 loads into the stream's own
 // types; 2 installs a callback that accepts every conversion question; 3 also reads the bytes as
-// one JSON object into each registered structure.
+// one JSON object into each registered structure; 4 serves the stream from a source that cannot
+// tell its size, in pieces of up to 7 bytes.
 //
 // FULLCOURT_FUZZ_SEEDS=<directory> writes a seed corpus of valid streams there at start-up.
 #include <cstddef>
@@ -29,6 +30,21 @@ using namespace xqfuzz_types;
 using S = XQSERIALIZE;
 
 namespace {
+
+// Memory served in small pieces by a source that cannot tell its size.
+struct UNSIZED_STREAM final : XQREFLECTION_STREAM {
+    const uint8_t* data;
+    uint64_t size, position = 0;
+    UNSIZED_STREAM(const uint8_t* d, uint64_t n) : data(d), size(n) {}
+    uint64_t Read(void* destination, uint64_t n) override {
+        if (n > size - position) n = size - position;
+        if (n > 7) n = 7;
+        std::memcpy(destination, data + position, n);
+        position += n;
+        return n;
+    }
+    uint64_t Write(const void*, uint64_t) override { return 0; }
+};
 
 uint32_t AcceptAll(uint32_t, void*, void*, R::MEMBER*, void*, R::MEMBER*, int, void*) { return S::SUCCESS; }
 
@@ -131,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         S s;
         if (selector & 4) s.Callback = AcceptAll;
         XQREFLECTION_MEMORY_STREAM in(bytes.data(), bytes.size());
-        s.Load(&in, (selector & 2) != 0, 0, 0);
+        UNSIZED_STREAM unsized(bytes.data(), bytes.size());
+        s.Load((selector & 16) ? static_cast<XQREFLECTION_STREAM*>(&unsized) : &in, (selector & 2) != 0, 0, 0);
         if (s.Root() != nullptr) {
             // An accepted graph is complete: it saves again in both forms.
             for (int form : {0, 1}) {
