@@ -249,9 +249,22 @@ void XQLA_MatrixVectorMultiply(int32_t transpose, int32_t m, int32_t n, double a
             y[iy] += alpha * t;
         }
     } else {
-        // y += alpha * sum_i x_i * (row i of A)
+        // y += alpha * sum_i x_i * (row i of A); with a contiguous y, four rows at a time so that y
+        // is loaded and stored once per four rows.
         int64_t ix = kx;
-        for (int32_t i = 0; i < m; ++i, ix += incx) {
+        int32_t i = 0;
+        if (incy == 1) {
+            for (; i + 4 <= m; i += 4, ix += 4 * static_cast<int64_t>(incx)) {
+                const double t0 = alpha * x[ix], t1 = alpha * x[ix + incx], t2 = alpha * x[ix + 2 * incx],
+                             t3 = alpha * x[ix + 3 * incx];
+                const double* r0 = A + static_cast<int64_t>(i) * lda;
+                const double* r1 = r0 + lda;
+                const double* r2 = r1 + lda;
+                const double* r3 = r2 + lda;
+                for (int32_t j = 0; j < n; ++j) y[j] += t0 * r0[j] + t1 * r1[j] + t2 * r2[j] + t3 * r3[j];
+            }
+        }
+        for (; i < m; ++i, ix += incx) {
             const double t = alpha * x[ix];
             if (t == 0.0) continue;
             const double* row = A + static_cast<int64_t>(i) * lda;
@@ -300,6 +313,15 @@ void XQLA_RankOneUpdate(int32_t m, int32_t n, double alpha, const double* x, int
 void XQLA_TriangularMatrixVectorMultiply(int32_t part, int32_t transpose, int32_t diag, int32_t n, const double* A,
                                          int32_t lda, double* x, int32_t incx) {
     if (n == 0) return;
+    if (incx != 1 && n >= 16 && n <= 512) {
+        // A strided vector (a column of a row-major matrix) is worked on as a contiguous copy.
+        double copy[512];
+        const int64_t k0 = Start(n, incx);
+        for (int32_t i = 0; i < n; ++i) copy[i] = x[k0 + static_cast<int64_t>(i) * incx];
+        XQLA_TriangularMatrixVectorMultiply(part, transpose, diag, n, A, lda, copy, 1);
+        for (int32_t i = 0; i < n; ++i) x[k0 + static_cast<int64_t>(i) * incx] = copy[i];
+        return;
+    }
     const bool unit = diag == 0;
     const int64_t kx = Start(n, incx);
     auto X = [&](int32_t i) -> double& { return x[kx + static_cast<int64_t>(i) * incx]; };
@@ -309,13 +331,19 @@ void XQLA_TriangularMatrixVectorMultiply(int32_t part, int32_t transpose, int32_
             // x_i = sum_{j>=i} A(i,j) x_j, top row first uses only later x.
             for (int32_t i = 0; i < n; ++i) {
                 double t = unit ? X(i) : a(i, i) * X(i);
-                for (int32_t j = i + 1; j < n; ++j) t += a(i, j) * X(j);
+                if (incx == 1)
+                    t += XQLA_VectorDotUnit(n - i - 1, A + static_cast<int64_t>(i) * lda + i + 1, x + i + 1);
+                else
+                    for (int32_t j = i + 1; j < n; ++j) t += a(i, j) * X(j);
                 X(i) = t;
             }
         } else {
             for (int32_t i = n - 1; i >= 0; --i) {
                 double t = unit ? X(i) : a(i, i) * X(i);
-                for (int32_t j = 0; j < i; ++j) t += a(i, j) * X(j);
+                if (incx == 1)
+                    t += XQLA_VectorDotUnit(i, A + static_cast<int64_t>(i) * lda, x);
+                else
+                    for (int32_t j = 0; j < i; ++j) t += a(i, j) * X(j);
                 X(i) = t;
             }
         }
