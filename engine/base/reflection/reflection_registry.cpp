@@ -244,7 +244,60 @@ void XQREFLECTIONDATA::MEMBER::FixStrides() {
     }
 }
 
+namespace {
+
+// Canonical builtin names of the usual widths (1, 2, 4, 8 and 16 bytes), hashed by the compiler:
+// start-up asks for one per scalar member of the catalogue.
+struct BUILTIN_NAMES {
+    uint32_t Hash[4][5][2];  // [FLOAT, INT, BOOL, CHAR][log2 of the size][unsigned]
+};
+constexpr BUILTIN_NAMES MakeBuiltinNames() {
+    BUILTIN_NAMES t{};
+    const char* prefixes[4][2] = {{"f", "f"}, {"s", "u"}, {"bool", "bool"}, {"char", "char"}};
+    const char* widths[5] = {"8", "16", "32", "64", "128"};
+    for (int k = 0; k < 4; ++k) {
+        for (int w = 0; w < 5; ++w) {
+            for (int u = 0; u < 2; ++u) {
+                char text[16]{};
+                int n = 0;
+                for (const char* c = prefixes[k][u]; *c; ++c) text[n++] = *c;
+                for (const char* c = widths[w]; *c; ++c) text[n++] = *c;
+                t.Hash[k][w][u] = NameHash(text);
+            }
+        }
+    }
+    t.Hash[0][2][0] = t.Hash[0][2][1] = NameHash("float");
+    t.Hash[1][2][0] = NameHash("int");
+    return t;
+}
+constexpr BUILTIN_NAMES kBuiltinNames = MakeBuiltinNames();
+
+}  // namespace
+
 uint32_t XQREFLECTIONDATA::MEMBER::GetBuiltinTypeName() const {
+    if (DataType >= FLOAT && DataType <= CHAR) {
+        int w = -1;
+        switch (ElementSize) {
+            case 1:
+                w = 0;
+                break;
+            case 2:
+                w = 1;
+                break;
+            case 4:
+                w = 2;
+                break;
+            case 8:
+                w = 3;
+                break;
+            case 16:
+                w = 4;
+                break;
+            default:
+                break;
+        }
+        if (w >= 0) return kBuiltinNames.Hash[DataType - FLOAT][w][Unsigned ? 1 : 0];
+    }
     char text[32];
     unsigned bits = ElementSize * 8u;
     switch (DataType) {

@@ -99,6 +99,9 @@ TEST(ReflectionParse, BuiltinNames) {
         {"bool8", true, R::BOOL, 1, true, "bool8"},
         {"char16", true, R::CHAR, 2, true, "char16"},
         {"char", true, R::INT, 2, true, "u16"},
+        {"float", true, R::FLOAT, 4, false, "float"},
+        {"s64", true, R::INT, 8, false, "s64"},
+        {"u128", true, R::INT, 16, true, "u128"},
     };
     for (const auto& c : cases) {
         R::MEMBER m{};
