@@ -6,6 +6,7 @@
 #include <new>
 
 #include "engine/base/boot/boot.h"
+#include "engine/base/diagnostics/debug_message.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
 #include "engine/base/support/intrusive_list.h"
@@ -18,6 +19,12 @@ constexpr uint32_t kJobSystemKey = 0x3EA63006u;
 constexpr uint32_t kFileHash = 0x6B1F2C47u;  // source-file tag of this module's allocations
 constexpr uint32_t kJobAllocationFlags = 0x200000u;
 constexpr uint64_t kWorkerArrayOffset = alignof(XQJOBPOOL_WORKER);
+constexpr const char* kSourcePath = "engine/base/threads/job_pool";
+
+// A pool that cannot start is reported where it happens; its caller gets a failed result.
+void ReportStartFailure(const char* function, int line, const char16_t* message) {
+    XQDebugMessage_Assert("false", "XQLIBRARY", "XQJOB", function, kSourcePath, line, message, nullptr);
+}
 
 using LINKS = XQINTRUSIVE_LIST<XQJOB_LINK, &XQJOB_LINK::Prev, &XQJOB_LINK::Next>;
 
@@ -492,11 +499,18 @@ int64_t XQJOBPOOL_WORKER::GetWaitTime() const { return WaitTime.load(std::memory
 
 int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC* descriptors, const char* namePrefix) {
     if (pool == nullptr) return 0;
-    if (count < 0) count = 0;
+    // Jobs submitted to a pool without workers would never run.
+    if (count <= 0) {
+        ReportStartFailure("XQJobPool_Start", __LINE__, u"a job pool needs at least one worker");
+        return 0;
+    }
     // The worker array, its count word stored just before it; the array starts on a cache line.
     uint64_t size = kWorkerArrayOffset + sizeof(XQJOBPOOL_WORKER) * static_cast<uint64_t>(count);
     void* memory = XQHeap_AllocateDefault(size, kFileHash, __LINE__, alignof(XQJOBPOOL_WORKER), 0);
-    if (memory == nullptr) return 0;
+    if (memory == nullptr) {
+        ReportStartFailure("XQJobPool_Start", __LINE__, u"the job pool's workers cannot be allocated");
+        return 0;
+    }
     unsigned char* bytes = static_cast<unsigned char*>(memory);
     *reinterpret_cast<int64_t*>(bytes + kWorkerArrayOffset - sizeof(int64_t)) = count;
     XQJOBPOOL_WORKER* workers = reinterpret_cast<XQJOBPOOL_WORKER*>(bytes + kWorkerArrayOffset);
@@ -513,7 +527,8 @@ int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC*
     pool->WakeTokens.store(0, std::memory_order_relaxed);
     LeavePoolLock(pool);
 
-    int result = count == 0 ? 1 : 0;
+    int result = 0;
+    int32_t started = 0;
     for (int32_t i = 0; i < count; ++i) {
         XQJOBPOOL_WORKER& worker = workers[i];
         XQJOBPOOL_WORKER_DESC desc;
@@ -534,6 +549,13 @@ int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC*
                       desc.IdealProcessor < 0 ? i : desc.IdealProcessor);
         result = worker.Create(worker.NameBuffer, 0, pool, desc.Priority, desc.StackSize, desc.AffinityMask,
                                desc.PriorityBoost);
+        if (result != 0) ++started;
+    }
+    // Workers that did start run the pool; with none it is taken down again.
+    if (started == 0) {
+        XQJobPool_Stop(pool);
+        ReportStartFailure("XQJobPool_Start", __LINE__, u"no worker thread of the job pool could be started");
+        return 0;
     }
     return result;
 }
@@ -541,12 +563,15 @@ int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC*
 XQJOBPOOL* XQJobPool_Create(XQJOBPOOL* pool, int32_t count, int32_t priority, uint64_t stackSize,
                             int64_t firstProcessor, const uint64_t* affinityArray, const char* name) {
     if (pool == nullptr) return nullptr;
-    if (count < 0) count = 0;
-    XQJOBPOOL_WORKER_DESC* descriptors = nullptr;
-    if (count > 0) {
-        descriptors = static_cast<XQJOBPOOL_WORKER_DESC*>(XQHeap_AllocateDefault(
-            sizeof(XQJOBPOOL_WORKER_DESC) * static_cast<uint64_t>(count), kFileHash, __LINE__, 16, 0));
-        if (descriptors == nullptr) return pool;
+    if (count <= 0) {
+        ReportStartFailure("XQJobPool_Create", __LINE__, u"a job pool needs at least one worker");
+        return nullptr;
+    }
+    XQJOBPOOL_WORKER_DESC* descriptors = static_cast<XQJOBPOOL_WORKER_DESC*>(XQHeap_AllocateDefault(
+        sizeof(XQJOBPOOL_WORKER_DESC) * static_cast<uint64_t>(count), kFileHash, __LINE__, 16, 0));
+    if (descriptors == nullptr) {
+        ReportStartFailure("XQJobPool_Create", __LINE__, u"the job pool's worker descriptors cannot be allocated");
+        return nullptr;
     }
     for (int32_t i = 0; i < count; ++i) {
         XQJOBPOOL_WORKER_DESC& d = *new (&descriptors[i]) XQJOBPOOL_WORKER_DESC();
@@ -556,9 +581,10 @@ XQJOBPOOL* XQJobPool_Create(XQJOBPOOL* pool, int32_t count, int32_t priority, ui
         d.AffinityMask = affinityArray != nullptr ? affinityArray[i] : 1ull << (((firstProcessor + i) % 64 + 64) % 64);
         d.IdealProcessor = static_cast<int32_t>(firstProcessor + i);
     }
-    XQJobPool_Start(pool, count, descriptors, name);
+    int started = XQJobPool_Start(pool, count, descriptors, name);
     XQHeap_Free(descriptors);
-    return pool;
+    (void)started;  // the last creation's result; the pool runs when any worker started
+    return pool->Workers != nullptr ? pool : nullptr;
 }
 
 void XQJobPool_Stop(XQJOBPOOL* pool) {
@@ -633,8 +659,14 @@ void XQJob_AcquirePool() {
     if (system == nullptr) return;
     XQCRITICAL_SECTION_SCOPE scope(SystemLock());
     if (system->RefCount.fetch_add(1) != 0 || system->MainPool != nullptr) return;
+    // A pool that did not start is not installed, and the reference is not kept: the caller's
+    // release finds nothing to drop, and a later acquire tries again.
     void* memory = XQHeap_AllocateDefault(sizeof(XQJOBPOOL), kFileHash, __LINE__, alignof(XQJOBPOOL), 0);
-    if (memory == nullptr) return;
+    if (memory == nullptr) {
+        system->RefCount.fetch_sub(1);
+        ReportStartFailure("XQJob_AcquirePool", __LINE__, u"the main job pool cannot be allocated");
+        return;
+    }
     XQJOBPOOL* pool = new (memory) XQJOBPOOL();
     if (system->Descriptors != nullptr) {
         XQJobPool_Start(pool, system->WorkerCount, system->Descriptors, "GfxJob");
@@ -643,6 +675,12 @@ void XQJob_AcquirePool() {
                                                 : XQJob_AutomaticWorkerCount(XQThread_GetProcessAffinityMask());
         XQJobPool_Create(pool, count, system->Priority, system->StackSize, system->FirstProcessor,
                          system->AffinityArray, "GfxJob");
+    }
+    if (pool->Workers == nullptr) {
+        system->RefCount.fetch_sub(1);
+        pool->~XQJOBPOOL();
+        XQHeap_Free(pool);
+        return;
     }
     for (int32_t i = 0; i < pool->WorkerCount; ++i) pool->Workers[i].Flag = 0;
     system->MainPool = pool;

@@ -148,11 +148,14 @@ struct alignas(64) XQJOBPOOL {
 };
 
 // Builds one descriptor per worker (mask from the array, or processor (first + i) mod 64) and
-// starts the pool. Returns the pool.
+// starts the pool. Returns the pool, or null (with an assert report) when it did not start: no
+// workers asked for, the descriptors or workers cannot be allocated, or no worker thread started.
 XQJOBPOOL* XQJobPool_Create(XQJOBPOOL* pool, int32_t count, int32_t priority, uint64_t stackSize,
                             int64_t firstProcessor, const uint64_t* affinityArray, const char* name);
 // Starts `count` workers named from the prefix and their ideal processor. Returns the result of
-// the last thread creation.
+// the last thread creation; the workers that started run the pool. A pool that cannot start (a
+// count of 0 or less, no memory for the workers, no worker thread started) is left stopped, is
+// reported through an assert and gives 0.
 int XQJobPool_Start(XQJOBPOOL* pool, int32_t count, const XQJOBPOOL_WORKER_DESC* descriptors, const char* namePrefix);
 // Stops the workers (each finishes its job in hand), closes them and releases the pool's
 // resources. Jobs still queued are not run.
@@ -178,7 +181,8 @@ struct XQJOB_SYSTEM {
 };
 
 XQJOB_SYSTEM* XQJob_GetSystem();
-// Takes a reference on the main pool, creating it on the first.
+// Takes a reference on the main pool, creating it on the first. A pool that does not start is not
+// installed and the reference is not kept (XQJob_GetMainPool stays null).
 void XQJob_AcquirePool();
 // Drops a reference; the last one stops and frees the main pool.
 void XQJob_ReleasePool();

@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/base/atomic/string/format.h"
+#include "engine/base/diagnostics/assert_dispatcher.h"
 #include "engine/base/system/clock.h"
 
 namespace {
@@ -446,6 +449,121 @@ TEST(JobSystem, AutomaticCountAndReferenceCounting) {
 TEST(JobSystemDeathTest, FirstUseFromTwoThreadsAtOnceCreatesOneRecord) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(AskForTheJobSystemFromTwoThreadsAtOnce(), ::testing::ExitedWithCode(0), "");
+}
+
+// Records the assert reports raised while it lives, as "function: message".
+class AssertRecorder : public XQASSERT_OVERRIDE_FUNCTION {
+public:
+    static constexpr uint32_t TYPE_ID = XQHash_Const8("JobPoolAssertRecorder");
+    XQBASECLASS_TYPE_OPERATIONS(AssertRecorder, XQASSERT_OVERRIDE_FUNCTION);
+    AssertRecorder() { XQASSERT_DISPATCHER::Get()->AddOverrideFunction(this, 1); }
+    ~AssertRecorder() override { Unlink(); }
+    int Override(int, uint64_t, const char*, const char*, const char* function, const char*, const char*, int,
+                 const char16_t* message, XQFORMAT_ARGUMENT_LIST* arguments) override {
+        char text[256];
+        XQString_FormatToBuffer8(text, sizeof text, message, arguments);
+        std::lock_guard<std::mutex> hold(mutex);
+        reports.push_back(std::string(function) + ": " + text);
+        return 0;
+    }
+    std::vector<std::string> Reports() {
+        std::lock_guard<std::mutex> hold(mutex);
+        return reports;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> reports;
+};
+
+// A pool without workers would take jobs and never run them: it does not start, says why, and
+// stays stopped.
+TEST(JobPoolStart, APoolWithoutWorkersFailsWithAReport) {
+    AssertRecorder recorder;
+    XQJOBPOOL pool;
+    EXPECT_EQ(XQJobPool_Start(&pool, 0, nullptr, "None"), 0);
+    EXPECT_EQ(pool.Workers, nullptr);
+    EXPECT_EQ(XQJobPool_Create(&pool, 0, 0, 0x20000, 0, nullptr, "None"), nullptr);
+    EXPECT_EQ(XQJobPool_Create(&pool, -3, 0, 0x20000, 0, nullptr, "None"), nullptr);
+    EXPECT_EQ(pool.Workers, nullptr);
+    EXPECT_EQ(recorder.Reports(), (std::vector<std::string>{"XQJobPool_Start: a job pool needs at least one worker",
+                                                            "XQJobPool_Create: a job pool needs at least one worker",
+                                                            "XQJobPool_Create: a job pool needs at least one worker"}));
+    XQJobPool_Stop(&pool);  // nothing to stop
+    // Workers whose threads cannot be created (a stack larger than the address space allows).
+    XQJOBPOOL_WORKER_DESC unstartable[2];
+    for (XQJOBPOOL_WORKER_DESC& d : unstartable) d.StackSize = 1ull << 48;
+    EXPECT_EQ(XQJobPool_Start(&pool, 2, unstartable, "Huge"), 0);
+    EXPECT_EQ(pool.Workers, nullptr);
+    EXPECT_EQ(recorder.Reports().back(), "XQJobPool_Start: no worker thread of the job pool could be started");
+    // The same record starts normally afterwards.
+    EXPECT_EQ(XQJobPool_Create(&pool, 1, 0, 0x20000, 0, nullptr, "Late"), &pool);
+    EXPECT_EQ(pool.WorkerCount, 1);
+    XQJobPool_Stop(&pool);
+}
+
+TEST(JobSystem, AcquireDoesNotInstallAPoolThatDidNotStart) {
+    AssertRecorder recorder;
+    XQJOBPOOL_WORKER_DESC descriptor;
+    XQJob_SetWorkerDescriptors(&descriptor, 0);
+    XQJob_AcquirePool();
+    EXPECT_EQ(XQJob_GetMainPool(), nullptr);
+    EXPECT_EQ(XQJob_GetSystem()->RefCount.load(), 0);  // the failed acquire keeps no reference
+    EXPECT_EQ(recorder.Reports(), (std::vector<std::string>{"XQJobPool_Start: a job pool needs at least one worker"}));
+    XQJob_ReleasePool();  // the caller's matching release finds nothing to drop
+    // A later acquire tries again.
+    XQJob_SetWorkerDescriptors(&descriptor, 1);
+    XQJob_AcquirePool();
+    ASSERT_NE(XQJob_GetMainPool(), nullptr);
+    EXPECT_EQ(XQJob_GetMainPool()->WorkerCount, 1);
+    XQJob_ReleasePool();
+    EXPECT_EQ(XQJob_GetMainPool(), nullptr);
+    XQJob_SetWorkerDescriptors(nullptr, 0);
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define JOB_POOL_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define JOB_POOL_TEST_SANITIZED 1
+#endif
+#endif
+
+[[noreturn]] void CreateAPoolWhoseDescriptorsCannotBeAllocated() {
+    AssertRecorder recorder;
+    XQJOBPOOL pool;
+    // 2^31 - 1 descriptors of 32 bytes: 64 GiB, above what the allocator grants this process.
+    XQJOBPOOL* result = XQJobPool_Create(&pool, 0x7FFFFFFF, 0, 0x20000, 0, nullptr, "Huge");
+    std::vector<std::string> reports = recorder.Reports();
+    bool failed = result == nullptr && pool.Workers == nullptr && reports.size() == 1 &&
+                  reports[0] == "XQJobPool_Create: the job pool's worker descriptors cannot be allocated";
+    std::_Exit(failed ? 0 : 1);
+}
+
+// Runs in a child process whose sanitizer allocator refuses requests above 1 GiB (returning null
+// instead of ending the process); without a sanitizer nothing bounds the request, so it is skipped.
+TEST(JobPoolStartDeathTest, DescriptorsThatCannotBeAllocatedFailTheStart) {
+#ifndef JOB_POOL_TEST_SANITIZED
+    GTEST_SKIP() << "only sanitizer builds can make the allocator refuse the request";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    std::optional<std::string> saved[2];
+    const char* names[2] = {"ASAN_OPTIONS", "TSAN_OPTIONS"};
+    for (int i = 0; i < 2; ++i) {
+        const char* value = std::getenv(names[i]);
+        if (value != nullptr) saved[i] = value;
+        std::string options = (value != nullptr ? std::string(value) + ":" : std::string()) +
+                              "allocator_may_return_null=1:max_allocation_size_mb=1024";
+        setenv(names[i], options.c_str(), 1);
+    }
+    EXPECT_EXIT(CreateAPoolWhoseDescriptorsCannotBeAllocated(), ::testing::ExitedWithCode(0), "");
+    for (int i = 0; i < 2; ++i) {
+        if (saved[i])
+            setenv(names[i], saved[i]->c_str(), 1);
+        else
+            unsetenv(names[i]);
+    }
+#endif
 }
 
 }  // namespace
