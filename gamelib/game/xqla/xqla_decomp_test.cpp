@@ -4,6 +4,7 @@
 #include <cmath>
 #include <complex>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -740,6 +741,45 @@ TEST(XqlaEigen, HessenbergQRSmallCases) {
     EXPECT_EQ(XQLA_EigenQRSmall(1, 0, 10, 1, 10, H2.data(), 10, r2.data(), i2.data(), 1, 10, nullptr, 1), 0);
     EXPECT_EQ(H1, H2);
     EXPECT_EQ(r1, r2);
+}
+
+}  // namespace
+
+namespace {
+
+bool AnyNaN(const std::vector<double>& v) {
+    for (double x : v)
+        if (std::isnan(x)) return true;
+    return false;
+}
+
+TEST(XqlaNonFinite, DriversEndAndReportNaNForNaNOrInfiniteInput) {
+    for (double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        for (int n : {3, 10}) {
+            std::vector<double> A = Random(n, n, 31);
+            A[n + 1] = bad;
+            const SVD_RESULT s = OurSvd(A, n, n);
+            EXPECT_TRUE(AnyNaN(s.s) || AnyNaN(s.u) || AnyNaN(s.vt)) << bad << " " << n;
+            const EIG e = OurEig(A, n, true, true);
+            EXPECT_TRUE(AnyNaN(e.wr) || AnyNaN(e.wi) || AnyNaN(e.vr) || AnyNaN(e.a)) << bad << " " << n;
+            std::vector<double> B = Random(n, 1, 32), a = A;
+            std::vector<int32_t> jpvt(n, 0);
+            XQLA_LeastSquaresOrthogonal(n, n, 1, a.data(), n, B.data(), 1, jpvt.data(), 1e-8);
+            EXPECT_TRUE(AnyNaN(B) || AnyNaN(a)) << bad << " " << n;
+        }
+        double sigma[3], U[9], V[9];
+        const double A3[9] = {1, 2, 3, 4, bad, 6, 7, 8, 10};
+        XQLA_Svd3x3(A3, sigma, U, V);
+        EXPECT_TRUE(std::isnan(sigma[0]) || std::isnan(sigma[1]) || std::isnan(sigma[2]) || std::isnan(U[0]));
+    }
+    // A residual that turns NaN ends the minimiser within its evaluation limit.
+    auto nanResidual = [](int32_t m, int32_t, const double* x, double* f, int32_t*, void*) {
+        for (int i = 0; i < m; ++i) f[i] = x[0] > 0.5 ? std::nan("") : x[0] - 2.0 + i;
+    };
+    double x[1] = {0.0};
+    const int info = XQLA_MinLevMarSimple(nanResidual, 2, 1, x, 1e-10, nullptr);
+    EXPECT_GE(info, 1);
+    EXPECT_LE(info, 8);
 }
 
 }  // namespace
