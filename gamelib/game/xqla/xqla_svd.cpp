@@ -582,12 +582,17 @@ inline void Conjugate(double S[3][3], QUAT& q) {
     const bool tiny = sh * sh < 1e-20;
     ch = tiny ? 1.0 : ch;
     sh = tiny ? 0.0 : sh;
-    const bool fixed = ch * ch <= kGamma * sh * sh;
-    const double w = ReciprocalSqrt(ch * ch + sh * sh);
+    const double chh = ch * ch, shh = sh * sh;
+    const bool fixed = chh <= kGamma * shh;
+    // The rotation's cosine (ch^2 - sh^2) and sine (2 ch sh) of the normalised pair are formed with
+    // one division, which keeps the reciprocal square root off the dependency chain from one
+    // conjugation to the next; the quaternion below takes the normalised pair itself.
+    const double inv = 1.0 / (chh + shh);
+    const double c = fixed ? kCStar * kCStar - kSStar * kSStar : (chh - shh) * inv;
+    const double s = fixed ? 2.0 * kCStar * kSStar : 2.0 * ch * sh * inv;
+    const double w = ReciprocalSqrt(chh + shh);
     ch = fixed ? kCStar : w * ch;
     sh = fixed ? kSStar : w * sh;
-    const double c = ch * ch - sh * sh;
-    const double s = 2.0 * ch * sh;
     const double a = S[p][p], b = S[p][r], d = S[r][r];
     const double spt = S[p][t], srt = S[r][t];
     S[p][p] = c * c * a + 2.0 * c * s * b + s * s * d;
@@ -629,11 +634,10 @@ inline void GivensQR(double a1, double a2, double* c, double* s) {
     const double t = ch;
     ch = negative ? sh : ch;
     sh = negative ? t : sh;
-    const double w = ReciprocalSqrt(ch * ch + sh * sh);
-    ch *= w;
-    sh *= w;
-    *c = ch * ch - sh * sh;
-    *s = 2.0 * ch * sh;
+    // Cosine and sine of the doubled angle of the normalised pair, formed with one division.
+    const double inv = 1.0 / (ch * ch + sh * sh);
+    *c = (ch * ch - sh * sh) * inv;
+    *s = 2.0 * ch * sh * inv;
 }
 
 // B := G^T B on rows (p, r) and U := U G on columns (p, r), G = [c -s; s c].
