@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/base/compression/compression_internal.h"
+#include "engine/base/compression/lzma_front.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/support/text_sink.h"
 
@@ -102,98 +104,59 @@ bool InflateInto(XQHEAPINTERFACE* heap, const uint8_t* source, uint64_t length, 
 }
 
 // ZIP form of an LZMA stream: version (2 bytes), size of the properties (2 bytes, 5), the
-// properties (lc/lp/pb byte and the 32-bit dictionary size), then raw LZMA data with an end marker.
+// properties (lc/lp/pb byte and the 32-bit dictionary size), then raw LZMA data with an end marker
+// (so that it decodes also where the size is not known).
 constexpr uint64_t kLzmaHeader = 9;
+
+uint32_t LzmaResult(int sz) {
+    switch (sz) {
+        case XQLZMA_SZ_OK:
+            return XQCOMPRESS_SUCCESS;
+        case XQLZMA_SZ_ERROR_MEM:
+            return XQCOMPRESS_OUT_OF_MEMORY;
+        case XQLZMA_SZ_ERROR_OUTPUT_EOF:
+            return XQCOMPRESS_DID_NOT_SHRINK;
+        default:
+            return XQCOMPRESS_LZMA_FAILED;
+    }
+}
 
 uint32_t LzmaCompress(XQHEAPINTERFACE* heap, const uint8_t* source, uint64_t length, int level, uint32_t dictionary,
                       uint8_t* out, uint64_t capacity, uint64_t* produced) {
-    XQLZMA_FRONT_END* frontEnd = static_cast<XQLZMA_FRONT_END*>(Allocate(heap, sizeof(XQLZMA_FRONT_END), __LINE__));
-    if (frontEnd == nullptr) return XQCOMPRESS_OUT_OF_MEMORY;
-    frontEnd->heap = heap;
-    frontEnd->tableInUse = false;
-    lzma_allocator allocator = {LzmaAlloc, LzmaFree, frontEnd};
-    lzma_options_lzma options;
-    uint32_t preset = (level < 0 || level > 9) ? LZMA_PRESET_DEFAULT : static_cast<uint32_t>(level);
-    uint32_t result = XQCOMPRESS_LZMA_FAILED;
-    if (!lzma_lzma_preset(&options, preset)) {
-        if (dictionary != 0) options.dict_size = dictionary < LZMA_DICT_SIZE_MIN ? LZMA_DICT_SIZE_MIN : dictionary;
-        lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, &options}, {LZMA_VLI_UNKNOWN, nullptr}};
-        if (capacity < kLzmaHeader) {
-            result = XQCOMPRESS_DID_NOT_SHRINK;
-        } else {
-            uint8_t* props = out + 4;
-            uint32_t propsSize = 0;
-            lzma_properties_size(&propsSize, &filters[0]);
-            if (propsSize == 5 && lzma_properties_encode(&filters[0], props) == LZMA_OK) {
-                out[0] = 9;  // codec version written by this encoder
-                out[1] = 20;
-                out[2] = 5;
-                out[3] = 0;
-                lzma_stream s = LZMA_STREAM_INIT;
-                s.allocator = &allocator;
-                if (lzma_raw_encoder(&s, filters) == LZMA_OK) {
-                    s.next_in = source;
-                    s.avail_in = length;
-                    s.next_out = out + kLzmaHeader;
-                    s.avail_out = capacity - kLzmaHeader;
-                    lzma_ret ret = lzma_code(&s, LZMA_FINISH);
-                    while (ret == LZMA_OK) ret = lzma_code(&s, LZMA_FINISH);
-                    if (ret == LZMA_STREAM_END) {
-                        *produced = kLzmaHeader + s.total_out;
-                        result = XQCOMPRESS_SUCCESS;
-                    } else if (ret == LZMA_BUF_ERROR) {
-                        result = XQCOMPRESS_DID_NOT_SHRINK;
-                    } else if (ret == LZMA_MEM_ERROR) {
-                        result = XQCOMPRESS_OUT_OF_MEMORY;
-                    }
-                    lzma_end(&s);
-                }
-            }
-        }
-    }
-    XQHeap_FreeEx(frontEnd, kFileHash, __LINE__);
-    return result;
+    if (capacity < kLzmaHeader) return XQCOMPRESS_DID_NOT_SHRINK;
+    XQLZMA_ENCODE_OPTIONS options = {};
+    options.level = level;
+    options.dictionary = dictionary;
+    options.lc = options.lp = options.pb = -1;  // the preset's
+    options.endMarker = true;
+    uint64_t written = 0;
+    int sz =
+        XQLzma_EncodeRaw(heap, &options, source, length, out + 4, out + kLzmaHeader, capacity - kLzmaHeader, &written);
+    if (sz != XQLZMA_SZ_OK) return LzmaResult(sz);
+    out[0] = 9;  // codec version 9.22
+    out[1] = 22;
+    out[2] = 5;
+    out[3] = 0;
+    *produced = kLzmaHeader + written;
+    return XQCOMPRESS_SUCCESS;
 }
 
+// With a known size (a caller's expected size) the stream ends there, an end marker after it
+// being allowed; otherwise the end marker ends it, and output that fills the buffer first means
+// the buffer was too small.
 uint32_t LzmaDecompress(XQHEAPINTERFACE* heap, const uint8_t* source, uint64_t length, uint8_t* out, uint64_t capacity,
-                        uint64_t* produced) {
+                        uint64_t* produced, bool sizeKnown) {
     if (length < kLzmaHeader || Le16(source + 2) != 5) return XQCOMPRESS_LZMA_FAILED;
-    XQLZMA_FRONT_END* frontEnd = static_cast<XQLZMA_FRONT_END*>(Allocate(heap, sizeof(XQLZMA_FRONT_END), __LINE__));
-    if (frontEnd == nullptr) return XQCOMPRESS_OUT_OF_MEMORY;
-    frontEnd->heap = heap;
-    frontEnd->tableInUse = false;
-    lzma_allocator allocator = {LzmaAlloc, LzmaFree, frontEnd};
-    uint32_t result = XQCOMPRESS_LZMA_FAILED;
-    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1, nullptr}, {LZMA_VLI_UNKNOWN, nullptr}};
-    if (lzma_properties_decode(&filters[0], &allocator, source + 4, 5) == LZMA_OK) {
-        // The stored dictionary size comes from outside data; no match can reach further back
-        // than the output's size, so a larger window is never needed.
-        lzma_options_lzma* options = static_cast<lzma_options_lzma*>(filters[0].options);
-        uint64_t window = capacity < LZMA_DICT_SIZE_MIN ? LZMA_DICT_SIZE_MIN : capacity;
-        if (options->dict_size > window) options->dict_size = static_cast<uint32_t>(window);
-        lzma_stream s = LZMA_STREAM_INIT;
-        s.allocator = &allocator;
-        if (lzma_raw_decoder(&s, filters) == LZMA_OK) {
-            s.next_in = source + kLzmaHeader;
-            s.avail_in = length - kLzmaHeader;
-            s.next_out = out;
-            s.avail_out = capacity;
-            lzma_ret ret = lzma_code(&s, LZMA_FINISH);
-            while (ret == LZMA_OK && s.avail_out > 0 && s.avail_in > 0) ret = lzma_code(&s, LZMA_FINISH);
-            if (ret == LZMA_STREAM_END) {
-                *produced = s.total_out;
-                result = XQCOMPRESS_SUCCESS;
-            } else if (ret == LZMA_MEM_ERROR) {
-                result = XQCOMPRESS_OUT_OF_MEMORY;
-            } else if ((ret == LZMA_OK || ret == LZMA_BUF_ERROR) && s.avail_out == 0) {
-                result = XQCOMPRESS_OUTPUT_TOO_SMALL;  // more output would follow
-            }
-            lzma_end(&s);
-        }
-        allocator.free(allocator.opaque, filters[0].options);
+    uint64_t consumed = 0, made = 0;
+    bool ended = false;
+    int sz = XQLzma_DecodeRaw(heap, source + 4, sizeKnown ? capacity : ~0ull, source + kLzmaHeader,
+                              length - kLzmaHeader, out, capacity, &made, &consumed, &ended);
+    if (sz == XQLZMA_SZ_OK && ended) {
+        *produced = made;
+        return XQCOMPRESS_SUCCESS;
     }
-    XQHeap_FreeEx(frontEnd, kFileHash, __LINE__);
-    return result;
+    if (sz == XQLZMA_SZ_OK) return XQCOMPRESS_OUTPUT_TOO_SMALL;  // more output would follow
+    return sz == XQLZMA_SZ_ERROR_MEM ? XQCOMPRESS_OUT_OF_MEMORY : XQCOMPRESS_LZMA_FAILED;
 }
 
 bool IsOodle(uint32_t method) { return method >= 20 && method <= 32; }
@@ -231,7 +194,10 @@ uint32_t XQCompress_Buffer(XQCOMPRESS_OUTPUT* output, uint64_t* size, const void
         *size = sourceLength;
         return XQCOMPRESS_SUCCESS;
     }
-    if (IsOodle(method)) return XQCOMPRESS_CODEC_NOT_AVAILABLE;
+    if (IsOodle(method)) {
+        void* buffer = output->buffer;
+        return XQOodle_Compress(&buffer, size, source, sourceLength, method, level, heap);
+    }
     if (method != XQCOMPRESS_METHOD_DEFLATE && method != XQCOMPRESS_METHOD_LZMA) return XQCOMPRESS_UNKNOWN_METHOD;
 
     uint8_t* zeros = nullptr;
@@ -310,7 +276,7 @@ uint32_t XQDecompress_Buffer(void** buffer, uint64_t* size, const void* source, 
             std::memset(out, 0, sourceLength);
         return XQCOMPRESS_SUCCESS;
     }
-    if (IsOodle(method)) return XQCOMPRESS_CODEC_NOT_AVAILABLE;
+    if (IsOodle(method)) return XQOodle_Decompress(buffer, size, source, sourceLength, method, heap, false);
     if (src == nullptr || (out == nullptr && expected != 0)) return XQCOMPRESS_INFLATE_FAILED;
     uint64_t produced = 0;
     if (method == XQCOMPRESS_METHOD_DEFLATE) {
@@ -320,7 +286,7 @@ uint32_t XQDecompress_Buffer(void** buffer, uint64_t* size, const void* source, 
         *size = produced;
         return XQCOMPRESS_SUCCESS;
     }
-    uint32_t result = LzmaDecompress(heap, src, sourceLength, out, expected, &produced);
+    uint32_t result = LzmaDecompress(heap, src, sourceLength, out, expected, &produced, true);
     if (result == XQCOMPRESS_SUCCESS) *size = produced;
     return result == XQCOMPRESS_OUTPUT_TOO_SMALL ? XQCOMPRESS_LZMA_FAILED : result;
 }
@@ -333,7 +299,7 @@ uint32_t XQDecompress_Growing(void** output, uint64_t* outputLength, const void*
     if (method != XQCOMPRESS_METHOD_STORED && method != XQCOMPRESS_METHOD_DEFLATE && method != XQCOMPRESS_METHOD_LZMA &&
         !IsOodle(method))
         return XQCOMPRESS_UNKNOWN_METHOD;
-    if (IsOodle(method)) return XQCOMPRESS_CODEC_NOT_AVAILABLE;
+    if (IsOodle(method)) return XQOodle_Decompress(output, outputLength, source, sourceLength, method, heap, false);
     if (src == nullptr) return XQCOMPRESS_INFLATE_FAILED;
     if (maxOutput > XQCOMPRESS_MAX_EXPANDED_SIZE) maxOutput = XQCOMPRESS_MAX_EXPANDED_SIZE;
     if (method == XQCOMPRESS_METHOD_STORED) {
@@ -358,7 +324,7 @@ uint32_t XQDecompress_Growing(void** output, uint64_t* outputLength, const void*
         auto* out = static_cast<uint8_t*>(Allocate(heap, capacity + 1, line));
         if (out == nullptr) return XQCOMPRESS_OUT_OF_MEMORY;
         uint64_t produced = 0;
-        uint32_t result = LzmaDecompress(heap, src, sourceLength, out, capacity, &produced);
+        uint32_t result = LzmaDecompress(heap, src, sourceLength, out, capacity, &produced, false);
         if (result == XQCOMPRESS_SUCCESS) {
             out[produced] = 0;
             *output = out;
@@ -595,4 +561,120 @@ uint32_t XQGzip_CompressBuffer(XQTEXT_SINK* output, XQHEAPINTERFACE* heap, const
     output->Write(trailer, 8);
     (void)line;
     return output->Failed() ? XQCOMPRESS_OUT_OF_MEMORY : XQCOMPRESS_SUCCESS;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The one LZMA codec path: every LZMA container of the engine is coded here.
+
+int XQLzma_EncodeRaw(XQHEAPINTERFACE* heap, const XQLZMA_ENCODE_OPTIONS* options, const uint8_t* source,
+                     uint64_t length, uint8_t* properties, uint8_t* out, uint64_t capacity, uint64_t* produced) {
+    *produced = 0;
+    XQLZMA_FRONT_END* frontEnd = static_cast<XQLZMA_FRONT_END*>(Allocate(heap, sizeof(XQLZMA_FRONT_END), __LINE__));
+    if (frontEnd == nullptr) return XQLZMA_SZ_ERROR_MEM;
+    frontEnd->heap = heap;
+    frontEnd->tableInUse = false;
+    lzma_allocator allocator = {LzmaAlloc, LzmaFree, frontEnd};
+    lzma_options_lzma lzma;
+    int level = options->level;
+    uint32_t preset = (level < 0 || level > 9) ? LZMA_PRESET_DEFAULT : static_cast<uint32_t>(level);
+    int result = XQLZMA_SZ_ERROR_PARAM;
+    if (!lzma_lzma_preset(&lzma, preset)) {
+        if (options->dictionary != 0)
+            lzma.dict_size = options->dictionary < LZMA_DICT_SIZE_MIN ? LZMA_DICT_SIZE_MIN : options->dictionary;
+        if (options->lc >= 0) lzma.lc = static_cast<uint32_t>(options->lc);
+        if (options->lp >= 0) lzma.lp = static_cast<uint32_t>(options->lp);
+        if (options->pb >= 0) lzma.pb = static_cast<uint32_t>(options->pb);
+        if (options->fastBytes > 0) lzma.nice_len = static_cast<uint32_t>(options->fastBytes);
+        // Without an end marker the reader takes the size from the container.
+        lzma.ext_flags = 0;
+        lzma.ext_size_low = 0xFFFFFFFFu;
+        lzma.ext_size_high = 0xFFFFFFFFu;
+        lzma_filter filters[2] = {{options->endMarker ? LZMA_FILTER_LZMA1 : LZMA_FILTER_LZMA1EXT, &lzma},
+                                  {LZMA_VLI_UNKNOWN, nullptr}};
+        uint32_t propsSize = 0;
+        if (lzma_properties_size(&propsSize, &filters[0]) == LZMA_OK && propsSize == 5 &&
+            lzma_properties_encode(&filters[0], properties) == LZMA_OK) {
+            lzma_stream s = LZMA_STREAM_INIT;
+            s.allocator = &allocator;
+            lzma_ret ret = lzma_raw_encoder(&s, filters);
+            if (ret == LZMA_OK) {
+                s.next_in = source;
+                s.avail_in = source ? length : 0;
+                s.next_out = out;
+                s.avail_out = capacity;
+                ret = lzma_code(&s, LZMA_FINISH);
+                while (ret == LZMA_OK && s.avail_out > 0) ret = lzma_code(&s, LZMA_FINISH);
+                if (ret == LZMA_STREAM_END) {
+                    *produced = s.total_out;
+                    result = XQLZMA_SZ_OK;
+                } else if (ret == LZMA_MEM_ERROR) {
+                    result = XQLZMA_SZ_ERROR_MEM;
+                } else if (ret == LZMA_OK || ret == LZMA_BUF_ERROR) {
+                    result = XQLZMA_SZ_ERROR_OUTPUT_EOF;
+                } else {
+                    result = XQLZMA_SZ_ERROR_FAIL;
+                }
+                lzma_end(&s);
+            } else {
+                result = ret == LZMA_MEM_ERROR ? XQLZMA_SZ_ERROR_MEM : XQLZMA_SZ_ERROR_PARAM;
+            }
+        }
+    }
+    XQHeap_FreeEx(frontEnd, kFileHash, __LINE__);
+    return result;
+}
+
+int XQLzma_DecodeRaw(XQHEAPINTERFACE* heap, const uint8_t* properties, uint64_t knownSize, const uint8_t* source,
+                     uint64_t length, uint8_t* out, uint64_t capacity, uint64_t* produced, uint64_t* consumed,
+                     bool* ended) {
+    *produced = 0;
+    *consumed = 0;
+    *ended = false;
+    XQLZMA_FRONT_END* frontEnd = static_cast<XQLZMA_FRONT_END*>(Allocate(heap, sizeof(XQLZMA_FRONT_END), __LINE__));
+    if (frontEnd == nullptr) return XQLZMA_SZ_ERROR_MEM;
+    frontEnd->heap = heap;
+    frontEnd->tableInUse = false;
+    lzma_allocator allocator = {LzmaAlloc, LzmaFree, frontEnd};
+    int result = XQLZMA_SZ_ERROR_UNSUPPORTED;
+    lzma_filter filters[2] = {{LZMA_FILTER_LZMA1EXT, nullptr}, {LZMA_VLI_UNKNOWN, nullptr}};
+    if (lzma_properties_decode(&filters[0], &allocator, properties, 5) == LZMA_OK) {
+        // The stored dictionary size comes from outside data; no match can reach further back
+        // than the output's size, so a larger window is never needed.
+        lzma_options_lzma* options = static_cast<lzma_options_lzma*>(filters[0].options);
+        uint64_t window = capacity < LZMA_DICT_SIZE_MIN ? LZMA_DICT_SIZE_MIN : capacity;
+        if (options->dict_size > window) options->dict_size = static_cast<uint32_t>(window);
+        options->ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
+        options->ext_size_low = static_cast<uint32_t>(knownSize);
+        options->ext_size_high = static_cast<uint32_t>(knownSize >> 32);
+        lzma_stream s = LZMA_STREAM_INIT;
+        s.allocator = &allocator;
+        lzma_ret ret = lzma_raw_decoder(&s, filters);
+        if (ret == LZMA_OK) {
+            s.next_in = source;
+            s.avail_in = length;
+            s.next_out = out;
+            s.avail_out = capacity;
+            ret = capacity == 0 ? LZMA_OK : lzma_code(&s, LZMA_RUN);
+            while (ret == LZMA_OK && s.avail_out > 0 && s.avail_in > 0) ret = lzma_code(&s, LZMA_RUN);
+            *produced = s.total_out;
+            *consumed = s.total_in;
+            if (ret == LZMA_STREAM_END) {
+                *ended = true;
+                result = XQLZMA_SZ_OK;
+            } else if (ret == LZMA_MEM_ERROR || ret == LZMA_MEMLIMIT_ERROR) {
+                result = XQLZMA_SZ_ERROR_MEM;
+            } else if (ret == LZMA_OK || ret == LZMA_BUF_ERROR) {
+                // Output full: the caller got what it asked for. Input ended first: truncated.
+                result = s.avail_out == 0 ? XQLZMA_SZ_OK : XQLZMA_SZ_ERROR_INPUT_EOF;
+            } else {
+                result = XQLZMA_SZ_ERROR_DATA;
+            }
+            lzma_end(&s);
+        } else {
+            result = ret == LZMA_MEM_ERROR ? XQLZMA_SZ_ERROR_MEM : XQLZMA_SZ_ERROR_UNSUPPORTED;
+        }
+        allocator.free(allocator.opaque, filters[0].options);
+    }
+    XQHeap_FreeEx(frontEnd, kFileHash, __LINE__);
+    return result;
 }

@@ -19,10 +19,11 @@ inline constexpr uint32_t XQCOMPRESS_OUTPUT_TOO_SMALL = 0xC061C8A5u;  // stored 
 inline constexpr uint32_t XQCOMPRESS_INPUT_TOO_LARGE = 0x3649793Eu;   // stored data larger than expected
 inline constexpr uint32_t XQCOMPRESS_UNKNOWN_METHOD = 0xD11C1686u;
 inline constexpr uint32_t XQCOMPRESS_INFLATE_FAILED = 0x5B9333A2u;
-inline constexpr uint32_t XQCOMPRESS_DID_NOT_SHRINK = 0x01F03DBFu;       // LZMA: output not smaller
-inline constexpr uint32_t XQCOMPRESS_LZMA_FAILED = 0xD925566Au;          // name hash of "LZMA_FAILED"
-inline constexpr uint32_t XQCOMPRESS_CODEC_NOT_AVAILABLE = 0x2A741863u;  // "CODEC_NOT_AVAILABLE": no Oodle here
-inline constexpr uint32_t XQCOMPRESS_SIZE_REFUSED = 0x79FA4742u;         // "SIZE_REFUSED": declared size implausible
+inline constexpr uint32_t XQCOMPRESS_DID_NOT_SHRINK = 0x01F03DBFu;  // LZMA: output not smaller
+inline constexpr uint32_t XQCOMPRESS_LZMA_FAILED = 0xD925566Au;     // name hash of "LZMA_FAILED"
+// Methods 20-32 go to the Oodle front end, which never loads on this platform (lzma_front.h).
+inline constexpr uint32_t XQCOMPRESS_CODEC_NOT_AVAILABLE = 0x12483FA7u;
+inline constexpr uint32_t XQCOMPRESS_SIZE_REFUSED = 0x79FA4742u;  // "SIZE_REFUSED": declared size implausible
 inline constexpr uint32_t XQZIP_NO_ENTRY = 0x2349EFEBu;
 inline constexpr uint32_t XQZIP_MULTI_DISK = 0x9DD2FF8Au;
 inline constexpr uint32_t XQZIP_NOT_AN_ARCHIVE = 0x5FA8FB58u;

@@ -85,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Decompression into a buffer that grows with the output, up to a limit from the selector.
     void* grown = nullptr;
     uint64_t grownLength = 0;
-    if (XQDecompress_Growing(&grown, &grownLength, body, length, method, nullptr, uint64_t{64} << ((selector >> 2) & 15),
-                             __LINE__) == XQCOMPRESS_SUCCESS) {
+    if (XQDecompress_Growing(&grown, &grownLength, body, length, method, nullptr,
+                             uint64_t{64} << ((selector >> 2) & 15), __LINE__) == XQCOMPRESS_SUCCESS) {
         if (static_cast<uint8_t*>(grown)[grownLength] != 0) __builtin_trap();  // the spare zero byte
         XQHeap_Free(grown);
     }

@@ -80,6 +80,31 @@ bool XQZlib_IsZlibHeader(const uint8_t* p) {
     return ((uint32_t(p[0]) * 256 + p[1]) % 31) == 0 && (p[1] & 0x20) == 0 && (p[0] & 0x0F) == 8;
 }
 
+int64_t XQZlib_GzipHeaderLength(const uint8_t* p, uint64_t available) {
+    if (available >= 1 && p[0] != 0x1F) return -1;
+    if (available >= 2 && p[1] != 0x8B) return -1;
+    if (available >= 3 && p[2] != 8) return -2;
+    if (available < 12) return 0;
+    uint8_t flags = p[3];
+    uint64_t at = 10;
+    if (flags & 4) at = 12 + (uint64_t(p[10]) | (uint64_t(p[11]) << 8));
+    for (int field = 0; field < 2; ++field) {
+        if (!(flags & (field == 0 ? 8 : 16))) continue;
+        if (at >= available) return 0;
+        const void* zero = std::memchr(p + at, 0, available - at);
+        if (zero == nullptr) return 0;
+        at = uint64_t(static_cast<const uint8_t*>(zero) - p) + 1;
+    }
+    if (flags & 2) {
+        if (at + 2 > available) return 0;
+        uLong crc = crc32(0L, p, static_cast<uInt>(at));
+        if ((p[at] | (uint32_t(p[at + 1]) << 8)) != (crc & 0xFFFF)) return -3;
+        at += 2;
+    }
+    if (at > available) return 0;
+    return int64_t(at);
+}
+
 int32_t XQZlib_DetectFormat(const void* data, uint64_t length, bool acceptZlib) {
     const uint8_t* p = static_cast<const uint8_t*>(data);
     if (p == nullptr) return XQCOMPRESSION_FORMAT_RAW_DEFLATE;

@@ -39,6 +39,10 @@ struct XQZLIB_ARENA {
 // True when the two bytes start a zlib stream: (b0 * 256 + b1) % 31 == 0, no preset dictionary,
 // method 8.
 bool XQZlib_IsZlibHeader(const uint8_t* data);
+// Length of the gzip member header (RFC 1952, method 8) at the start of `available` bytes:
+// the length; 0 when more bytes are needed; -1 wrong magic, -2 method other than 8, -3 header
+// CRC mismatch.
+int64_t XQZlib_GzipHeaderLength(const uint8_t* data, uint64_t available);
 int32_t XQZlib_DetectFormat(const void* data, uint64_t length, bool acceptZlib);
 int32_t XQZlib_DetectStreamFormat(XQSTREAM* stream, bool acceptZlib);
 uint64_t XQZlib_GetHeaderSize(const void* data, uint64_t length, uint64_t* trailerSizeOut);

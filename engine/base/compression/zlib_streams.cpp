@@ -43,31 +43,6 @@ uint32_t Crc32(uint32_t crc, const uint8_t* data, uint64_t length) {
     return crc;
 }
 
-// Length of a gzip header at p (RFC 1952, method 8): > 0 the length; 0 more bytes are needed;
-// -1 the header is bad.
-int64_t GzipHeaderLength(const uint8_t* p, uint64_t available) {
-    if (available < 12) return available >= 3 && (p[0] != 0x1F || p[1] != 0x8B || p[2] != 8) ? -1 : 0;
-    if (p[0] != 0x1F || p[1] != 0x8B || p[2] != 8) return -1;
-    uint8_t flags = p[3];
-    uint64_t at = 10;
-    if (flags & 4) at = 12 + (uint64_t(p[10]) | (uint64_t(p[11]) << 8));
-    for (int field = 0; field < 2; ++field) {
-        if (!(flags & (field == 0 ? 8 : 16))) continue;
-        if (at >= available) return 0;
-        const void* zero = std::memchr(p + at, 0, available - at);
-        if (zero == nullptr) return 0;
-        at = uint64_t(static_cast<const uint8_t*>(zero) - p) + 1;
-    }
-    if (flags & 2) {
-        if (at + 2 > available) return 0;
-        uint32_t crc = Crc32(0, p, at);
-        if ((p[at] | (uint32_t(p[at + 1]) << 8)) != (crc & 0xFFFF)) return -1;
-        at += 2;
-    }
-    if (at > available) return 0;
-    return int64_t(at);
-}
-
 }  // namespace
 
 // =============================================================================================
@@ -429,8 +404,8 @@ int XQZLIB_DECODER::Init(int windowBits) {
     if (Status != Z_OK) return 0;
     if (Format == XQCOMPRESSION_FORMAT_GZIP) {
         Refill();
-        int64_t length = GzipHeaderLength(z->next_in, z->avail_in);
-        if (length == 0 && Refill()) length = GzipHeaderLength(z->next_in, z->avail_in);
+        int64_t length = XQZlib_GzipHeaderLength(z->next_in, z->avail_in);
+        if (length == 0 && Refill()) length = XQZlib_GzipHeaderLength(z->next_in, z->avail_in);
         if (length <= 0) {
             inflateEnd(z);
             Status = -1;
