@@ -319,6 +319,62 @@ constexpr XQREFLECTION_TYPE_REGISTRATION Enum(const char* names, uint32_t size, 
         {}, Header(names, DATA::ENUM, size, size, flags, static_cast<uint32_t>(N)), nullptr, values, names, nullptr};
 }
 
+// ---- declaration hashes computed by the compiler --------------------------------------------
+//
+// The layout hashes of an enumeration whose tables the compiler builds (CountedEnum, ListedEnum)
+// are built with the tables, so registering it hashes nothing at start-up. They are the values
+// that registration computes for tables that carry none: a CRC-32 and a CRC-64 (both reflected,
+// register starting all ones) over the type name, kind, size, flags and count, then each
+// enumerator's name hash and 64-bit value, little-endian.
+
+struct CONST_CRC_TABLES {
+    uint32_t Crc32[256];
+    uint64_t Crc64[256];
+};
+constexpr CONST_CRC_TABLES MakeConstCrcTables() {
+    CONST_CRC_TABLES t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t a = i;
+        uint64_t b = i;
+        for (int bit = 0; bit < 8; ++bit) {
+            a = (a & 1u) ? (a >> 1) ^ 0xEDB88320u : a >> 1;
+            b = (b & 1u) ? (b >> 1) ^ 0xC96C5795D7870F42ull : b >> 1;
+        }
+        t.Crc32[i] = a;
+        t.Crc64[i] = b;
+    }
+    return t;
+}
+inline constexpr CONST_CRC_TABLES kConstCrcTables = MakeConstCrcTables();
+
+struct CONST_DECLARATION_HASHER {
+    uint32_t Crc32 = 0xFFFFFFFFu;
+    uint64_t Crc64 = ~0ull;
+    constexpr void Word(uint64_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            const uint8_t b = static_cast<uint8_t>(v >> (8 * i));
+            Crc32 = (Crc32 >> 8) ^ kConstCrcTables.Crc32[(Crc32 ^ b) & 0xFF];
+            Crc64 = (Crc64 >> 8) ^ kConstCrcTables.Crc64[(Crc64 ^ b) & 0xFF];
+        }
+    }
+    // The header words, as registration hashes them.
+    constexpr void EnumHeader(const DATA::HEADER& h) {
+        Word(h.TypeName, 4);
+        Word(h.DataType, 1);
+        Word(h.Size, 4);
+        Word(h.SequentialEnum | (h.Unsigned << 1) | (h.HasZeroSizeArray << 2) | (h.BigEndian << 3), 1);
+        Word(h.MemberCount, 4);
+    }
+    constexpr void Enumerator(uint32_t name, int64_t value) {
+        Word(name, 4);
+        Word(static_cast<uint64_t>(value), 8);
+    }
+    constexpr void Finish(DATA::HEADER& h) const {
+        h.TypeHash32 = ~Crc32;
+        h.TypeHash64 = ~Crc64;
+    }
+};
+
 // ---- enumerations known only by their count --------------------------------------------------
 //
 // An enumeration whose enumerator names are not known, only how many there are, gets the names
@@ -408,6 +464,13 @@ constexpr XQREFLECTION_TYPE_REGISTRATION CountedEnum(uint32_t size) {
     const char* names = COUNTED_ENUM_NAMES<Name, Count>::Block.Text;
     XQREFLECTION_TYPE_REGISTRATION r{};
     r.Header = Header(names, DATA::ENUM, size, size, C | SEQ | UNS, Count);
+    CONST_DECLARATION_HASHER hash;
+    hash.EnumHeader(r.Header);
+    for (uint32_t k = 0; k < Count; ++k) {
+        char text[16]{};
+        hash.Enumerator(xqreflection_hash::NameHashN(text, CountedValueName(k, text)), k);
+    }
+    hash.Finish(r.Header);
     r.Values = const_cast<DATA::ENUMVALUE*>(kCountedEnumValues.Values);
     r.Names = names;
     return r;
@@ -569,6 +632,11 @@ constexpr XQREFLECTION_TYPE_REGISTRATION ListedEnum(uint32_t size) {
     XQREFLECTION_TYPE_REGISTRATION r{};
     uint32_t flags = C | (TABLES::Sequential() ? SEQ : 0) | (TABLES::NonNegative() ? UNS : 0);
     r.Header = Header(TABLES::Block.Text, DATA::ENUM, size, size, flags, TABLES::Count());
+    CONST_DECLARATION_HASHER hash;
+    hash.EnumHeader(r.Header);
+    constexpr uint32_t count = TABLES::Count();
+    for (uint32_t k = 0; k < count; ++k) hash.Enumerator(TABLES::Values.Values[k].Name, TABLES::Values.Values[k].Value);
+    hash.Finish(r.Header);
     r.Values = const_cast<DATA::ENUMVALUE*>(TABLES::Values.Values);
     r.Names = TABLES::Block.Text;
     return r;

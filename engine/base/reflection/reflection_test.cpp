@@ -594,6 +594,24 @@ TEST(ReflectionTables, ListedEnumTakesSharedValuesNumberedRunsAndGeneratedNames)
     EXPECT_EQ(XQReflection_CheckType(runs.Register()), 0);
 }
 
+TEST(ReflectionTables, GeneratedEnumerationsCarryTheHashesRegistrationWouldCompute) {
+    static XQREFLECTION_TYPE_REGISTRATION listed = ListedEnum<"TEST_HASHED_LISTED", "NONE=-1 FIRST SECOND #3 LAST">(4);
+    static XQREFLECTION_TYPE_REGISTRATION counted = CountedEnum<"TEST_HASHED_COUNTED", 40>(1);
+    EnsureBaseTypes();
+    for (XQREFLECTION_TYPE_REGISTRATION* generated : {&listed, &counted}) {
+        ASSERT_NE(generated->Header.TypeHash32, 0u);
+        // The same tables without hashes get theirs from registration.
+        static XQREFLECTION_TYPE_REGISTRATION copies[2];
+        XQREFLECTION_TYPE_REGISTRATION& copy = copies[generated == &listed ? 0 : 1];
+        copy = *generated;
+        copy.Header.TypeHash32 = 0;
+        copy.Header.TypeHash64 = 0;
+        copy.Register();
+        EXPECT_EQ(copy.Header.TypeHash32, generated->Header.TypeHash32) << generated->Names;
+        EXPECT_EQ(copy.Header.TypeHash64, generated->Header.TypeHash64) << generated->Names;
+    }
+}
+
 TEST(ReflectionTables, CountedEnumNameBlocksAndTheSharedTableMatchTheGeneratedNames) {
     static XQREFLECTION_TYPE_REGISTRATION large = CountedEnum<"TEST_COUNTED_LARGE", 1001>(4);
     std::string name = "TEST_COUNTED_LARGE";
