@@ -146,7 +146,21 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_AGENT_3 = EmptyType("AI_BADGE_AGENT_3\
 
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_MIDDY_MAGICIAN = EmptyType("AI_BADGE_MIDDY_MAGICIAN\0", 0, 1, P | H);
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_CLAYMORE = EmptyType("AI_BADGE_CLAYMORE\0", 0, 1, P | H);
+R::MEMBER k_AI_BADGE_CLAYMOREMembers[] = {
+    Base("AI_COMPUTED_SHOT_CHANCE_BONUS_BADGE", 0, 88),
+    Member("CurrentState", "AI_BADGE_CLAYMORE::STATE", 88, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("BallOfInterest", "AI_BALL", 96, 1360, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("TimeStationaryBeforePass", "float", 104, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("LastPassDetachTime", "float", 108, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_CLAYMORE = Type(
+    "AI_BADGE_CLAYMORE\0"
+    "CurrentState\0"
+    "AI_BALL\0"
+    "BallOfInterest\0"
+    "TimeStationaryBeforePass\0"
+    "LastPassDetachTime\0",
+    112, 8, P | H, k_AI_BADGE_CLAYMOREMembers);
 
 R::MEMBER k_AI_BADGE_COMMON_POSTER_DUNKMembers[] = {
     Member("ShouldShowOnStandingDunks", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | CONSTS(1) | ALIGN(2)),
