@@ -658,7 +658,7 @@ void XQJob_AcquirePool() {
     XQJOB_SYSTEM* system = XQJob_GetSystem();
     if (system == nullptr) return;
     XQCRITICAL_SECTION_SCOPE scope(SystemLock());
-    if (system->RefCount.fetch_add(1) != 0 || system->MainPool != nullptr) return;
+    if (system->RefCount.fetch_add(1) != 0 || system->MainPool.load(std::memory_order_relaxed) != nullptr) return;
     // A pool that did not start is not installed, and the reference is not kept: the caller's
     // release finds nothing to drop, and a later acquire tries again.
     void* memory = XQHeap_AllocateDefault(sizeof(XQJOBPOOL), kFileHash, __LINE__, alignof(XQJOBPOOL), 0);
@@ -683,7 +683,7 @@ void XQJob_AcquirePool() {
         return;
     }
     for (int32_t i = 0; i < pool->WorkerCount; ++i) pool->Workers[i].Flag = 0;
-    system->MainPool = pool;
+    system->MainPool.store(pool, std::memory_order_release);
 }
 
 void XQJob_ReleasePool() {
@@ -691,9 +691,9 @@ void XQJob_ReleasePool() {
     if (system == nullptr) return;
     XQCRITICAL_SECTION_SCOPE scope(SystemLock());
     if (system->RefCount.load() <= 0) return;
-    if (system->RefCount.fetch_sub(1) != 1 || system->MainPool == nullptr) return;
-    XQJOBPOOL* pool = system->MainPool;
-    system->MainPool = nullptr;
+    XQJOBPOOL* pool = system->MainPool.load(std::memory_order_relaxed);
+    if (system->RefCount.fetch_sub(1) != 1 || pool == nullptr) return;
+    system->MainPool.store(nullptr, std::memory_order_release);
     XQJobPool_Stop(pool);
     pool->~XQJOBPOOL();
     XQHeap_Free(pool);
@@ -702,12 +702,13 @@ void XQJob_ReleasePool() {
 XQJOBPOOL* XQJob_GetPool() {
     XQJOB_SYSTEM* system = XQJob_GetSystem();
     if (system == nullptr) return nullptr;
-    return system->OverridePool != nullptr ? system->OverridePool : system->MainPool;
+    XQJOBPOOL* pool = system->OverridePool.load(std::memory_order_acquire);
+    return pool != nullptr ? pool : system->MainPool.load(std::memory_order_acquire);
 }
 
 XQJOBPOOL* XQJob_GetMainPool() {
     XQJOB_SYSTEM* system = XQJob_GetSystem();
-    return system != nullptr ? system->MainPool : nullptr;
+    return system != nullptr ? system->MainPool.load(std::memory_order_acquire) : nullptr;
 }
 
 void XQJob_SetWorkerCount(int32_t count) {
@@ -726,5 +727,5 @@ void XQJob_SetWorkerDescriptors(const XQJOBPOOL_WORKER_DESC* descriptors, int32_
 }
 
 void XQJob_SetOverridePool(XQJOBPOOL* pool) {
-    if (XQJOB_SYSTEM* system = XQJob_GetSystem()) system->OverridePool = pool;
+    if (XQJOB_SYSTEM* system = XQJob_GetSystem()) system->OverridePool.store(pool, std::memory_order_release);
 }

@@ -170,8 +170,10 @@ int XQJobPool_CompleteJob(XQJOBPOOL* pool, XQJOB* job);
 // The shared configuration and the main pool.
 struct XQJOB_SYSTEM {
     std::atomic<int32_t> RefCount{0};
-    XQJOBPOOL* MainPool = nullptr;
-    XQJOBPOOL* OverridePool = nullptr;
+    // Read by any thread that submits work (XQJob_GetPool) while another acquires, releases or
+    // overrides the pool.
+    std::atomic<XQJOBPOOL*> MainPool{nullptr};
+    std::atomic<XQJOBPOOL*> OverridePool{nullptr};
     int32_t WorkerCount = 0;  // 0: automatic
     int32_t Priority = 0;
     uint64_t StackSize = 0x10000;

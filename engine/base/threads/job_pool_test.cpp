@@ -521,6 +521,30 @@ TEST(JobSystem, AcquireDoesNotInstallAPoolThatDidNotStart) {
     XQJob_SetWorkerDescriptors(nullptr, 0);
 }
 
+// Threads that submit work look the pool up while the main thread brings it up and takes it down:
+// they see a pool or none, never a torn pointer (the ThreadSanitizer build checks the accesses).
+TEST(JobSystem, PoolLookUpFromOtherThreadsWhileThePoolComesAndGoes) {
+    XQJob_SetWorkerCount(1);
+    std::atomic<bool> done{false};
+    std::atomic<int> seen{0};
+    std::thread reader([&] {
+        while (!done.load()) {
+            if (XQJob_GetPool() != nullptr) seen.fetch_add(1);
+            XQThread_Yield();
+        }
+    });
+    for (int round = 0; round < 20; ++round) {
+        XQJob_AcquirePool();
+        EXPECT_NE(XQJob_GetPool(), nullptr);
+        XQThread_SleepMicroseconds(1000);
+        XQJob_ReleasePool();
+    }
+    done = true;
+    reader.join();
+    EXPECT_EQ(XQJob_GetPool(), nullptr);
+    XQJob_SetWorkerCount(0);
+}
+
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define JOB_POOL_TEST_SANITIZED 1
 #elif defined(__has_feature)
