@@ -3,7 +3,7 @@
 #include <atomic>
 #include <new>
 
-#include "host/os/network_interfaces.h"
+#include "host/net/network_interfaces.h"
 
 void XQNETWORK::MODE_LISTENER::Unlink() {
     if (owner != nullptr) {

@@ -11,7 +11,7 @@
 
 #include "engine/base/diagnostics/gzip_test_support.h"
 #include "engine/base/reportmessage/report_message.h"
-#include "host/os/socket.h"
+#include "host/net/socket.h"
 
 // Collects what reaches the process's report-message log. Take() flushes the log and returns the
 // lines that arrived since the last Take, cut by their length fields.

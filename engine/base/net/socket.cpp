@@ -6,7 +6,7 @@
 #include "engine/base/fieldlist/field_list.h"
 #include "engine/base/system/clock.h"
 #include "engine/base/system/system.h"
-#include "host/os/socket.h"
+#include "host/net/socket.h"
 
 namespace {
 

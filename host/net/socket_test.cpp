@@ -1,7 +1,8 @@
-#include "host/os/socket.h"
+#include "host/net/socket.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -74,6 +75,49 @@ TEST(HostSocket, DatagramsCarryTheSenderAddress) {
     EXPECT_EQ(fromPort, portA);
     host::SocketClose(a);
     host::SocketClose(b);
+}
+
+TEST(HostSocket, SystemErrorsMapToWinsockNumbers) {
+    struct Case {
+        int system;
+        int winsock;
+    } cases[] = {{0, 0},         {EAGAIN, 10035},       {EINPROGRESS, 10035}, {ECONNRESET, 10054},
+                 {EPIPE, 10054}, {ETIMEDOUT, 10060},    {ECONNREFUSED, 10061}, {ENOBUFS, 10055},
+                 {ENOTCONN, 10057}, {EADDRINUSE, 10048}, {ENOENT, -1}};
+    for (const Case& c : cases) EXPECT_EQ(host::SocketWinsockError(c.system), c.winsock) << c.system;
+}
+
+TEST(HostSocket, LookupResolvesDottedTextAndLocalhostButNotNonsense) {
+    uint32_t address = 0;
+    ASSERT_TRUE(host::SocketLookupIPv4("127.0.0.1", &address));
+    EXPECT_EQ(address, host::SocketLoopbackAddress());
+    ASSERT_TRUE(host::SocketLookupIPv4("localhost", &address));
+    EXPECT_EQ(address, host::SocketLoopbackAddress());
+    EXPECT_FALSE(host::SocketLookupIPv4("no-such-host.invalid", &address));
+    EXPECT_EQ(address, 0u);
+    EXPECT_FALSE(host::SocketLookupIPv4("", &address));
+}
+
+TEST(HostSocket, NonBlockingConnectReportsWouldBlockThenThePendingError) {
+    uint32_t loopback = host::SocketLoopbackAddress();
+    int probe = host::SocketCreate(true);
+    ASSERT_EQ(host::SocketBind(probe, loopback, 0), host::SocketStatus::kOk);
+    uint16_t port = 0;
+    host::SocketLocalAddress(probe, nullptr, &port);
+    host::SocketClose(probe);
+    int client = host::SocketCreate(true);
+    ASSERT_TRUE(host::SocketSetOption(client, host::SocketOption::kNonBlocking, 1));
+    if (!host::SocketConnectNow(client, loopback, port)) {
+        int error = host::SocketLastWinsockError();
+        if (error == 10035) {
+            EXPECT_NE(host::SocketWait(client, true, 1000000), host::SocketWaitResult::kTimeout);
+            ASSERT_TRUE(host::SocketPendingError(client, &error));
+        }
+        EXPECT_EQ(error, 10061);
+    } else {
+        ADD_FAILURE() << "connect to a closed port succeeded";
+    }
+    host::SocketClose(client);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "host/os/network_interfaces.h"
+#include "host/net/network_interfaces.h"
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
