@@ -103,7 +103,7 @@ char* XQCONFIG_MANAGER::LoadLayer(const char* path, bool* present) {
     *present = false;
     XQFILE_INFO info;
     uint32_t code = 0;
-    fileSystem->GetFileInfoByPath(&code, &info, path);
+    fileSystem->GetFileInfo(&code, &info, path);
     if (code != XQFILE_SUCCESS) return nullptr;  // no file: an empty layer, nothing to report
     *present = true;
     XQFILE_DATA data;
@@ -142,7 +142,7 @@ uint32_t XQCONFIG_MANAGER::LoadFiles(uint32_t* result) {
         probe.Free(false);
         if (parsed == XQJSON_SUCCESS) {
             uint32_t deleted = 0;
-            fileSystem->DeleteByPath(&deleted, ONE_TIME_PATH);
+            fileSystem->Delete(&deleted, ONE_TIME_PATH);
         } else {
             Warn("XQCONFIG_MANAGER::LoadFiles", __LINE__, u"{0} kept: it does not parse ({1})", ONE_TIME_PATH, parsed);
             RecordError(parsed);
@@ -338,7 +338,7 @@ uint32_t XQCONFIG_MANAGER::SetCfBin(uint32_t* result, const char* text) {
         uint32_t code = 0;
         if (keep) {
             if (fileSystem != nullptr) {
-                XQFile_SaveByPath(&code, CF_BIN_PATH, text, std::strlen(text) + 1);
+                XQFILE::Get()->Save(&code, CF_BIN_PATH, text, 0, std::strlen(text) + 1);
                 if (code != XQFILE_SUCCESS) {
                     Warn("XQCONFIG_MANAGER::SetCfBin", __LINE__, u"{0} not saved ({1})", CF_BIN_PATH, code);
                     RecordError(code);
@@ -347,7 +347,7 @@ uint32_t XQCONFIG_MANAGER::SetCfBin(uint32_t* result, const char* text) {
             cfBinText = CopyText(heap, text);
             if (cfBinText == nullptr) RecordError(XQCONFIG_OUT_OF_MEMORY);
         } else if (fileSystem != nullptr) {
-            fileSystem->DeleteByPath(&code, CF_BIN_PATH);
+            fileSystem->Delete(&code, CF_BIN_PATH);
         }
     }
     return Refresh(result);

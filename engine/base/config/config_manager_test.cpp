@@ -57,8 +57,14 @@ protected:
         fs::create_directories(root / "pls");
         debug = new XQFILE_FOLDER_DEVICE((root / "debug").string().c_str());
         pls = new XQFILE_FOLDER_DEVICE((root / "pls").string().c_str());
-        XQFILE::Get()->RegisterDevice(debug, "DEBUG");
-        XQFILE::Get()->RegisterDevice(pls, "PLS");
+        // The test's own folders take the place of the start-up's devices.
+        uint32_t unregistered = 0;
+        XQFILE::Get()->UnregisterDeviceByName(&unregistered, XQHash_Const8("DEBUG:"));
+        XQFILE::Get()->UnregisterDeviceByName(&unregistered, XQHash_Const8("PLS:"));
+        debug->SetNamePrefix("DEBUG:");
+        XQFILE::Get()->RegisterDevice(debug);
+        pls->SetNamePrefix("PLS:");
+        XQFILE::Get()->RegisterDevice(pls);
         uint32_t result = 0;
         events.Init(&result, nullptr, 0x10000);
         XQAssert_GetStandardErrorLog()->Unlink();

@@ -95,10 +95,10 @@ bool XQFEATURECODES::LoadDbg(const char* path, XQFIELDLIST* target) {
     XQFILE* files = XQFILE::Get();
     XQFILE_INFO info;
     uint32_t code = 0;
-    files->GetFileInfoByPath(&code, &info, path);
+    files->GetFileInfo(&code, &info, path);
     if (code != XQFILE_SUCCESS) return true;  // no file: nothing to say
     XQFILE_STREAM stream;
-    files->OpenByPath(&code, &stream, path, XQFILE_ACCESS_READ, 0, 0);
+    files->Open(&code, &stream, path, XQFILE_READ, XQFILE_NO_WRITE, XQFILE_NO_CREATE);
     if (code != XQFILE_SUCCESS) return false;
     uint64_t size = stream.GetSize();
     if (size >= kMaxFileSize) {
@@ -163,11 +163,11 @@ void XQFEATURECODES::LoadDebugFiles() {
     XQFILE* files = XQFILE::Get();
     XQFILE_INFO info;
     uint32_t code = 0;
-    files->GetFileInfoByPath(&code, &info, ONE_TIME_DEBUG_PATH);
+    files->GetFileInfo(&code, &info, ONE_TIME_DEBUG_PATH);
     if (code == XQFILE_SUCCESS) {
         // The one-time file is consumed only when it was read whole; a file that cannot be read
         // or parsed stays so that its author can mend it.
-        if (LoadDbg(ONE_TIME_DEBUG_PATH, &oneTime_)) files->DeleteByPath(&code, ONE_TIME_DEBUG_PATH);
+        if (LoadDbg(ONE_TIME_DEBUG_PATH, &oneTime_)) files->Delete(&code, ONE_TIME_DEBUG_PATH);
     }
     XQFIELDLIST regular(XQFeatureCodes_Preinit_GetHeap(), 0);
     regular.DoErrorOnUndefinedField = 0;

@@ -99,7 +99,7 @@ uint32_t XQFEATURECODES::SetOverrides(uint32_t* result, XQFILE* files, const XQF
     ApplyOverrides_Internal(&applied, overrides);
     if (files == nullptr) files = XQFILE::Get();
     if (overrides == nullptr || overrides->GetCount() == 0) {
-        files->DeleteByPath(result, OVERRIDES_PATH);
+        files->Delete(result, OVERRIDES_PATH);
         return *result;
     }
     void* packet = nullptr;
@@ -114,7 +114,7 @@ uint32_t XQFEATURECODES::SetOverrides(uint32_t* result, XQFILE* files, const XQF
         if (packet != nullptr) XQHeap_Free(packet);
         return *result = XQFEATURECODES_OUT_OF_MEMORY;
     }
-    XQFile_SaveByPath(result, OVERRIDES_PATH, packet, size);
+    XQFILE::Get()->Save(result, OVERRIDES_PATH, packet, 0, size);
     XQHeap_Free(packet);
     return *result;
 }

@@ -52,9 +52,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     char pattern[] = "/tmp/fc_fuzz_XXXXXX";
     if (mkdtemp(pattern) == nullptr) std::abort();
     g_folder = pattern;
-    static XQFILE_FOLDER_DEVICE device(g_folder.c_str());
-    XQFILE::Get()->RegisterDevice(&device, "DEBUG");
-    XQFILE::Get()->RegisterDevice(&device, "PLS");
+    static XQFILE_FOLDER_DEVICE debug(g_folder.c_str());
+    static XQFILE_FOLDER_DEVICE pls(g_folder.c_str());
+    uint32_t unregistered = 0;
+    XQFILE::Get()->UnregisterDeviceByName(&unregistered, XQHash_Const8("DEBUG:"));
+    XQFILE::Get()->UnregisterDeviceByName(&unregistered, XQHash_Const8("PLS:"));
+    debug.SetNamePrefix("DEBUG:");
+    pls.SetNamePrefix("PLS:");
+    XQFILE::Get()->RegisterDevice(&debug);
+    XQFILE::Get()->RegisterDevice(&pls);
     XQAssert_GetStandardErrorLog()->Unlink();  // warnings about the input are expected
     static XQFEATURECODE_INSTANCE codes[] = {
         XQFEATURECODE_INSTANCE(XQHash_Const8("FZ_FLAG"), false),

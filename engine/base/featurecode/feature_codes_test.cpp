@@ -62,8 +62,14 @@ protected:
         fs::create_directories(root / "pls");
         debug = std::make_unique<XQFILE_FOLDER_DEVICE>((root / "debug").string().c_str());
         pls = std::make_unique<XQFILE_FOLDER_DEVICE>((root / "pls").string().c_str());
-        XQFILE::Get()->RegisterDevice(debug.get(), "DEBUG");
-        XQFILE::Get()->RegisterDevice(pls.get(), "PLS");
+        // The test's own folders take the place of the start-up's devices.
+        uint32_t unregistered = 0;
+        XQFILE::Get()->UnregisterDeviceByName(&unregistered, XQHash_Const8("DEBUG:"));
+        XQFILE::Get()->UnregisterDeviceByName(&unregistered, XQHash_Const8("PLS:"));
+        debug->SetNamePrefix("DEBUG:");
+        XQFILE::Get()->RegisterDevice(debug.get());
+        pls->SetNamePrefix("PLS:");
+        XQFILE::Get()->RegisterDevice(pls.get());
         XQAssert_GetStandardErrorLog()->Unlink();
         XQASSERT_DISPATCHER::Get()->AddLogFunction(&warnings, 0);
         registry = XQFEATURECODES::GetInstance();

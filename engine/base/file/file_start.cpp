@@ -44,7 +44,8 @@ uint32_t CreateContentDevice(XQFILE* files, int) {
         std::snprintf(folder, sizeof folder, "%sfullcourt/PLS/", TempFolder());
     XQFILE_FOLDER_DEVICE* device = MakeDevice(memory, &made, folder);
     if (device == nullptr) return kAlreadyExists;
-    files->RegisterDevice(device, "PLS");
+    device->SetNamePrefix("PLS:");
+    files->RegisterDevice(device);
     return kSuccess;
 }
 
@@ -55,10 +56,15 @@ uint32_t RegisterConsumerDevices(XQFILE* files) {
     static std::atomic<int> debugMade{0};
     char folder[1024];
     std::snprintf(folder, sizeof folder, "%sfullcourt/", TempFolder());
-    if (XQFILE_FOLDER_DEVICE* tmp = MakeDevice(tmpMemory, &tmpMade, folder)) files->RegisterDevice(tmp, "TMP");
+    if (XQFILE_FOLDER_DEVICE* tmp = MakeDevice(tmpMemory, &tmpMade, folder)) {
+        tmp->SetNamePrefix("TMP:");
+        files->RegisterDevice(tmp);
+    }
     // "DEBUG:" is the same folder as "TMP:" for players.
-    if (XQFILE_FOLDER_DEVICE* debug = MakeDevice(debugMemory, &debugMade, folder))
-        files->RegisterDevice(debug, "DEBUG");
+    if (XQFILE_FOLDER_DEVICE* debug = MakeDevice(debugMemory, &debugMade, folder)) {
+        debug->SetNamePrefix("DEBUG:");
+        files->RegisterDevice(debug);
+    }
     return kSuccess;
 }
 
@@ -70,7 +76,10 @@ uint32_t RegisterDevelopmentDevices(XQFILE* files, int) {
     const char* build = system->ExecutableName != nullptr ? system->ExecutableName : "fullcourt";
     char folder[1024];
     std::snprintf(folder, sizeof folder, "%s/../DEBUG/%s/", directory, build);
-    if (XQFILE_FOLDER_DEVICE* debug = MakeDevice(memory, &made, folder)) files->RegisterDevice(debug, "DEBUG");
+    if (XQFILE_FOLDER_DEVICE* debug = MakeDevice(memory, &made, folder)) {
+        debug->SetNamePrefix("DEBUG:");
+        files->RegisterDevice(debug);
+    }
     return kSuccess;
 }
 

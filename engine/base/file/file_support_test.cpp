@@ -50,35 +50,39 @@ TEST(FileSupport, FolderDeviceSavesWholeFilesAndRefusesEscapes) {
     fs::create_directories(root / "inside");
     {
         XQFILE_FOLDER_DEVICE device((root / "inside").string().c_str());
-        XQFILE::Get()->RegisterDevice(&device, "TESTDEV");
+        device.SetNamePrefix("TESTDEV:");
+        XQFILE* files = XQFILE::Get();
+        ASSERT_EQ(files->RegisterDevice(&device), XQFILE_SUCCESS);
         uint32_t result = 0;
-        XQFile_SaveByPath(&result, "TESTDEV:saved.bin", "abc", 3);
+        files->Save(&result, "TESTDEV:saved.bin", "abc", 0, 3);
         EXPECT_EQ(result, XQFILE_SUCCESS);
         EXPECT_EQ(fs::file_size(root / "inside" / "saved.bin"), 3u);
-        EXPECT_FALSE(fs::exists(root / "inside" / "saved.bin.tmp"));
+        EXPECT_FALSE(fs::exists(root / "inside" / "saved.bin.$"));
 
-        XQFile_SaveByPath(&result, "TESTDEV:../outside.bin", "abc", 3);
-        EXPECT_EQ(result, XQFILE_BAD_PATH);
+        files->Save(&result, "TESTDEV:../outside.bin", "abc", 0, 3);
+        EXPECT_EQ(result, XQFILE_INVALID_NAME);
         EXPECT_FALSE(fs::exists(root / "outside.bin"));
         XQFILE_INFO info;
-        XQFILE::Get()->GetFileInfoByPath(&result, &info, "TESTDEV:../inside/saved.bin");
-        EXPECT_EQ(result, XQFILE_BAD_PATH);
-        XQFILE::Get()->GetFileInfoByPath(&result, &info, "TESTDEV:saved.bin");
+        files->GetFileInfo(&result, &info, "TESTDEV:../inside/saved.bin");
+        EXPECT_EQ(result, XQFILE_INVALID_NAME);
+        files->GetFileInfo(&result, &info, "TESTDEV:saved.bin");
         EXPECT_EQ(result, XQFILE_SUCCESS);
         EXPECT_EQ(info.Size, 3u);
-        XQFile_SaveByPath(&result, "NODEVICE:x", "abc", 3);
-        EXPECT_EQ(result, XQFILE_NO_DEVICE);
+        // An unknown prefix falls back to the default device only when it takes the whole path.
+        files->Save(&result, "NODEVICE:x", "abc", 0, 3);
+        EXPECT_EQ(result, XQFILE_NOT_FOUND);
     }
     fs::remove_all(root);
 }
 
 TEST(FileSupport, OsErrorsMapToResultCodes) {
     EXPECT_EQ(XQFile_ResultFromOSError(0), XQFILE_SUCCESS);
-    EXPECT_EQ(XQFile_ResultFromOSError(2), 0xBE4E2C72u);
-    EXPECT_EQ(XQFile_ResultFromOSError(112), 0x397741DDu);
-    EXPECT_EQ(XQFile_ResultFromOSError(15), 0xAD26A7C7u);
-    EXPECT_EQ(XQFile_ResultFromOSError(50), 0xAD26A7C7u);
-    EXPECT_EQ(XQFile_ResultFromOSError(141), 0x079D6CDCu);
+    // One table with the disk device's: 2 and 3 are NOT_FOUND, the rest their symbolic names.
+    EXPECT_EQ(XQFile_ResultFromOSError(2), XQHash_Const8("NOT_FOUND"));
+    EXPECT_EQ(XQFile_ResultFromOSError(3), XQHash_Const8("NOT_FOUND"));
+    EXPECT_EQ(XQFile_ResultFromOSError(5), 0xA6A5F0A5u);
+    EXPECT_EQ(XQFile_ResultFromOSError(112), XQHash_Const8("DISK_FULL"));
+    EXPECT_EQ(XQFile_ResultFromOSError(99999), 0x079D6CDCu);
     EXPECT_EQ(XQFile_ResultFromOSError(12003), 0x079D6CDCu);
     EXPECT_EQ(XQFile_ResultFromOSError(12002), 0x4ECD1E13u);
     EXPECT_EQ(XQFile_ResultFromOSError(0x800C000Bu), 0x4ECD1E13u);

@@ -171,7 +171,7 @@ uint32_t XQRemoteFile_Load(XQREMOTEFILE* client, uint32_t* result, const char* p
 
 uint32_t XQRemoteFile_Save(XQREMOTEFILE* client, uint32_t* result, const char* path, const void* data,
                            uint64_t length) {
-    if (!XQRemoteFile_IsConnected(client)) return *XQFile_SaveByPath(result, path, data, length);
+    if (!XQRemoteFile_IsConnected(client)) return *XQFILE::Get()->Save(result, path, data, 0, length);
     XQREMOTEFILE_REQUEST request;
     void* message = nullptr;
     uint64_t size = 0;

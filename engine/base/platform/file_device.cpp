@@ -36,25 +36,27 @@ uint32_t XQFileEntry_GetKind(const XQFILE_ENTRY* entry) {
     return entry != nullptr ? kKinds[(entry->Attributes >> 9) & 3u] : 0;
 }
 
+XQFILEDEVICE::XQFILEDEVICE() { XQSRWLock_Init(&OperationMutex, "XQFILEDEVICE::OperationMutex"); }
+
 XQFILEDEVICE::~XQFILEDEVICE() {
     XQFILE::UnregisterDevice(this);
-    OnRemoved();
+    Shutdown();
 }
 
-int XQFILEDEVICE::IsValidNameCharacter(char c) const {
+void XQFILEDEVICE::SetNamePrefix(const char* prefix) { NameHash = prefix != nullptr ? XQHash_String8(prefix) : 0; }
+
+int XQFILEDEVICE::IsValidNameChar(char c) const {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '$' || c == '-' ||
            c == '.' || c == '_';
 }
 
-int XQFILEDEVICE::IsValidPathCharacter(char c) const {
-    return IsValidNameCharacter(c) || c == '/' || c == ':' || c == '\\';
-}
+int XQFILEDEVICE::IsValidPathChar(char c) const { return IsValidNameChar(c) || c == '/' || c == ':' || c == '\\'; }
 
 int XQFILEDEVICE::IsValidName(const char* name) const {
     if (name == nullptr || *name == 0) return 0;
     int32_t length = 0;
     for (const char* p = name; *p; ++p, ++length) {
-        if (!IsValidNameCharacter(*p)) return 0;
+        if (!IsValidNameChar(*p)) return 0;
         if (length >= GetMaxNameLength()) return 0;
     }
     return 1;
@@ -64,25 +66,70 @@ int XQFILEDEVICE::IsValidPath(const char* path) const {
     if (path == nullptr) return 0;
     int32_t length = 0;
     for (const char* p = path; *p; ++p, ++length) {
-        if (!IsValidPathCharacter(*p)) return 0;
+        if (!IsValidPathChar(*p)) return 0;
         if (length >= GetMaxPathLength()) return 0;
     }
     return 1;
 }
 
-uint32_t XQFILEDEVICE::Open(XQFILE_STREAM*, const char*, int) { return XQFILE_NOT_SUPPORTED; }
-uint32_t XQFILEDEVICE::GetFileInfo(XQFILE_INFO*, const char*) { return XQFILE_NOT_SUPPORTED; }
+namespace {
+
+uint32_t* Unsupported(uint32_t* out) {
+    *out = XQFILE_NOT_SUPPORTED;
+    return out;
+}
+
+}  // namespace
+
+uint32_t* XQFILEDEVICE::Format_LowLevel(uint32_t* out) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::GetFileInfo_LowLevel(uint32_t* out, XQFILE_INFO* info, const char*) {
+    XQPath_Init(info);
+    return Unsupported(out);
+}
+uint32_t* XQFILEDEVICE::GetFolderInfo_LowLevel(uint32_t* out, XQHEAPINTERFACE*, const char*, XQFILE_INFO**, int32_t*) {
+    return Unsupported(out);
+}
+uint32_t* XQFILEDEVICE::Open_LowLevel(uint32_t* out, XQFILEHANDLE*, const char*, uint32_t, uint32_t, uint32_t) {
+    return Unsupported(out);
+}
+uint32_t* XQFILEDEVICE::Delete_LowLevel(uint32_t* out, const char*) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::Truncate_LowLevel(uint32_t* out, const char*, uint64_t) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::CreateFolder_LowLevel(uint32_t* out, const char*) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::Rename_LowLevel(uint32_t* out, const char*, const char*) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::Copy_LowLevel(uint32_t* out, const char*, const char*) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::SetDate_LowLevel(uint32_t* out, const char*, const int64_t*) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::SetFlags_LowLevel(uint32_t* out, const char*, uint32_t) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::SetOwner_LowLevel(uint32_t* out, const char*, uint32_t) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::SetGroup_LowLevel(uint32_t* out, const char*, uint32_t) { return Unsupported(out); }
+uint32_t* XQFILEDEVICE::Close_LowLevel(uint32_t* out, XQFILEHANDLE*) {
+    *out = XQFILE_SUCCESS;
+    return out;
+}
+uint32_t* XQFILEDEVICE::Read_LowLevel(uint32_t* out, XQFILEHANDLE*, void*, uint64_t, uint64_t) {
+    return Unsupported(out);
+}
+uint32_t* XQFILEDEVICE::Write_LowLevel(uint32_t* out, XQFILEHANDLE*, const void*, uint64_t, uint64_t) {
+    return Unsupported(out);
+}
+
 uint32_t XQFILEDEVICE::FindFirst(XQFILE_ENTRY* entry, const char*) {
     XQPath_Init(entry);
     return XQFILE_NOT_SUPPORTED;
 }
-uint32_t XQFILEDEVICE::Delete(const char*) { return XQFILE_NOT_SUPPORTED; }
 uint32_t XQFILEDEVICE::Transfer(XQFILE_STREAM*, XQFILE_STREAM*, int64_t, int64_t, int64_t) {
     return XQFILE_NOT_SUPPORTED;
 }
-uint32_t XQFILEDEVICE::Rename(const char*, const char*) { return XQFILE_NOT_SUPPORTED; }
-uint32_t XQFILEDEVICE::CreateFolder(const char*) { return XQFILE_NOT_SUPPORTED; }
-uint32_t XQFILEDEVICE::DeleteFolder(const char*) { return XQFILE_NOT_SUPPORTED; }
+
+uint32_t XQFILEDEVICE::SetHandleError(XQFILEHANDLE* handle, uint32_t result, int32_t systemError) {
+    return handle != nullptr ? handle->SetError(result, systemError) : result;
+}
+
+void XQFILEDEVICE::SetHandleState(XQFILEHANDLE* handle, uint64_t osHandle, uint64_t position, int64_t size) {
+    if (handle == nullptr) return;
+    // A file opened for appending starts at its end.
+    handle->SetState(
+        osHandle, handle->WriteMode == XQFILE_APPEND_WRITE && size > 0 ? static_cast<uint64_t>(size) : position, size);
+}
 
 uint32_t XQFILEDEVICE::ForwardRequest(XQFILE_STREAM* file, uint32_t request, int64_t a, int64_t b) {
     return file != nullptr ? file->Request(request, a, b) : XQFILE_NULL;
@@ -94,17 +141,20 @@ uint32_t XQFILEDEVICE::ForwardTransfer(XQFILE_STREAM* file, void* buffer, uint64
         if (done != nullptr) *done = 0;
         return XQFILE_NULL;
     }
-    return file->Transfer(buffer, file->Access == XQFILE_ACCESS_READ_WRITE ? readWriteCount : count, done);
+    bool readWrite = file->ReadMode != XQFILE_NO_READ && file->WriteMode != XQFILE_NO_WRITE;
+    return file->Transfer(buffer, readWrite ? readWriteCount : count, done);
 }
 
-int XQFILEDEVICE::GetNativeHandle(const XQFILE_STREAM* file) { return file != nullptr ? file->Handle : -1; }
+int XQFILEDEVICE::GetNativeHandle(const XQFILE_STREAM* file) {
+    return file != nullptr && file->OsHandle <= 0x7FFFFFFFull ? static_cast<int>(file->OsHandle) : -1;
+}
 
 uint32_t XQFILEDEVICE::CheckNativeHandle(const void* file) {
     return file != nullptr ? XQFILE_HAS_NATIVE_HANDLE : XQFILE_NULL;
 }
 
-char* XQFILEDEVICE::MakeTemporaryName(XQHEAPINTERFACE* heap, const char* name, const char* prefix, int32_t prefixLength,
-                                      char** nameStart) const {
+char* XQFILEDEVICE::MakeTempName(XQHEAPINTERFACE* heap, const char* name, const char* prefix, int32_t prefixLength,
+                                 char** nameStart) const {
     if (name == nullptr) name = "";
     if (prefix == nullptr || prefixLength < 0) prefixLength = 0;
     size_t nameLength = std::strlen(name);
@@ -123,7 +173,7 @@ uint32_t XQFILEDEVICE::SetDeviceId(uint32_t* result, int32_t id) {
     if (id == 0)
         code = XQFILE_INVALID_DEVICE_ID;
     else
-        DeviceId = id;
+        NameHash = static_cast<uint32_t>(id);
     if (result != nullptr) *result = code;
     return code;
 }

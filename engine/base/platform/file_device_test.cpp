@@ -29,7 +29,7 @@ TEST(FileDevice, NameAndPathRules) {
 TEST(FileDevice, TemporaryNameAndDeviceId) {
     Device d;
     char* start = nullptr;
-    char* name = d.MakeTemporaryName(nullptr, "save.dat", "dir/xyz", 4, &start);
+    char* name = d.MakeTempName(nullptr, "save.dat", "dir/xyz", 4, &start);
     ASSERT_NE(name, nullptr);
     EXPECT_STREQ(name, "dir/save.dat.$");
     EXPECT_EQ(start, name + 4);
@@ -51,9 +51,13 @@ TEST(FileDevice, DefaultsAnswerNotSupported) {
     EXPECT_EQ(d.FindFirst(&entry, "folder"), XQFILE_NOT_SUPPORTED);
     EXPECT_EQ(entry.Name[0], 0);  // the entry was cleared first
     EXPECT_EQ(entry.Attributes, 0u);
-    EXPECT_EQ(d.Open(nullptr, "x", XQFILE_ACCESS_READ), XQFILE_NOT_SUPPORTED);
-    EXPECT_EQ(d.Delete("x"), XQFILE_NOT_SUPPORTED);
-    EXPECT_EQ(d.Rename("x", "y"), XQFILE_NOT_SUPPORTED);
+    uint32_t result = 0;
+    EXPECT_EQ(*d.Open_LowLevel(&result, nullptr, "x", XQFILE_READ, XQFILE_NO_WRITE, XQFILE_NO_CREATE),
+              XQFILE_NOT_SUPPORTED);
+    EXPECT_EQ(*d.Delete_LowLevel(&result, "x"), XQFILE_NOT_SUPPORTED);
+    EXPECT_EQ(*d.Rename_LowLevel(&result, "x", "y"), XQFILE_NOT_SUPPORTED);
+    EXPECT_EQ(*d.Format_LowLevel(&result), XQFILE_NOT_SUPPORTED);
+    EXPECT_EQ(*d.Close_LowLevel(&result, nullptr), XQFILE_SUCCESS);
 }
 
 class Callback : public XQFILEDEVICE_CALLBACK {
@@ -126,7 +130,7 @@ TEST(FileDevice, ForwardersReachTheOpenFile) {
     EXPECT_EQ(XQFILEDEVICE::ForwardRequest(&file, XQFILE_REQUEST_FLUSH, 0, 0), XQFILE_NOT_OPEN);
 
     // Write-only: the transfer takes bytes from the buffer and uses the first count.
-    XQFILE::Get()->OpenByPath(&result, &file, path.c_str(), XQFILE_ACCESS_WRITE, 0, 0);
+    XQFILE::Get()->Open(&result, &file, path.c_str(), XQFILE_NO_READ, XQFILE_WRITE, XQFILE_CREATE_NEW_ALWAYS);
     ASSERT_EQ(result, XQFILE_SUCCESS);
     EXPECT_GE(XQFILEDEVICE::GetNativeHandle(&file), 0);
     EXPECT_EQ(XQFILEDEVICE::ForwardTransfer(&file, const_cast<char*>("abcdef"), 6, 2, &done), XQFILE_SUCCESS);
@@ -136,7 +140,7 @@ TEST(FileDevice, ForwardersReachTheOpenFile) {
     file.Close();
 
     // Read-write: the second count applies, and the transfer reads at the current position.
-    XQFILE::Get()->OpenByPath(&result, &file, path.c_str(), XQFILE_ACCESS_READ_WRITE, 0, 0);
+    XQFILE::Get()->Open(&result, &file, path.c_str(), XQFILE_READ, XQFILE_WRITE, XQFILE_CREATE_IF_NOT_EXIST);
     ASSERT_EQ(result, XQFILE_SUCCESS);
     EXPECT_EQ(XQFILEDEVICE::ForwardTransfer(&file, buffer, 6, 2, &done), XQFILE_SUCCESS);
     EXPECT_EQ(done, 2u);

@@ -512,7 +512,7 @@ uint32_t* XQSTRING_TABLE::LoadText(uint32_t* result, const void* bytes, uint64_t
 uint32_t* XQSTRING_TABLE::LoadFile(uint32_t* result, const char* path, int preferred, int rawQuotes) {
     uint32_t code = XQSTRING_TABLE_SUCCESS;
     XQFILE_STREAM stream;
-    XQFILE::Get()->OpenByPath(&code, &stream, path, XQFILE_ACCESS_READ, 5, 3);
+    XQFILE::Get()->Open(&code, &stream, path, XQFILE_READ, XQFILE_NO_WRITE, XQFILE_NO_CREATE);
     if (code != XQFILE_SUCCESS) {
         if (result != nullptr) *result = code;
         return result;
