@@ -117,7 +117,12 @@ int32_t XQZlib_DetectFormat(const void* data, uint64_t length, bool acceptZlib) 
 int32_t XQZlib_DetectStreamFormat(XQSTREAM* stream, bool acceptZlib) {
     uint8_t head[4];
     if (stream == nullptr || !stream->Seek(0)) return XQCOMPRESSION_FORMAT_RAW_DEFLATE;
-    if (stream->Peek(head, 4) < 4) return XQCOMPRESSION_FORMAT_RAW_DEFLATE;
+    // Read at position 0 rather than peek: not every stream can peek (files cannot).
+    uint32_t result = 0;
+    uint64_t done = 0;
+    stream->Read(&result, head, 0, 4, &done, 3.402823466e38f);
+    stream->Seek(0);
+    if (done != 4) return XQCOMPRESSION_FORMAT_RAW_DEFLATE;
     return XQZlib_DetectFormat(head, 4, acceptZlib);
 }
 
@@ -146,7 +151,9 @@ uint64_t XQZlib_GetUncompressedSize(XQSTREAM* stream, int32_t format, uint32_t* 
     uint32_t result = 0;
     uint64_t done = 0;
     if (found == XQCOMPRESSION_FORMAT_ZLIB_CONTAINER) {
-        if (stream->Peek(bytes, 16) < 16) return 0;
+        stream->Read(&result, bytes, 0, 16, &done, 3.402823466e38f);
+        stream->Seek(0);
+        if (done != 16) return 0;
         if (methodOut) *methodOut = 8;
         if (crcOut) *crcOut = 0;
         return Be32(bytes + 4);
