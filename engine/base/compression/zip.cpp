@@ -7,7 +7,6 @@
 
 #include "engine/base/compression/compression.h"
 #include "engine/base/compression/zlib_front.h"
-#include "engine/base/file/file_support.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/system/clock.h"
 #include "host/os/os.h"
@@ -771,7 +770,7 @@ uint32_t XQZIP::OpenVolumeForRead(XQZIP_VOLUME* v, uint32_t flags, XQSTREAM* str
     } else {
         if (v->Path == nullptr) return XQZIP_RESULT_MISSING_FILENAME;
         uint32_t code = 0;
-        XQFILE::Get()->OpenByPath(&code, &v->File, v->Path, XQFILE_ACCESS_READ, 0, 0);
+        XQFILE::Get()->Open(&code, &v->File, v->Path, XQFILE_READ, XQFILE_NO_WRITE, XQFILE_NO_CREATE);
         if (code != XQZIP_RESULT_SUCCESS) return code;
         v->Active = &v->File;
     }
@@ -804,7 +803,7 @@ uint32_t XQZIP::CloseVolume(XQZIP_VOLUME* v) {
         if (v->Path == nullptr) {
             r = XQZIP_RESULT_MISSING_FILENAME;
         } else {
-            XQFile_SaveByPath(&r, v->Path, v->Memory.GetBuffer(), v->Memory.GetSize());
+            XQFILE::Get()->Save(&r, v->Path, v->Memory.GetBuffer(), 0, v->Memory.GetSize());
         }
     }
     v->File.Close();
@@ -904,10 +903,14 @@ uint32_t XQZIP::ReadBytes(void* buffer, uint64_t length) {
     while (length > 0) {
         if (CurrentVolume >= VolumeCount || Volumes[CurrentVolume]->Active == nullptr) return XQZIP_RESULT_END_OF_DATA;
         XQSTREAM* stream = Volumes[CurrentVolume]->Active;
+        // Reads stay inside the volume: a file read that passes its end reads nothing.
+        uint64_t size = stream->GetSize();
+        uint64_t piece = Position < size ? size - Position : 0;
+        if (piece > length) piece = length;
         uint32_t r = 0;
         uint64_t done = 0;
-        stream->Read(&r, out, Position, length, &done, kNoTimeLimit);
-        if (done > length) done = 0;
+        if (piece != 0) stream->Read(&r, out, Position, piece, &done, kNoTimeLimit);
+        if (done > piece) done = 0;
         if (done == 0) {
             if (CurrentVolume + 1 >= VolumeCount) return XQZIP_RESULT_END_OF_DATA;
             ++CurrentVolume;

@@ -72,7 +72,7 @@ class XQZIP;
 
 struct XQZIP_VOLUME {
     char* Path = nullptr;
-    XQFILE_STREAM File;
+    XQFILEHANDLE File;
     XQSTRING Memory;
     XQSTREAM* Active = nullptr;
     XQZIP* Archive = nullptr;
