@@ -14,6 +14,7 @@
 #include "engine/base/fieldlist/field_list.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/json/json_writer.h"
+#include "engine/base/net/network_address.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/support/intrusive_list.h"
 #include "engine/base/support/text_sink.h"
@@ -431,7 +432,7 @@ void XQDEBUGMESSAGE_XQASSERT_LOG_FUNCTION::Deliver(const char* text, uint64_t le
     if (connection_.SendAll(size, 4, 5.0f) == XQSOCKET_SUCCESS &&
         connection_.SendAll(text, length, 5.0f) == XQSOCKET_SUCCESS) {
         uint8_t answer = 0;
-        connection_.ReceiveExactly(&answer, 1, 5.0f);
+        connection_.ReceiveAll(&answer, 1, 5.0f);
     }
     connection_.Close();
 }
@@ -524,7 +525,7 @@ uint32_t XQDEBUGCLIENT::StartService(XQDEBUGCLIENT* client, uint32_t* result, co
     XQNETWORKADDRESS server = ServerAddress();
     if (XQLog_IsEnabled()) {
         char serverText[32];
-        XQNetAddress_ToText8(&server, serverText, sizeof serverText, 1, 0);
+        XQNetAddress_Format(&server, serverText, sizeof serverText, 1, 0);
         const char* serverName = serverText;
         XQFORMAT_ARGUMENTS<2> args{XQFormatArg(service), XQFormatArg(serverName)};
         XQLog_Print("xqdebugclient", "XQDEBUGCLIENT::StartService", 143, "STARTUP",
@@ -535,7 +536,7 @@ uint32_t XQDEBUGCLIENT::StartService(XQDEBUGCLIENT* client, uint32_t* result, co
     WriteBigEndian32(reply, XQDEBUGCLIENT_FAILED);
     answer = socket.Connect(nullptr, &server, 10.0f);
     if (answer == XQSOCKET_SUCCESS) answer = socket.SendAll(request, total, XQSOCKET_WAIT_FOREVER);
-    if (answer == XQSOCKET_SUCCESS) answer = socket.ReceiveExactly(reply, 8, 15.0f);
+    if (answer == XQSOCKET_SUCCESS) answer = socket.ReceiveAll(reply, 8, 15.0f);
     if (answer == XQSOCKET_SUCCESS) {
         answer = (static_cast<uint32_t>(reply[0]) << 24) | (static_cast<uint32_t>(reply[1]) << 16) |
                  (static_cast<uint32_t>(reply[2]) << 8) | reply[3];

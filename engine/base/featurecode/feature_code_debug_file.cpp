@@ -10,7 +10,7 @@
 #include "engine/base/file/file.h"
 #include "engine/base/heap/free_list_heap.h"
 #include "engine/base/json/json_value.h"
-#include "engine/base/net/socket.h"
+#include "engine/base/net/network_address.h"
 
 namespace {
 

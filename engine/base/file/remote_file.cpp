@@ -59,7 +59,7 @@ uint32_t XQREMOTEFILE_SOCKET_CONNECTION::Send(const void* data, uint64_t size) {
     return socket_->SendAll(data, size, XQSOCKET_WAIT_FOREVER);
 }
 uint32_t XQREMOTEFILE_SOCKET_CONNECTION::Receive(void* data, uint64_t size) {
-    return socket_->ReceiveExactly(data, size, XQSOCKET_WAIT_FOREVER);
+    return socket_->ReceiveAll(data, size, XQSOCKET_WAIT_FOREVER);
 }
 
 bool XQRemoteFile_IsRemotePath(const char* path) {

@@ -47,7 +47,7 @@ void XQSocket_Destroy(XQSOCKET* socket) {
 XQSOCKET_RESULT XQSocket_Open(XQSOCKET* socket, const XQNETWORKADDRESS* local, const XQNETWORKADDRESS* peer, int stream,
                               int, float timeout) {
     if (socket == nullptr) return XQSOCKET_RESULT_CONNECT_FAILED;
-    uint32_t result = stream ? socket->Connect(local, peer, Timeout(timeout)) : socket->Open(local, peer);
+    uint32_t result = stream ? socket->Connect(local, peer, Timeout(timeout)) : socket->OpenUdp(local, peer, false);
     return Map(result, XQSOCKET_RESULT_CONNECT_FAILED, true);
 }
 
@@ -57,28 +57,29 @@ XQSOCKET_RESULT XQSocket_Close(XQSOCKET* socket) {
 }
 
 int32_t XQSocket_GetMaxPayload(const XQSOCKET* socket) {
-    return socket != nullptr && socket->Kind == XQSOCKET::STREAM ? 1460 : 1472;
+    return socket != nullptr && socket->Kind == XQSOCKET_KIND_TCP ? 1460 : 1472;
 }
 
 XQSOCKET_RESULT XQSocket_GetAvailable(XQSOCKET* socket, uint32_t* count) {
     if (count) *count = 0;
     if (socket == nullptr) return XQSOCKET_RESULT_UNKNOWN_ERROR;
     uint64_t n = 0;
-    XQSOCKET_RESULT result = Map(socket->GetAvailable(&n), XQSOCKET_RESULT_UNKNOWN_ERROR, true);
+    XQSOCKET_RESULT result = Map(socket->GetBytesAvailable(&n), XQSOCKET_RESULT_UNKNOWN_ERROR, true);
     if (count) *count = n > 0xFFFFFFFFu ? 0xFFFFFFFFu : static_cast<uint32_t>(n);
     return result;
 }
 
-int32_t XQSocket_GetOpenState(const XQSOCKET* socket) { return socket != nullptr && socket->Opened ? 2 : 0; }
+int32_t XQSocket_GetOpenState(const XQSOCKET* socket) { return socket != nullptr && socket->Connected ? 2 : 0; }
 
 XQSOCKET_RESULT XQSocket_Listen(XQSOCKET* socket, uint16_t port) {
     if (socket == nullptr) return XQSOCKET_RESULT_LISTEN_FAILED;
-    return Map(socket->Listen(port, 0), XQSOCKET_RESULT_LISTEN_FAILED, false);
+    XQNETWORKADDRESS local{0, port, 0};
+    return Map(socket->Listen(&local, 0), XQSOCKET_RESULT_LISTEN_FAILED, false);
 }
 
 XQSOCKET_RESULT XQSocket_Accept(XQSOCKET* listening, XQSOCKET* client, float timeout) {
-    if (listening == nullptr) return XQSOCKET_RESULT_LISTEN_FAILED;
-    return Map(listening->Accept(client, Timeout(timeout)), XQSOCKET_RESULT_LISTEN_FAILED, true);
+    if (listening == nullptr || client == nullptr) return XQSOCKET_RESULT_LISTEN_FAILED;
+    return Map(client->Accept(listening, Timeout(timeout)), XQSOCKET_RESULT_LISTEN_FAILED, true);
 }
 
 XQSOCKET_RESULT XQSocket_Receive(XQSOCKET* socket, void* buffer, uint32_t size, uint32_t* received, float timeout) {
@@ -104,7 +105,7 @@ XQSOCKET_RESULT XQSocket_ReceiveFrom(XQSOCKET* socket, XQNETWORKADDRESS* from, v
 
 XQSOCKET_RESULT XQSocket_ReceiveAll(XQSOCKET* socket, void* buffer, uint32_t size, float timeout) {
     if (socket == nullptr) return XQSOCKET_RESULT_UNKNOWN_ERROR;
-    return Map(socket->ReceiveExactly(buffer, size, Timeout(timeout)), XQSOCKET_RESULT_UNKNOWN_ERROR, false);
+    return Map(socket->ReceiveAll(buffer, size, Timeout(timeout)), XQSOCKET_RESULT_UNKNOWN_ERROR, false);
 }
 
 XQSOCKET_RESULT XQSocket_SendAll(XQSOCKET* socket, const void* data, uint32_t size, uint32_t* sent, float timeout) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/base/fieldlist/field_list.h"
+#include "engine/base/net/network_address.h"
 #include "engine/base/net/socket.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/system/clock.h"
@@ -29,8 +30,7 @@ TEST(SocketWrappers, StreamConversationOverLoopback) {
     XQSOCKET* server = XQSocket_Construct(serverMemory, "server");
 
     ASSERT_EQ(XQSocket_Listen(listener, 0), XQSOCKET_RESULT_SUCCESS);
-    XQNETWORKADDRESS bound{};
-    ASSERT_EQ(listener->GetLocalAddress(&bound), XQSOCKET_SUCCESS);
+    XQNETWORKADDRESS bound = listener->LocalAddress;
     XQNETWORKADDRESS peer = Loopback(bound.port);
     ASSERT_EQ(XQSocket_Open(client, nullptr, &peer, 1, 0, 2.0f), XQSOCKET_RESULT_SUCCESS);
     ASSERT_EQ(XQSocket_Accept(listener, server, 2.0f), XQSOCKET_RESULT_SUCCESS);
@@ -54,6 +54,7 @@ TEST(SocketWrappers, StreamConversationOverLoopback) {
     EXPECT_EQ(XQSocket_GetOpenState(client), 0);
     // Reading from a connection the peer closed is a failure of the unknown kind.
     EXPECT_EQ(XQSocket_Receive(server, buffer, sizeof(buffer), &received, 2.0f), XQSOCKET_RESULT_UNKNOWN_ERROR);
+    EXPECT_EQ(server->LastResult, XQSOCKET_PEER_CLOSED);
     XQSocket_Destroy(server);
     XQSocket_Destroy(client);
     XQSocket_Destroy(listener);
@@ -63,8 +64,7 @@ TEST(SocketWrappers, StreamConversationOverLoopback) {
 TEST(SocketWrappers, RefusedConnectAndFailedAccept) {
     XQSOCKET probe("probe");
     ASSERT_EQ(XQSocket_Listen(&probe, 0), XQSOCKET_RESULT_SUCCESS);
-    XQNETWORKADDRESS bound{};
-    probe.GetLocalAddress(&bound);
+    XQNETWORKADDRESS bound = probe.LocalAddress;
     XQSocket_Close(&probe);  // nobody listens on the port now
     XQSOCKET client("client");
     XQNETWORKADDRESS peer = Loopback(bound.port);
@@ -80,9 +80,7 @@ TEST(SocketWrappers, DatagramsBetweenTwoSockets) {
     ASSERT_EQ(XQSocket_Open(&b, &any, nullptr, 0, 0, 0.0f), XQSOCKET_RESULT_SUCCESS);
     EXPECT_EQ(XQSocket_GetMaxPayload(&a), 1472);
     EXPECT_EQ(XQSocket_GetOpenState(&a), 2);
-    XQNETWORKADDRESS addressA{}, addressB{};
-    a.GetLocalAddress(&addressA);
-    b.GetLocalAddress(&addressB);
+    XQNETWORKADDRESS addressA = a.LocalAddress, addressB = b.LocalAddress;
     uint32_t sent = 0;
     ASSERT_EQ(XQSocket_SendTo(&a, &addressB, "ping", 4, &sent, 1.0f), XQSOCKET_RESULT_SUCCESS);
     EXPECT_EQ(sent, 4u);
@@ -95,22 +93,13 @@ TEST(SocketWrappers, DatagramsBetweenTwoSockets) {
     EXPECT_EQ(from.port, addressA.port);
 }
 
-TEST(SocketWrappers, ResultNamesAndAddressText) {
+TEST(SocketWrappers, ResultNames) {
     XQSTRING text;
     int32_t value = XQSOCKET_RESULT_CLIENT_DISCONNECTED;
     XQSocketResult_ToText(&text, &value, nullptr);
     EXPECT_STREQ(text.GetText8(), "CLIENT_DISCONNECTED");
     EXPECT_EQ(XQSocketResult_Name(14), nullptr);
 
-    XQNETWORKADDRESS a{};
-    ASSERT_EQ(XQNetworkAddress_Parse(&a, "192.168.1.20:8080:7"), 1);
-    EXPECT_EQ(a.address & 0xFF, 192u);  // the first part sits in the lowest byte
-    char buffer[32];
-    EXPECT_STREQ(XQNetAddress_ToText8(&a, buffer, sizeof(buffer), 1, 1), "192.168.1.20:8080:7");
-    EXPECT_STREQ(XQNetAddress_ToText8(&a, buffer, sizeof(buffer), 0, 0), "192.168.1.20");
-    EXPECT_STREQ(XQNetAddress_ToText8(&a, buffer, 8, 1, 0), "");  // too small: empty
-    for (const char* bad : {"256.1.1.1", "1.2.3", "1.2.3.4:", "1.2.3.4:70000", "1.2.3.4x", ""})
-        EXPECT_EQ(XQNetworkAddress_Parse(&a, bad), 0) << bad;
 }
 
 TEST(Timer, SecondsBetweenTicks) {

@@ -64,8 +64,9 @@ XQFORMAT_TOSTRING_HANDLER XQFormat_Double;
 XQFORMAT_TOSTRING_HANDLER XQFormat_Vector4;   // float[4]: [x,y,z,w]
 XQFORMAT_TOSTRING_HANDLER XQFormat_Date;      // XQDATE (milliseconds); default format "g"
 XQFORMAT_TOSTRING_HANDLER XQFormat_NameHash;  // uint32_t name hash: its registered text, else <crc>hex</crc>
-// XQNETWORK_ADDRESS: "a.b.c.d" (most significant byte first), ":port", ":second"; the letters I, P
-// and V select the parts (none: all three).
+// XQNETWORK_ADDRESS (or XQNETWORKADDRESS, the same layout): "a.b.c.d" (most significant byte
+// first), ":port", ":second"; the letters I, P and V of the format text select the parts, always
+// written in that order; no format text writes all three, an empty one nothing.
 XQFORMAT_TOSTRING_HANDLER XQFormat_NetworkAddress;
 // The handler for an XQSTRING argument: its text through the text rules.
 XQFORMAT_TOSTRING_HANDLER XQString_FormatBuilderArgument;

@@ -579,7 +579,8 @@ void XQFormat_NetworkAddress(XQSTRING* s, const void* value, const char16_t* for
         if (*p == u'P' || *p == u'p') port = true;
         if (*p == u'V' || *p == u'v') second = true;
     }
-    if (!address && !port && !second) address = port = second = true;
+    // No format text writes every part; a format text naming none writes nothing.
+    if (format == nullptr) address = port = second = true;
     if (address) {
         for (int i = 3; i >= 0; --i) {
             AppendDigitsOf(s, static_cast<uint64_t>((a->address >> (i * 8)) & 0xFF), 10, false, 1, 0, u',', false);
