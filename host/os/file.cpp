@@ -44,7 +44,7 @@ int FileOpen(const char* path, FileAccess access) {
     return kInvalidFile;
 }
 
-int FileOpenEx(const char* path, bool read, bool write, FileCreate create, bool writeThrough) {
+int FileOpenEx(const char* path, bool read, bool write, FileCreate create, bool writeThrough, int64_t* size) {
     int flags = O_CLOEXEC;
     if (read && write)
         flags |= O_RDWR;
@@ -68,6 +68,7 @@ int FileOpenEx(const char* path, bool read, bool write, FileCreate create, bool 
         t_lastError = EISDIR;
         return kInvalidFile;
     }
+    if (size != nullptr) *size = static_cast<int64_t>(st.st_size);
     return fd;
 }
 

@@ -24,8 +24,9 @@ enum class FileCreate {
     kCreateAlways,  // creates or truncates
 };
 // Opens with explicit access; writeThrough makes every write reach the disk before it returns.
-// Folders are refused (EISDIR).
-int FileOpenEx(const char* path, bool read, bool write, FileCreate create, bool writeThrough);
+// Folders are refused (EISDIR). `size` (may be null) receives the file's length.
+int FileOpenEx(const char* path, bool read, bool write, FileCreate create, bool writeThrough,
+               int64_t* size = nullptr);
 void FileClose(int file);
 // Reads or writes at a position; the bytes moved, or -1 on failure.
 int64_t FileRead(int file, void* buffer, uint64_t count, uint64_t position);

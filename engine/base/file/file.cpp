@@ -730,13 +730,22 @@ uint32_t XQFILE::CreateParentFolders(XQFILEDEVICE* device, const char* rest) {
 
 uint32_t* XQFILE::Open(uint32_t* result, uint32_t nameHash, XQFILEHANDLE* handle, const char* path, uint32_t readMode,
                        uint32_t writeMode, uint32_t createMode) {
-    XQSTRING translated(Heap, 0, 1, true, kFileHash, __LINE__);
+    alignas(XQSTRING) unsigned char translatedMemory[sizeof(XQSTRING)];
+    XQSTRING* translated = nullptr;
     if (IsRemote(path)) {
         if (XQREMOTEFILE* client = XQRemoteFile_Get()) {
+            translated = new (translatedMemory) XQSTRING(Heap, 0, 1, true, kFileHash, __LINE__);
             uint32_t r = 0;
-            if (XQRemoteFile_ResolvePath(client, &r, path, &translated) == XQFILE_SUCCESS) path = translated.GetText8();
+            if (XQRemoteFile_ResolvePath(client, &r, path, translated) == XQFILE_SUCCESS) path = translated->GetText8();
         }
     }
+    // The translation lives until the path has been copied.
+    struct TRANSLATION_END {
+        XQSTRING* text;
+        ~TRANSLATION_END() {
+            if (text != nullptr) text->~XQSTRING();
+        }
+    } translationEnd{translated};
     if (handle == nullptr) return Done(result, XQFILE_NO_HANDLE), result;
     if (handle->Device != 0) return Done(result, XQFILE_ALREADY_OPEN), result;
     if (path == nullptr) return Done(result, handle->SetError(XQFILE_NO_PATH, 0)), result;

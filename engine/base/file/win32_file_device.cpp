@@ -370,8 +370,9 @@ uint32_t* XQWIN32FILEDEVICE::Open_LowLevel(uint32_t* out, XQFILEHANDLE* handle, 
         return Done(out, SetHandleError(handle, XQWin32_ErrorToResult(87, kOpenFailed), 87)), out;
     if (create != host::FileCreate::kOpenExisting) ResolveForCreate(full);
     int fd = host::kInvalidFile;
+    int64_t size = 0;
     auto open = [&] {
-        fd = host::FileOpenEx(full, read, write, create, writeMode == XQFILE_WRITE_THROUGH);
+        fd = host::FileOpenEx(full, read, write, create, writeMode == XQFILE_WRITE_THROUGH, &size);
         return fd >= 0;
     };
     bool ok = Retry(open);
@@ -383,8 +384,6 @@ uint32_t* XQWIN32FILEDEVICE::Open_LowLevel(uint32_t* out, XQFILEHANDLE* handle, 
                out;
     }
     XQSystem()->OpenFileHandles.fetch_add(1, std::memory_order_relaxed);
-    int64_t size = host::FileSize(fd);
-    if (size < 0) size = 0;
     SetHandleState(handle, static_cast<uint64_t>(fd),
                    writeMode == XQFILE_APPEND_WRITE ? static_cast<uint64_t>(size) : 0, size);
     return Done(out, XQFILE_SUCCESS), out;

@@ -50,8 +50,8 @@ uint64_t ReadShort(XQBITSTREAM* bits, uint32_t count) {
             bits->ReadAccumulator = (bits->ReadAccumulator >> 8) | (uint64_t{byte} << 56);
         available += 8;
     }
-    const uint64_t value = bits->MsbFirst ? bits->ReadAccumulator >> (available - count)
-                                          : bits->ReadAccumulator >> (64 - available);
+    const uint64_t value =
+        bits->MsbFirst ? bits->ReadAccumulator >> (available - count) : bits->ReadAccumulator >> (64 - available);
     bits->AvailableBits = static_cast<uint8_t>(available - count);
     return LowBits(value, count);
 }

@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         uint8_t expected = i < length ? bytes[i] : 0;
         const uint32_t bitsHere = i + 1 < written || totalBits % 8 == 0 ? 8 : static_cast<uint32_t>(totalBits % 8);
         if (bitsHere < 8) {
-            const uint8_t keep = msb ? static_cast<uint8_t>(0xFF00u >> bitsHere) : static_cast<uint8_t>((1u << bitsHere) - 1);
+            const uint8_t keep =
+                msb ? static_cast<uint8_t>(0xFF00u >> bitsHere) : static_cast<uint8_t>((1u << bitsHere) - 1);
             expected &= keep;
         }
         if (out[i] != expected) std::abort();

@@ -37,8 +37,8 @@ TEST(BitStream, WideValuesKeepTheStraightLayout) {
     XQBITSTREAM wide(1);
     const XQUINT128 value{0x1122334455667788ull, 0x99AABBCCDDEEFF00ull};
     XQBitStream_WriteBits128(&wide, &value, 128);
-    EXPECT_EQ(Bytes(wide), (std::vector<uint8_t>{0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF, 0x00, 0x11, 0x22, 0x33,
-                                                 0x44, 0x55, 0x66, 0x77, 0x88}));
+    EXPECT_EQ(Bytes(wide), (std::vector<uint8_t>{0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF, 0x00, 0x11, 0x22, 0x33, 0x44,
+                                                 0x55, 0x66, 0x77, 0x88}));
     // A 60-bit value most significant first: its top bits lead, exactly as 4 + 56 bits would.
     XQBITSTREAM sixty(1);
     XQBitStream_WriteBits(&sixty, 0xF23456789ABCDEFull, 60);

@@ -693,6 +693,7 @@ XQSTRING_TABLE* XQStringTable_GetGlobal() {
             XQHeap_Free(fresh);
         }
     }
+    table->Registered = 1;
     g_global = table;
     XQFormat_SetNameHashResolver(XQStringTable_FindText);
     return table;
@@ -701,5 +702,13 @@ XQSTRING_TABLE* XQStringTable_GetGlobal() {
 const char* XQStringTable_FindText(uint32_t hash) {
     XQSTRING_TABLE* table = XQStringTable_GetGlobal();
     const char* text = table != nullptr && table->LookupsEnabled ? table->Lookup(hash) : nullptr;
+    static uint8_t tried = 0;
+    if (text == nullptr && table != nullptr && hash != 0 && __atomic_load_n(&tried, __ATOMIC_ACQUIRE) == 0 &&
+        __atomic_exchange_n(&tried, static_cast<uint8_t>(1), __ATOMIC_ACQ_REL) == 0) {
+        // The first miss runs the start-up, which may load the strings file; then look again.
+        uint32_t result = 0;
+        XQStringTable_Start(table, &result);
+        text = table->LookupsEnabled ? table->Lookup(hash) : nullptr;
+    }
     return text != nullptr ? text : "";
 }

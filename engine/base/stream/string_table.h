@@ -110,6 +110,11 @@ public:
     uint8_t LookupsEnabled = 1;
     uint8_t StringFileRequested = 0;
     uint8_t Notify = 1;
+    // Start-up state of the shared table: registered in the object directory, its file enabled,
+    // start-up run (XQStringTable_Start).
+    uint8_t Registered = 0;
+    uint8_t Enabled = 0;
+    uint8_t Started = 0;
     XQSTRING_TABLE_ENTRY** Buckets = nullptr;
     XQSTRING_TABLE_BLOCK* FirstBlock = nullptr;
     XQSTRING_TABLE_BLOCK* CurrentBlock = nullptr;
@@ -148,3 +153,13 @@ XQSTRING_TABLE* XQStringTable_GetGlobal();
 // entry first, else the first found; the empty text when the hash is unknown or look-ups are
 // off. The formatter's name-hash handler prints this text.
 const char* XQStringTable_FindText(uint32_t hash);
+
+// The strings file the shared table loads at start-up.
+inline constexpr const char* XQSTRINGTABLE_FILE = "DEBUG:stringtable.txt";
+inline constexpr uint32_t XQSTRINGTABLE_NOT_REGISTERED = 0xE88A2E16u;
+inline constexpr uint32_t XQSTRINGTABLE_DISABLED = 0xE6032385u;
+inline constexpr uint32_t XQSTRINGTABLE_FEATURE = 0x3F4821E7u;
+// The shared table's start-up, run by the first look-up that misses: in development and tool
+// builds, or when the feature code 0x3F4821E7 is set, the strings file is loaded. Results:
+// NOT_REGISTERED for a table that is not the registered one, DISABLED, or the load's result.
+uint32_t XQStringTable_Start(XQSTRING_TABLE* table, uint32_t* result);

@@ -5,11 +5,16 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/base/atomic/string/format.h"
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/file/file.h"
+#include "engine/base/file/file_support.h"
 #include "engine/base/stream/string_builder.h"
+#include "engine/base/system/system.h"
 
 namespace {
 
@@ -219,6 +224,46 @@ TEST(StringTable, FindTextInTheSharedTable) {
     char text[128];
     XQString_FormatToBuffer8(text, sizeof text, u"{0} {1} {0}", arguments.List());
     EXPECT_STREQ(text, "FIND_TEXT_KNOWN <crc>0badc0de</crc> FIND_TEXT_KNOWN");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StringTableStart, LoadsTheStringsFileOnlyWhenEnabled) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::temp_directory_path() / ("fc_strings_start_" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    {
+        std::ofstream out(root / "stringtable.txt", std::ios::binary);
+        out << "\"STARTED_FROM_FILE\"\n";
+    }
+    XQFILE* files = XQFILE::Get();
+    uint32_t result = 0;
+    files->UnregisterDeviceByName(&result, XQHash_Const8("DEBUG:"));
+    XQFILE_FOLDER_DEVICE debug(root.string().c_str());
+    debug.SetNamePrefix("DEBUG:");
+    ASSERT_EQ(files->RegisterDevice(&debug), XQFILE_SUCCESS);
+
+    XQSTRING_TABLE table;
+    EXPECT_EQ(XQStringTable_Start(&table, &result), XQSTRINGTABLE_NOT_REGISTERED);
+    EXPECT_EQ(table.Started, 0);
+    table.Registered = 1;
+    XQSYSTEM* system = XQSystem();
+    uint32_t saved = system->OperatingEnvironment.load();
+    system->OperatingEnvironment = XQSYSTEM_ENVIRONMENT_CONSUMER;
+    EXPECT_EQ(XQStringTable_Start(&table, &result), XQSTRINGTABLE_DISABLED);
+    EXPECT_EQ(table.Enabled, 0);
+    EXPECT_EQ(table.Lookup(XQHash_Const8("STARTED_FROM_FILE")), nullptr);
+    system->OperatingEnvironment = XQSYSTEM_ENVIRONMENT_DEVELOPMENT;
+    EXPECT_EQ(XQStringTable_Start(&table, &result), XQSTRING_TABLE_SUCCESS);
+    EXPECT_EQ(table.Enabled, 1);
+    EXPECT_EQ(table.Started, 1);
+    ASSERT_NE(table.Lookup(XQHash_Const8("STARTED_FROM_FILE")), nullptr);
+    EXPECT_STREQ(table.Lookup(XQHash_Const8("STARTED_FROM_FILE")), "STARTED_FROM_FILE");
+    system->OperatingEnvironment = saved;
+    XQFILE::UnregisterDevice(&debug);
+    fs::remove_all(root);
 }
 
 }  // namespace
