@@ -1,6 +1,9 @@
 // The serialiser object: result words, callback, heaps and the shared member rules.
 #include "engine/base/reflection/serialize.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/base/reflection/reflection_hash.h"
 #include "engine/base/reflection/reflection_tables.h"
 #include "engine/base/reflection/serialize_internal.h"
@@ -43,10 +46,41 @@ bool Skipped(MEMBER* m) {
 
 bool HasWritableMember(XQREFLECTIONDATA* type) { return LastWritableMember(type) >= 0; }
 
+namespace {
+
+// Whether an object of `type` holds an object of type `want` at byte `offset`: itself, or an
+// embedded structure member, element by element (never a union's alternative, whose bytes may
+// hold another one).
+bool HoldsTypeAt(XQREFLECTIONDATA* type, uint64_t offset, XQREFLECTIONDATA* want, int depth) {
+    if (type == nullptr || want == nullptr || depth > 32) return false;
+    if (offset == 0 && (type == want || type->TypeName() == want->TypeName())) return true;
+    if (type->IsEnum() || type->IsUnion()) return false;
+    for (int i = 0; i < type->MemberCount; ++i) {
+        MEMBER* m = &type->Members[i];
+        if (m->Indirections != 0 || m->DataType != XQREFLECTIONDATA::STRUCT || offset < m->Offset) continue;
+        XQREFLECTIONDATA* inner = m->ResolveType();
+        if (inner == nullptr || inner->Size() == 0) continue;
+        uint64_t elements = 1;
+        bool open = false;
+        for (int d = 0; d < m->Dimensions && m->Array != nullptr; ++d) {
+            if (m->Array[d].Count == 0) open = true;
+            elements *= m->Array[d].Count ? m->Array[d].Count : 1;
+        }
+        const uint64_t within = offset - m->Offset;
+        if (!open && within / inner->Size() >= elements) continue;
+        if (HoldsTypeAt(inner, within % inner->Size(), want, depth + 1)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 // Whether a pointer stored in `slot` (a level of member m) may lead to `target` inside region
-// r: the region must hold every element the pointer's count promises, a text must lie in a
-// string table of its width, and a polymorphic object must be one of the region's objects of
-// a class derived from the pointer's.
+// r: the region must hold every element the pointer's count promises; a level that leads to
+// further pointers must reach pointer slots; a text must lie in a string table of its width; a
+// polymorphic object must be one of the region's objects of a class derived from the
+// pointer's; and a structure with pointers must be one the region's objects hold there, since
+// whoever follows the pointer reads pointers out of it.
 bool TargetFits(MEMBER* m, uint8_t* slot, int level, const uint8_t* target, XQSERIALIZE_REGION& r) {
     if (target < r.Start || target >= r.End) return false;
     const bool last = level + 1 >= m->Dimensions + m->Indirections;
@@ -61,15 +95,77 @@ bool TargetFits(MEMBER* m, uint8_t* slot, int level, const uint8_t* target, XQSE
         if (pointee == 0 || room % pointee != 0) return false;
         if (r.Terminator < pointee) r.Terminator = static_cast<uint32_t>(pointee);
     }
-    if (!last) return true;
+    if (!last) return r.PointerLevel != 0 && static_cast<uint64_t>(target - r.Start) % 8 == 0;
     if (m->DataType == XQREFLECTIONDATA::CHAR && m->Indirections == 1 && (m->ConstFlags & 2))
         return r.TableKind == XQSERIALIZE::STRINGS && r.ElementSize == m->ElementSize;
-    if (m->DataType == XQREFLECTIONDATA::STRUCT) {
+    if (m->DataType == XQREFLECTIONDATA::STRUCT || m->DataType == XQREFLECTIONDATA::UNION) {
         XQREFLECTIONDATA* t = m->ResolveType();
         if (t != nullptr && (t->Header->Polymorphic || t->Header->XQBaseClass)) {
             if (r.Type == nullptr || r.PointerLevel || r.ElementSize == 0) return false;
             int64_t base = r.Type == t ? 0 : r.Type->GetBaseClassOffset(t->TypeName());
             return base >= 0 && static_cast<uint64_t>(target - r.Start) % r.ElementSize == static_cast<uint64_t>(base);
+        }
+        if (t != nullptr && !t->IsEnum() && t->Header->HasPointers) {
+            if (r.Type == nullptr || r.PointerLevel || r.ElementSize == 0) return false;
+            uint64_t offset = static_cast<uint64_t>(target - r.Start);
+            if (!r.VarSize) offset %= r.ElementSize;
+            return HoldsTypeAt(r.Type, offset, t, 0);
+        }
+    }
+    return true;
+}
+
+bool ExpectSlots(XQSERIALIZE_REGION& r, MEMBER* m, int level) {
+    if (r.Expect == nullptr) {
+        r.Expect = m;
+        r.ExpectLevel = level;
+        return true;
+    }
+    if (r.Expect == m && r.ExpectLevel == level) return true;
+    // Another member may share the region when its remaining levels lead to the same element.
+    const MEMBER* e = r.Expect;
+    return e->Dimensions + e->Indirections - r.ExpectLevel == m->Dimensions + m->Indirections - level &&
+           e->DataType == m->DataType && e->ElementSize == m->ElementSize && e->TypeName == m->TypeName;
+}
+
+bool PointerSlotsFit(XQSERIALIZE_REGION* regions, uint64_t count, uint64_t* order) {
+    if (order == nullptr) return count == 0;
+    for (uint64_t i = 0; i < count; ++i) order[i] = i;
+    std::sort(order, order + count,
+              [regions](uint64_t a, uint64_t b) { return regions[a].Start < regions[b].Start; });
+    auto regionAt = [&](const uint8_t* address) -> XQSERIALIZE_REGION* {
+        uint64_t lo = 0, hi = count;  // the first region starting after the address
+        while (lo < hi) {
+            const uint64_t mid = (lo + hi) / 2;
+            if (regions[order[mid]].Start <= address)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo == 0) return nullptr;
+        XQSERIALIZE_REGION* r = &regions[order[lo - 1]];
+        return r->Start != nullptr && address < r->End ? r : nullptr;
+    };
+    // Checking a region may give the regions its slots reach their own expectation: repeat until
+    // a pass finds nothing new (at most one pass per pointer level).
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (uint64_t i = 0; i < count; ++i) {
+            XQSERIALIZE_REGION& p = regions[i];
+            if (p.Expect == nullptr || p.ExpectChecked || !p.PointerLevel || p.Start == nullptr) continue;
+            p.ExpectChecked = 1;
+            progress = true;
+            MEMBER* m = p.Expect;
+            const int total = m->Dimensions + m->Indirections;
+            for (uint8_t* slot = p.Start; slot + 8 <= p.End; slot += 8) {
+                uint8_t* target;
+                std::memcpy(&target, slot, 8);
+                if (target == nullptr) continue;
+                XQSERIALIZE_REGION* r = regionAt(target);
+                if (r == nullptr) continue;  // stored by the caller's callback
+                if (!TargetFits(m, slot, p.ExpectLevel, target, *r)) return false;
+                if (p.ExpectLevel + 1 < total && !ExpectSlots(*r, m, p.ExpectLevel + 1)) return false;
+            }
         }
     }
     return true;

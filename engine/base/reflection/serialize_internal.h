@@ -32,6 +32,11 @@ struct XQSERIALIZE_REGION {
     XQREFLECTIONDATA::MEMBER* Member;  // pointer regions: the member whose levels they hold
     int Level;                         // pointer regions: level of their slots
     uint32_t Terminator;               // reader: zero bytes the region must end in (counted to a zero element)
+    // Reader, pointer regions: the pointer member and level whose slots the region holds, as the
+    // first pointer that reached it says; PointerSlotsFit checks the slots once they are read.
+    XQREFLECTIONDATA::MEMBER* Expect;
+    int ExpectLevel;
+    uint8_t ExpectChecked;
 };
 
 // A growable array of plain records on a heap.
@@ -179,6 +184,14 @@ bool TargetFits(XQREFLECTIONDATA::MEMBER* m, uint8_t* slot, int level, const uin
 // not null as it refuses an empty region.
 bool CountsNoElements(XQREFLECTIONDATA::MEMBER* m, const uint8_t* slot, int level);
 bool TerminatorsPresent(XQSERIALIZE_REGION* regions, uint64_t count);
+// Records that pointer region r holds the slots of level `level` of member m; false when a
+// pointer of another shape reached it first.
+bool ExpectSlots(XQSERIALIZE_REGION& r, XQREFLECTIONDATA::MEMBER* m, int level);
+// Checks the slots of every pointer region a pointer reached, level by level: each non-null slot
+// inside a region must fit it as TargetFits says for its member and level (a slot outside every
+// region was stored by the caller's callback). `order` is scratch for `count` indices. False when
+// one does not fit.
+bool PointerSlotsFit(XQSERIALIZE_REGION* regions, uint64_t count, uint64_t* order);
 // Whether the count of the trailing open array of an object of `type` fits the `bytes` it has.
 bool TrailingCountFits(XQREFLECTIONDATA* type, const uint8_t* object, uint64_t bytes);
 

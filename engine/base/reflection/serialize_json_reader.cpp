@@ -381,6 +381,7 @@ struct XQSERIALIZE_JSON_IN {
         if (address >= r.End) return S->Error(kBadPath);
         if (m != nullptr && CountsNoElements(m, slot, m->Dimensions)) return S->Error(XQSERIALIZE::EMPTY_REGION);
         if (m != nullptr && !TargetFits(m, slot, m->Dimensions, address, r)) return S->Error(kBadPath);
+        if (m != nullptr && m->Indirections > 1 && !ExpectSlots(r, m, m->Dimensions + 1)) return S->Error(kBadPath);
         result = address;
         std::memcpy(slot, &result, 8);
         r.Visit = r.Visit < 0 ? 1 : r.Visit;
@@ -617,6 +618,8 @@ struct XQSERIALIZE_JSON_IN {
         S->m_RootType = root.Type;
         for (uint64_t i = 0; i < n; ++i) ReadContents(Region(i), contents[i]);
         if (!TerminatorsPresent(S->m_Regions, n)) S->Error(XQSERIALIZE::CORRUPT_FILE);
+        if (!PointerSlotsFit(S->m_Regions, n, static_cast<uint64_t*>(S->AllocWorking(n * sizeof(uint64_t)))))
+            S->Error(XQSERIALIZE::INVALID_POINTER);
         BuildStringTables();
         return S->Outcome();
     }

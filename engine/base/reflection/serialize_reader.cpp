@@ -233,6 +233,8 @@ struct XQSERIALIZE_READER {
             return;
         }
         if (!TargetFits(m, slot, level, address, r)) bad = true;
+        // The slots a pointer to pointers reaches are checked once every region is read.
+        if (!bad && level + 1 < m->Dimensions + m->Indirections && !ExpectSlots(r, m, level + 1)) bad = true;
         if (bad) {
             S->Error(XQSERIALIZE::INVALID_POINTER);
             result = reinterpret_cast<void*>(~0ull);
@@ -408,7 +410,8 @@ struct XQSERIALIZE_READER {
                     return;
                 }
                 XQSERIALIZE_REGION* r = RegionAt(target);
-                if (r == nullptr || !TargetFits(d, a, d->Dimensions, target, *r)) {
+                if (r == nullptr || !TargetFits(d, a, d->Dimensions, target, *r) ||
+                    (d->Dimensions + 1 < d->Dimensions + d->Indirections && !ExpectSlots(*r, d, d->Dimensions + 1))) {
                     S->Error(XQSERIALIZE::INVALID_POINTER);
                     return;
                 }
@@ -1233,6 +1236,9 @@ struct XQSERIALIZE_READER {
         if (!ReadRegionTable()) return S->Outcome();
         for (uint64_t i = 0; i < S->m_RegionCount && !Bits.Overrun; ++i) ReadRegionContents(Region(i));
         if (!TerminatorsPresent(S->m_Regions, S->m_RegionCount)) S->Error(XQSERIALIZE::CORRUPT_FILE);
+        if (!PointerSlotsFit(S->m_Regions, S->m_RegionCount,
+                             static_cast<uint64_t*>(S->AllocWorking(S->m_RegionCount * sizeof(uint64_t)))))
+            S->Error(XQSERIALIZE::INVALID_POINTER);
         // Texts point into string tables: a table must end in a terminator.
         for (uint64_t i = 0; i < S->m_RegionCount; ++i) {
             XQSERIALIZE_REGION& r = Region(i);

@@ -941,6 +941,9 @@ TEST(Serialize, RefusesFuzzFindingsKeptAsFiles) {
         {"save-count0-pointer-overread.bin", S::EMPTY_REGION},
         // 43 bytes asking for regions of nearly 1 GB.
         {"save-region-size-bomb.bin", S::CORRUPT_FILE},
+        // A pointer of four levels whose second level reaches integers: saving the graph again
+        // read those integers as pointers.
+        {"save-pointer-level-into-integers.bin", S::INVALID_POINTER},
     };
     // Blocks end on red zones, and a request beyond 64 MiB fails (it would be reported as
     // OUT_OF_MEMORY instead of the corrupt stream it is).
