@@ -241,10 +241,10 @@ uint32_t XQLzma_Decompress(void** bufferInOut, uint64_t* sizeInOut, const void* 
     }
     uint8_t* out = static_cast<uint8_t*>(*bufferInOut);
     bool allocated = false;
-    if (known != ~0ull && out == nullptr && heap != nullptr) {
+    if (known != ~0ull && known != 0 && out == nullptr && heap != nullptr) {
         // A stored size is outside data: nothing above the engine's expansion limit is allocated.
         if (known > XQCOMPRESS_MAX_EXPANDED_SIZE) return XQLzma_ResultName(XQLZMA_SZ_ERROR_MEM);
-        out = static_cast<uint8_t*>(XQHeap_Allocate(heap, known ? known : 1, 0, 0, kFileHash, __LINE__, 0));
+        out = static_cast<uint8_t*>(XQHeap_Allocate(heap, known, 0, 0, kFileHash, __LINE__, 0));
         if (out == nullptr) return XQLzma_ResultName(XQLZMA_SZ_ERROR_MEM);
         allocated = true;
         *bufferInOut = out;

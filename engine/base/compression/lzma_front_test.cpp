@@ -127,6 +127,12 @@ TEST(Lzma, InputAndContainerErrors) {
     EXPECT_EQ(XQLzma_Decompress(&none, &noneSize, kind0, &n, 0, get_global_heap(), false),
               XQHash_Const8("OUT_OF_MEMORY"));
     EXPECT_EQ(none, nullptr);
+    // A stated size of 0 allocates nothing and asks for an output buffer.
+    std::memset(kind0 + 5, 0, 8);
+    n = sizeof(kind0);
+    EXPECT_EQ(XQLzma_Decompress(&none, &noneSize, kind0, &n, 0, get_global_heap(), false),
+              XQHash_Const8("SZ_ERROR_OUTPUT_EOF"));
+    EXPECT_EQ(none, nullptr);
 }
 
 TEST(Oodle, NeverLoadsAndTheDispatcherSaysSo) {

@@ -315,13 +315,22 @@ uint32_t* XQZIP::FILE::Decompress(uint32_t* result, uint32_t flags, uint32_t sou
         return result;
     }
     uint64_t extra = (flags & XQZIP_FLAG_NUL_TERMINATE) ? 1 : 0;
-    void* out = XQHeap_Allocate(UseHeap(), UncompressedSize + extra, 0, 0, sourceHash, line, 0);
-    if (out == nullptr) {
-        *result = XQZIP_RESULT_OUT_OF_MEMORY;
-        return result;
-    }
+    void* out = nullptr;
     uint64_t size = UncompressedSize;
-    uint32_t r = XQDecompress_Buffer(&out, &size, Data, CompressedSize, Method, UseHeap(), Crc, line);
+    uint32_t r;
+    if (UncompressedSize <= CompressedSize * 64 + (1u << 20)) {
+        out = XQHeap_Allocate(UseHeap(), UncompressedSize + extra, 0, 0, sourceHash, line, 0);
+        if (out == nullptr) {
+            *result = XQZIP_RESULT_OUT_OF_MEMORY;
+            return result;
+        }
+        r = XQDecompress_Buffer(&out, &size, Data, CompressedSize, Method, UseHeap(), Crc, line);
+    } else {
+        // A stated size far above the compressed size is not allocated up front: the output
+        // grows with what the data really decodes to, up to the stated size (a spare zero byte
+        // always follows it).
+        r = XQDecompress_Growing(&out, &size, Data, CompressedSize, Method, UseHeap(), UncompressedSize, line);
+    }
     // Altered compressed data either fails to decode or decodes to other bytes: both are a bad
     // checksum of the entry.
     if (r == XQCOMPRESS_INFLATE_FAILED || r == XQCOMPRESS_LZMA_FAILED) r = XQZIP_RESULT_BAD_CHECKSUM;
@@ -329,7 +338,7 @@ uint32_t* XQZIP::FILE::Decompress(uint32_t* result, uint32_t flags, uint32_t sou
     if (r == XQCOMPRESS_SUCCESS && !(flags & XQZIP_FLAG_SKIP_CRC) && Crc32(static_cast<uint8_t*>(out), size) != Crc)
         r = XQZIP_RESULT_BAD_CHECKSUM;
     if (r != XQCOMPRESS_SUCCESS) {
-        XQHeap_FreeEx(out, sourceHash, line);
+        if (out) XQHeap_FreeEx(out, sourceHash, line);
         // The altered data goes; the entry stays in its archive.
         if (r == XQZIP_RESULT_BAD_CHECKSUM) FreeData();
         *result = r;
@@ -349,7 +358,8 @@ void* XQZIP::FILE::GetData(uint32_t flags, uint32_t sourceHash, int line) {
     if (Data == nullptr) LoadData(&r, flags, sourceHash, line);
     if (r == XQZIP_RESULT_SUCCESS && Method != 0)
         Decompress(&r, flags & ~XQZIP_FLAG_LEAVE_COMPRESSED, sourceHash, line);
-    return (r == XQZIP_RESULT_SUCCESS && Method == 0) ? Data : nullptr;
+    // Stored bytes are exactly the uncompressed size, or nothing is handed out.
+    return (r == XQZIP_RESULT_SUCCESS && Method == 0 && CompressedSize == UncompressedSize) ? Data : nullptr;
 }
 
 void* XQZIP::FILE::DetachData(bool* ownedOut, uint32_t flags, uint32_t sourceHash, int line) {
@@ -470,6 +480,9 @@ uint32_t* XQZIP::FILE::SetFromGzip(uint32_t* result, XQSTREAM* stream, bool take
     if (XQGzip_ParseHeader(bytes, length, &payload, &payloadSize, &method, &plain, &crc, &storedName, &storedComment) ==
         0) {
         r = XQZIP_RESULT_NOT_A_GZIP_FILE;
+    } else if (method != 8 && method != 14 && !(method == 0 && payloadSize == plain)) {
+        // A member's payload is deflate (or LZMA) data; stored bytes must be exactly its size.
+        r = XQZIP_RESULT_NOT_A_GZIP_FILE;
     } else {
         if (takeName) {
             const char* name = storedName;
@@ -536,7 +549,7 @@ uint32_t* XQZIP::FILE::WriteGzip(uint32_t* result, XQSTREAM* stream, bool withNa
 // Archive: entries and names
 
 bool XQZIP::GrowEntries(uint32_t count) {
-    uint64_t capacity = Entries ? XQHeap_GetBlockSize(Entries) / sizeof(FILE*) : 0;
+    uint64_t capacity = Entries ? EntryCapacity : 0;
     if (count <= capacity) return true;
     uint64_t wanted = 16;
     while (wanted < count) wanted <<= 1;
@@ -545,6 +558,7 @@ bool XQZIP::GrowEntries(uint32_t count) {
     if (grown == nullptr) return false;
     for (uint64_t i = capacity; i < wanted; ++i) grown[i] = nullptr;
     Entries = grown;
+    EntryCapacity = static_cast<uint32_t>(wanted);
     return true;
 }
 
@@ -670,6 +684,7 @@ XQZIP::FILE* XQZIP::DetachEntry(uint32_t index, bool keepSlot) {
         if (EntryCount == 0) {
             if (Entries) XQHeap_FreeEx(Entries, kFileHash, __LINE__);
             Entries = nullptr;
+            EntryCapacity = 0;
             if (NameTable) XQHeap_FreeEx(NameTable, kFileHash, __LINE__);
             NameTable = nullptr;
             NameTableSize = 0;
@@ -713,6 +728,7 @@ void XQZIP::Close() {
     }
     if (Entries) XQHeap_FreeEx(Entries, kFileHash, __LINE__);
     Entries = nullptr;
+    EntryCapacity = 0;
     EntryCount = 0;
     WriteCursor = 0;
     for (uint32_t i = 0; i < VolumeCount; ++i) CloseVolume(Volumes[i]);
@@ -1248,6 +1264,77 @@ uint32_t XQZIP::ReadDirectory(const uint8_t* end56, uint32_t flags) {
     return r;
 }
 
+uint32_t XQZIP::ReadCatalogue(const char* path, uint32_t flags, int64_t number) {
+    uint32_t r = XQZIP_RESULT_SUCCESS;
+    if (flags & XQZIP_FLAG_ACCEPT_GZIP) {
+        uint8_t head[2] = {};
+        uint32_t ignored = 0;
+        uint64_t done = 0;
+        Volumes[0]->Active->Read(&ignored, head, 0, 2, &done, kNoTimeLimit);
+        if (done == 2 && head[0] == 0x1F && head[1] == 0x8B) {
+            Volumes[0]->Active->Seek(0);
+            FILE* e = AddEntry(nullptr, false, kFileHash, __LINE__);
+            if (e == nullptr) {
+                r = XQZIP_RESULT_OUT_OF_MEMORY;
+            } else {
+                e->SetFromGzip(&r, Volumes[0]->Active, true, true, path, kFileHash, __LINE__);
+            }
+            return r;
+        }
+    }
+    {
+        if (flags & XQZIP_FLAG_SCAN_LOCAL_HEADERS) {
+            r = ReadDirectory(nullptr, flags);
+        } else {
+            alignas(8) uint8_t record[sizeof(XQZIP_END)];
+            uint64_t endPosition = 0;
+            uint32_t endVolume = 0;
+            uint16_t commentLength = 0;
+            r = FindEnd(record, &endPosition, &endVolume, &commentLength);
+            const XQZIP_END* end = reinterpret_cast<const XQZIP_END*>(record);
+            // A split archive opened through a later part (its earlier parts not opened) is
+            // refused rather than read with the wrong volume numbers.
+            if (r == XQZIP_RESULT_SUCCESS && VolumeCount == 1 && end->directoryDisk != 0 && number != 1)
+                r = XQZIP_RESULT_INVALID_MULTI_DISK_ARCHIVE;
+            if (r == XQZIP_RESULT_SUCCESS && end->diskNumber != VolumeCount - 1)
+                r = XQZIP_RESULT_INVALID_MULTI_DISK_ARCHIVE;
+            if (r == XQZIP_RESULT_SUCCESS) r = ReadDirectory(record, flags);
+            if (r == XQZIP_RESULT_SUCCESS && commentLength != 0 && Comment == nullptr) {
+                char* text =
+                    static_cast<char*>(XQHeap_Allocate(UseHeap(), commentLength + 1u, 0, 0, kFileHash, __LINE__, 0));
+                if (text == nullptr) {
+                    r = XQZIP_RESULT_OUT_OF_MEMORY;
+                } else {
+                    r = SeekTo(endVolume, endPosition + 22);
+                    if (r == XQZIP_RESULT_SUCCESS) r = ReadBytes(text, commentLength);
+                    text[commentLength] = 0;
+                    if (r == XQZIP_RESULT_SUCCESS)
+                        Comment = text;
+                    else
+                        XQHeap_FreeEx(text, kFileHash, __LINE__);
+                }
+            }
+        }
+    }
+    return r;
+}
+
+uint32_t* XQZIP::OpenVolumesForRead(uint32_t* result, XQSTREAM* const* streams, uint32_t count, uint32_t flags) {
+    Close();
+    uint32_t r = count == 0 ? XQZIP_RESULT_MISSING_FILENAME : XQZIP_RESULT_SUCCESS;
+    for (uint32_t i = 0; i < count && r == XQZIP_RESULT_SUCCESS; ++i) {
+        XQZIP_VOLUME* v = AddVolume(nullptr, streams[i]);
+        r = v == nullptr ? XQZIP_RESULT_OUT_OF_MEMORY : OpenVolumeForRead(v, flags, streams[i]);
+    }
+    if (r == XQZIP_RESULT_SUCCESS) r = ReadCatalogue(nullptr, flags, count > 1 ? 1 : -1);
+    if (r != XQZIP_RESULT_SUCCESS && VolumeCount != 0) {
+        uint32_t ignored = 0;
+        CloseVolumes(&ignored);
+    }
+    *result = r;
+    return result;
+}
+
 uint32_t* XQZIP::OpenForRead(uint32_t* result, const char* path, uint32_t flags, XQSTREAM* stream) {
     Close();
     int64_t number = -1;
@@ -1289,61 +1376,7 @@ uint32_t* XQZIP::OpenForRead(uint32_t* result, const char* path, uint32_t flags,
             }
         }
     }
-    if (r == XQZIP_RESULT_SUCCESS && (flags & XQZIP_FLAG_ACCEPT_GZIP)) {
-        uint8_t head[2] = {};
-        uint32_t ignored = 0;
-        uint64_t done = 0;
-        Volumes[0]->Active->Read(&ignored, head, 0, 2, &done, kNoTimeLimit);
-        if (done == 2 && head[0] == 0x1F && head[1] == 0x8B) {
-            Volumes[0]->Active->Seek(0);
-            FILE* e = AddEntry(nullptr, false, kFileHash, __LINE__);
-            if (e == nullptr) {
-                r = XQZIP_RESULT_OUT_OF_MEMORY;
-            } else {
-                e->SetFromGzip(&r, Volumes[0]->Active, true, true, path, kFileHash, __LINE__);
-            }
-            if (r != XQZIP_RESULT_SUCCESS) {
-                uint32_t ignored2 = 0;
-                CloseVolumes(&ignored2);
-            }
-            *result = r;
-            return result;
-        }
-    }
-    if (r == XQZIP_RESULT_SUCCESS) {
-        if (flags & XQZIP_FLAG_SCAN_LOCAL_HEADERS) {
-            r = ReadDirectory(nullptr, flags);
-        } else {
-            alignas(8) uint8_t record[sizeof(XQZIP_END)];
-            uint64_t endPosition = 0;
-            uint32_t endVolume = 0;
-            uint16_t commentLength = 0;
-            r = FindEnd(record, &endPosition, &endVolume, &commentLength);
-            const XQZIP_END* end = reinterpret_cast<const XQZIP_END*>(record);
-            // A split archive opened through a later part (its earlier parts not opened) is
-            // refused rather than read with the wrong volume numbers.
-            if (r == XQZIP_RESULT_SUCCESS && VolumeCount == 1 && end->directoryDisk != 0 && number != 1)
-                r = XQZIP_RESULT_INVALID_MULTI_DISK_ARCHIVE;
-            if (r == XQZIP_RESULT_SUCCESS && end->diskNumber != VolumeCount - 1)
-                r = XQZIP_RESULT_INVALID_MULTI_DISK_ARCHIVE;
-            if (r == XQZIP_RESULT_SUCCESS) r = ReadDirectory(record, flags);
-            if (r == XQZIP_RESULT_SUCCESS && commentLength != 0 && Comment == nullptr) {
-                char* text =
-                    static_cast<char*>(XQHeap_Allocate(UseHeap(), commentLength + 1u, 0, 0, kFileHash, __LINE__, 0));
-                if (text == nullptr) {
-                    r = XQZIP_RESULT_OUT_OF_MEMORY;
-                } else {
-                    r = SeekTo(endVolume, endPosition + 22);
-                    if (r == XQZIP_RESULT_SUCCESS) r = ReadBytes(text, commentLength);
-                    text[commentLength] = 0;
-                    if (r == XQZIP_RESULT_SUCCESS)
-                        Comment = text;
-                    else
-                        XQHeap_FreeEx(text, kFileHash, __LINE__);
-                }
-            }
-        }
-    }
+    if (r == XQZIP_RESULT_SUCCESS) r = ReadCatalogue(path, flags, number);
     if (r != XQZIP_RESULT_SUCCESS) {
         uint32_t ignored = 0;
         CloseVolumes(&ignored);

@@ -149,6 +149,8 @@ public:
     // Reading.
     uint32_t* Read(uint32_t* result, XQSTREAM* stream, uint32_t flags, uint32_t sourceHash, int line);
     uint32_t* OpenForRead(uint32_t* result, const char* path, uint32_t flags, XQSTREAM* stream);
+    // Opens the streams as the numbered volumes of one archive, in order.
+    uint32_t* OpenVolumesForRead(uint32_t* result, XQSTREAM* const* streams, uint32_t count, uint32_t flags);
     uint32_t* CloseVolumes(uint32_t* result);
     void Close();
     int32_t FindEntry(const char* name, bool ignoreCase);
@@ -182,6 +184,7 @@ public:
     uint32_t EntryCount = 0;
     uint32_t VolumeCount = 0;
     FILE** Entries = nullptr;
+    uint32_t EntryCapacity = 0;  // slots allocated in Entries
     XQZIP_VOLUME** Volumes = nullptr;
     char* Comment = nullptr;
     XQHEAPINTERFACE* Heap = nullptr;
@@ -207,6 +210,7 @@ public:
     uint32_t CloseVolume(XQZIP_VOLUME* volume);
     void DestroyVolumes();
     bool NextVolumeName(XQSTRING* name, uint32_t number);
+    uint32_t ReadCatalogue(const char* path, uint32_t flags, int64_t number);
     uint32_t FindEnd(uint8_t* record56, uint64_t* endPosition, uint32_t* endVolume, uint16_t* commentLength);
     uint32_t ReadDirectory(const uint8_t* end56, uint32_t flags);
     void LinkName(FILE* entry);
