@@ -8,9 +8,7 @@
 
 namespace {
 
-void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
-    std::memcpy(b.data() + at, &v, 4);
-}
+void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) { std::memcpy(b.data() + at, &v, 4); }
 
 std::vector<uint8_t> DdsHeader(bool dx10, uint32_t format) {
     std::vector<uint8_t> b(dx10 ? 148 : 128, 0);
@@ -35,8 +33,8 @@ std::vector<uint8_t> DdsHeader(bool dx10, uint32_t format) {
 }
 
 std::vector<uint8_t> PngStart() {
-    std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                              0,    0,   0,   4,   0,    0,    0,    4,    8, 6, 0, 0, 0};
+    std::vector<uint8_t> b = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D',
+                              'R',  0,   0,   0,   4,    0,    0,    0,    4, 8, 6, 0,  0,   0};
     uLong crc = crc32(0, b.data() + 12, 17);
     for (int s = 24; s >= 0; s -= 8) b.push_back(static_cast<uint8_t>(crc >> s));
     return b;

@@ -51,14 +51,14 @@ void WriteBe32(uint8_t* p, uint32_t v) {
 
 uint32_t ChannelCount(uint32_t colourType) {
     switch (colourType) {
-    case 2:
-        return 3;
-    case 4:
-        return 2;
-    case 6:
-        return 4;
-    default:
-        return 1;
+        case 2:
+            return 3;
+        case 4:
+            return 2;
+        case 6:
+            return 4;
+        default:
+            return 1;
     }
 }
 
@@ -247,13 +247,9 @@ int XQPng_IsPngStream(XQSTREAM* stream, int lenient, int plainRead) {
     return got >= 33 ? HeaderTest(head, lenient) : 0;
 }
 
-uint32_t XQPNG_IMAGE::GetChunkLength(const uint8_t* chunk) {
-    return ReadBe32(chunk);
-}
+uint32_t XQPNG_IMAGE::GetChunkLength(const uint8_t* chunk) { return ReadBe32(chunk); }
 
-uint32_t XQPNG_IMAGE::GetChunkTypeOf(const uint8_t* chunk) {
-    return ReadBe32(chunk + 4);
-}
+uint32_t XQPNG_IMAGE::GetChunkTypeOf(const uint8_t* chunk) { return ReadBe32(chunk + 4); }
 
 uint8_t* XQPNG_IMAGE::FindChunk(uint32_t type) const {
     for (int32_t i = 0; i < ChunkCount; ++i) {
@@ -262,21 +258,11 @@ uint8_t* XQPNG_IMAGE::FindChunk(uint32_t type) const {
     return nullptr;
 }
 
-uint32_t XQPNG_IMAGE::GetWidth() const {
-    return ChunkCount > 0 ? ReadBe32(Chunks[0] + 8) : 0;
-}
-uint32_t XQPNG_IMAGE::GetHeight() const {
-    return ChunkCount > 0 ? ReadBe32(Chunks[0] + 12) : 0;
-}
-uint32_t XQPNG_IMAGE::GetBitDepth() const {
-    return ChunkCount > 0 ? Chunks[0][16] : 0;
-}
-uint32_t XQPNG_IMAGE::GetColourType() const {
-    return ChunkCount > 0 ? Chunks[0][17] : 0;
-}
-uint32_t XQPNG_IMAGE::GetInterlace() const {
-    return ChunkCount > 0 ? Chunks[0][20] : 0;
-}
+uint32_t XQPNG_IMAGE::GetWidth() const { return ChunkCount > 0 ? ReadBe32(Chunks[0] + 8) : 0; }
+uint32_t XQPNG_IMAGE::GetHeight() const { return ChunkCount > 0 ? ReadBe32(Chunks[0] + 12) : 0; }
+uint32_t XQPNG_IMAGE::GetBitDepth() const { return ChunkCount > 0 ? Chunks[0][16] : 0; }
+uint32_t XQPNG_IMAGE::GetColourType() const { return ChunkCount > 0 ? Chunks[0][17] : 0; }
+uint32_t XQPNG_IMAGE::GetInterlace() const { return ChunkCount > 0 ? Chunks[0][20] : 0; }
 
 void XQPNG_IMAGE::Clear() {
     for (int32_t i = 0; i < ChunkCount; ++i) XQHeap_FreeEx(Chunks[i], kFileHash, __LINE__);
@@ -424,7 +410,8 @@ int XQPNG_IMAGE::Read(XQSTREAM* stream, int lenient) {
             failed = true;
             break;
         }
-        if (lenient == 0 && XQPng_Crc32(0, buffer + 4, static_cast<uint64_t>(length) + 4) != ReadBe32(buffer + 8 + length)) {
+        if (lenient == 0 &&
+            XQPng_Crc32(0, buffer + 4, static_cast<uint64_t>(length) + 4) != ReadBe32(buffer + 8 + length)) {
             failed = true;
             break;
         }
@@ -487,20 +474,20 @@ int XQPNG_IMAGE::Unfilter() {
                 int upLeft = (previous && i >= b) ? previous[i - b] : 0;
                 int x = in[i];
                 switch (type) {
-                case 1:
-                    x += left;
-                    break;
-                case 2:
-                    x += up;
-                    break;
-                case 3:
-                    x += (left + up) >> 1;
-                    break;
-                case 4:
-                    x += Paeth(left, up, upLeft);
-                    break;
-                default:
-                    break;
+                    case 1:
+                        x += left;
+                        break;
+                    case 2:
+                        x += up;
+                        break;
+                    case 3:
+                        x += (left + up) >> 1;
+                        break;
+                    case 4:
+                        x += Paeth(left, up, upLeft);
+                        break;
+                    default:
+                        break;
                 }
                 out[i] = static_cast<uint8_t>(x);
             }
@@ -549,20 +536,20 @@ int XQPNG_IMAGE::Filter() {
                     int upLeft = (previous && i >= b) ? previous[i - b] : 0;
                     int predictor = 0;
                     switch (type) {
-                    case 1:
-                        predictor = left;
-                        break;
-                    case 2:
-                        predictor = up;
-                        break;
-                    case 3:
-                        predictor = (left + up) >> 1;
-                        break;
-                    case 4:
-                        predictor = Paeth(left, up, upLeft);
-                        break;
-                    default:
-                        break;
+                        case 1:
+                            predictor = left;
+                            break;
+                        case 2:
+                            predictor = up;
+                            break;
+                        case 3:
+                            predictor = (left + up) >> 1;
+                            break;
+                        case 4:
+                            predictor = Paeth(left, up, upLeft);
+                            break;
+                        default:
+                            break;
                     }
                     out[i] = static_cast<uint8_t>(row[i] - predictor);
                 }
@@ -659,24 +646,25 @@ int XQPNG_IMAGE::GetPixelsRgba8(uint8_t* destination, int64_t destinationPitch) 
             uint64_t s[4];
             for (uint64_t c = 0; c < channels; ++c, bit += depth) s[c] = ReadSample(row, bit, depth);
             switch (colourType) {
-            case 0:
-            case 4:
-                out[0] = out[1] = out[2] = ToByte(s[0], depth);
-                out[3] = colourType == 4 ? ToByte(s[1], depth) : ((key.present && s[0] == key.value[0]) ? 0 : 255);
-                break;
-            case 2:
-            case 6:
-                out[0] = ToByte(s[0], depth);
-                out[1] = ToByte(s[1], depth);
-                out[2] = ToByte(s[2], depth);
-                out[3] = colourType == 6 ? ToByte(s[3], depth)
-                                         : ((key.present && s[0] == key.value[0] && s[1] == key.value[1] &&
-                                             s[2] == key.value[2])
-                                                ? 0
-                                                : 255);
-                break;
-            default:
-                break;
+                case 0:
+                case 4:
+                    out[0] = out[1] = out[2] = ToByte(s[0], depth);
+                    out[3] = colourType == 4 ? ToByte(s[1], depth) : ((key.present && s[0] == key.value[0]) ? 0 : 255);
+                    break;
+                case 2:
+                case 6:
+                    out[0] = ToByte(s[0], depth);
+                    out[1] = ToByte(s[1], depth);
+                    out[2] = ToByte(s[2], depth);
+                    out[3] =
+                        colourType == 6
+                            ? ToByte(s[3], depth)
+                            : ((key.present && s[0] == key.value[0] && s[1] == key.value[1] && s[2] == key.value[2])
+                                   ? 0
+                                   : 255);
+                    break;
+                default:
+                    break;
             }
         }
     });
@@ -732,14 +720,16 @@ int XQPNG_IMAGE::GetPixelsRgbaFloat(float* destination, int64_t destinationPitch
             } else if (colourType == 6) {
                 out[3] = static_cast<float>(static_cast<double>(s[3]) / m);
             } else {
-                bool keyed = key.present && (grey ? s[0] == key.value[0]
-                                                  : (s[0] == key.value[0] && s[1] == key.value[1] &&
-                                                     s[2] == key.value[2]));
+                bool keyed =
+                    key.present && (grey ? s[0] == key.value[0]
+                                         : (s[0] == key.value[0] && s[1] == key.value[1] && s[2] == key.value[2]));
                 out[3] = keyed ? 0.0f : 1.0f;
             }
             for (int c = 0; c < 3; ++c) {
-                if (srgb) out[c] = SrgbToLinear(out[c]);
-                else if (applyGamma) out[c] = XQMath_PowApprox(out[c], 1.0f / gamma);
+                if (srgb)
+                    out[c] = SrgbToLinear(out[c]);
+                else if (applyGamma)
+                    out[c] = XQMath_PowApprox(out[c], 1.0f / gamma);
             }
         }
     });
@@ -756,18 +746,18 @@ int XQPNG_IMAGE::SetPixelsRgba8(const uint8_t* source, int64_t sourcePitch) {
     int order[4] = {0, 1, 2, 3};
     int count = 4;
     switch (layout.colourType) {
-    case 0:
-        count = 1;
-        break;
-    case 4:
-        count = 2;
-        order[1] = 3;
-        break;
-    case 2:
-        count = 3;
-        break;
-    default:
-        break;
+        case 0:
+            count = 1;
+            break;
+        case 4:
+            count = 2;
+            order[1] = 3;
+            break;
+        case 2:
+            count = 3;
+            break;
+        default:
+            break;
     }
     ForEachRow(layout, Raw, [&](uint8_t* row, int p, const Pass& pass, uint64_t y) {
         uint64_t bytes = layout.rowBytes[p] - 1;

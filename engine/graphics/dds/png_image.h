@@ -16,7 +16,8 @@ class XQSTREAM;
 constexpr uint32_t XQPng_ChunkType(const char (&name)[5]) {
     return (static_cast<uint32_t>(static_cast<uint8_t>(name[0])) << 24) |
            (static_cast<uint32_t>(static_cast<uint8_t>(name[1])) << 16) |
-           (static_cast<uint32_t>(static_cast<uint8_t>(name[2])) << 8) | static_cast<uint32_t>(static_cast<uint8_t>(name[3]));
+           (static_cast<uint32_t>(static_cast<uint8_t>(name[2])) << 8) |
+           static_cast<uint32_t>(static_cast<uint8_t>(name[3]));
 }
 
 // Result word of LoadFile when the data is not a PNG the reader accepts.

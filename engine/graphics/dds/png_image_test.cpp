@@ -46,8 +46,8 @@ Bytes Deflate(const Bytes& raw) {
 
 // A PNG made by the test: the header, extra chunks before the image data, the filtered rows
 // (type byte included) deflated into `idatParts` chunks, and IEND.
-Bytes MakePng(const Bytes& ihdr, const Bytes& filteredRows, const std::vector<std::pair<std::string, Bytes>>& extra = {},
-              int idatParts = 1, bool end = true) {
+Bytes MakePng(const Bytes& ihdr, const Bytes& filteredRows,
+              const std::vector<std::pair<std::string, Bytes>>& extra = {}, int idatParts = 1, bool end = true) {
     Bytes out = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
     PutChunk(out, "IHDR", ihdr);
     for (const auto& [type, data] : extra) PutChunk(out, type.c_str(), data);
@@ -122,8 +122,8 @@ TEST(PngImage, EverySampleDepthAndColourTypeRoundTrips) {
     for (uint8_t colour : {0, 2, 4, 6}) {
         for (uint8_t depth : {1, 2, 3, 4, 5, 8, 12, 16, 31, 57}) {
             for (uint8_t interlace : {0, 1}) {
-                SCOPED_TRACE(testing::Message() << "colour " << int(colour) << " depth " << int(depth) << " adam7 "
-                                                << int(interlace));
+                SCOPED_TRACE(testing::Message()
+                             << "colour " << int(colour) << " depth " << int(depth) << " adam7 " << int(interlace));
                 Image out;
                 Bytes header = Header(w, h, depth, colour, interlace);
                 ASSERT_EQ(out.png.SetHeader(header.data()), 1);
@@ -227,9 +227,15 @@ TEST(PngImage, SampleConversions) {
         {"3-bit grey", Header(2, 1, 3, 0), {0, 0x7C}, {}, {109, 109, 109, 255, 255, 255, 255, 255}},
         {"16-bit grey", Header(2, 1, 16, 0), {0, 0x00, 0x80, 0xFF, 0x7F}, {}, {0, 0, 0, 255, 255, 255, 255, 255}},
         {"grey key 0x00FF", Header(2, 1, 8, 0), {0, 0, 7}, {{"tRNS", {0x00, 0xFF}}}, {0, 0, 0, 0, 7, 7, 7, 255}},
-        {"palette", Header(3, 1, 8, 3), {0, 0, 1, 2}, {{"PLTE", {1, 2, 3, 4, 5, 6}}, {"tRNS", {9}}},
+        {"palette",
+         Header(3, 1, 8, 3),
+         {0, 0, 1, 2},
+         {{"PLTE", {1, 2, 3, 4, 5, 6}}, {"tRNS", {9}}},
          {1, 2, 3, 9, 4, 5, 6, 255, 0, 0, 0, 255}},
-        {"rgb key", Header(2, 1, 8, 2), {0, 1, 2, 3, 1, 2, 4}, {{"tRNS", {1, 0, 2, 0, 3, 0}}},  // keys are shifted right by 16 - depth
+        {"rgb key",
+         Header(2, 1, 8, 2),
+         {0, 1, 2, 3, 1, 2, 4},
+         {{"tRNS", {1, 0, 2, 0, 3, 0}}},  // keys are shifted right by 16 - depth
          {1, 2, 3, 0, 1, 2, 4, 255}},
     };
     for (const Case& c : cases) {
@@ -320,7 +326,8 @@ TEST(PngImage, PaletteImagesFilterAdaptivelyAndTidyTheirChunks) {
 TEST(PngImage, KeepsAncillaryChunksAndComments) {
     std::string comment = std::string("Comment") + '\0' + "{\"Format\":\"BC7\"}";
     Bytes commentBytes(comment.begin(), comment.end());
-    Bytes file = MakePng(Header(1, 1, 8, 0), {0, 42}, {{"tEXt", commentBytes}, {"zzZz", {7}}, {"gAMA", {0, 1, 0x86, 0xA0}}});
+    Bytes file =
+        MakePng(Header(1, 1, 8, 0), {0, 42}, {{"tEXt", commentBytes}, {"zzZz", {7}}, {"gAMA", {0, 1, 0x86, 0xA0}}});
     Image image;
     ASSERT_EQ(image.png.ReadMemory(file.data(), file.size(), 0), 1);
     char* text = image.png.GetComment();
@@ -354,10 +361,14 @@ TEST(PngImage, HeaderTest) {
     Bytes filter1 = Header(4, 4, 8, 6);
     filter1[11] = 1;
     const Case cases[] = {
-        {"depth 57", Header(4, 4, 57, 0), 1, 1},  {"depth 58", Header(4, 4, 58, 0), 0, 0},
-        {"colour 5", Header(4, 4, 8, 5), 0, 0},   {"zero width", Header(0, 4, 8, 0), 0, 0},
-        {"width 2^31", Header(0x80000000u, 1, 8, 0), 0, 0}, {"too large", Header(0x10000, 0x10000, 8, 6), 0, 0},
-        {"interlace 2", interlace2, 0, 1},        {"filter 1", filter1, 0, 1},
+        {"depth 57", Header(4, 4, 57, 0), 1, 1},
+        {"depth 58", Header(4, 4, 58, 0), 0, 0},
+        {"colour 5", Header(4, 4, 8, 5), 0, 0},
+        {"zero width", Header(0, 4, 8, 0), 0, 0},
+        {"width 2^31", Header(0x80000000u, 1, 8, 0), 0, 0},
+        {"too large", Header(0x10000, 0x10000, 8, 6), 0, 0},
+        {"interlace 2", interlace2, 0, 1},
+        {"filter 1", filter1, 0, 1},
     };
     for (const Case& c : cases) {
         Bytes png = MakePng(c.ihdr, {0});
