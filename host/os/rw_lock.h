@@ -12,6 +12,7 @@ public:
     ReadWriteLock(const ReadWriteLock&) = delete;
     ReadWriteLock& operator=(const ReadWriteLock&) = delete;
     void LockShared();
+    bool TryLockShared();
     void UnlockShared();
     bool TryLockExclusive();
     void LockExclusive();

@@ -16,6 +16,7 @@
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/support/intrusive_list.h"
 #include "engine/base/system/system.h"
+#include "host/os/os.h"
 
 namespace {
 
@@ -601,15 +602,26 @@ bool XQFILE::IsDeviceRegistered(uint32_t nameHash) {
 XQFILEDEVICE* XQFILE::FindDevice(uint32_t nameHash) {
     if (nameHash == 0) nameHash = DefaultDevice;
     if (nameHash == 0) return nullptr;
-    XQCRITICAL_SECTION_SCOPE scope(&DeviceLock);
-    for (XQFILEDEVICE* d = Devices.Next; d != &Devices; d = d->Next) {
-        uint32_t name = 0;
-        if (*d->GetName(&name) == nameHash) {
-            XQSRWLock_AcquireShared(&d->OperationMutex);
-            return d;
+    // The device's operation lock is only tried under the registry lock, never waited for: a thread
+    // that holds a device (an open handle) looks devices up again, so waiting here would order the
+    // two locks both ways. A listed device is held exclusively only for an instant (a device being
+    // unregistered is unlinked first), so the lookup yields outside the registry lock and retries.
+    for (;;) {
+        {
+            XQCRITICAL_SECTION_SCOPE scope(&DeviceLock);
+            XQFILEDEVICE* found = nullptr;
+            for (XQFILEDEVICE* d = Devices.Next; d != &Devices; d = d->Next) {
+                uint32_t name = 0;
+                if (*d->GetName(&name) == nameHash) {
+                    found = d;
+                    break;
+                }
+            }
+            if (found == nullptr) return nullptr;
+            if (XQSRWLock_TryAcquireShared(&found->OperationMutex) != 0) return found;
         }
+        host::YieldThread();
     }
-    return nullptr;
 }
 
 void XQFILE::ReleaseDevice(XQFILEDEVICE* device) {

@@ -17,6 +17,13 @@ int XQSRWLock_AcquireShared(XQSRWLOCK* lock) {
     return 1;
 }
 
+int XQSRWLock_TryAcquireShared(XQSRWLOCK* lock) {
+    if (!lock->platform.TryLockShared()) return 0;
+    lock->lastSharedOwner.store(XQCriticalSection_CurrentThreadId(), std::memory_order_relaxed);
+    lock->sharedCount.fetch_add(1);
+    return 1;
+}
+
 int XQSRWLock_AcquireExclusive(XQSRWLOCK* lock) {
     uint32_t self = XQCriticalSection_CurrentThreadId();
     if (lock->exclusiveOwner.load(std::memory_order_acquire) == self) {

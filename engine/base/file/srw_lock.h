@@ -18,6 +18,8 @@ struct XQSRWLOCK {
 
 void XQSRWLock_Init(XQSRWLOCK* lock, const char* name);
 int XQSRWLock_AcquireShared(XQSRWLOCK* lock);
+// 1 when the lock was taken shared at once; 0 when an exclusive owner holds it.
+int XQSRWLock_TryAcquireShared(XQSRWLOCK* lock);
 int XQSRWLock_AcquireExclusive(XQSRWLOCK* lock);
 // 1; 0 when the caller holds the lock neither way it can be released.
 int XQSRWLock_Release(XQSRWLOCK* lock);
