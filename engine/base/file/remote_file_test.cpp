@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/base/boot/boot.h"
+#include "engine/base/file/file.h"
 #include "engine/base/file/srw_lock.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
@@ -148,6 +151,38 @@ TEST(RemoteFile, RequestBuilderErrors) {
     EXPECT_EQ(XQRemoteFile_BuildSaveRequest(&holder, &result, heap, "p", 9, &message, &size), 0xF368E5F3u);
     EXPECT_TRUE(XQRemoteFile_IsRemotePath("%depot/x"));
     EXPECT_FALSE(XQRemoteFile_IsRemotePath("GAME:x"));
+}
+
+// With a connected client, the file front end hands "%depot" and "%out" paths to it. The client is
+// looked up once per process, so this runs in a fresh process of its own.
+void RemotePathsThroughTheFrontEnd() {
+    ScriptedConnection connection;
+    connection.Put32(XQREMOTEFILE_LOAD_REPLY);
+    connection.Put32(kSuccess);
+    connection.Put64(5);
+    connection.reply += "hello";
+    connection.Put32(XQREMOTEFILE_SAVE_REPLY);
+    connection.Put32(kSuccess);
+    XQREMOTEFILE client;
+    client.heap = get_global_heap();
+    client.connection = &connection;
+    if (XQBOOT::GetGlobalModuleData()->Register(XQREMOTEFILE_KEY, &client) != &client) std::_Exit(2);
+    XQFILE* files = XQFILE::Get();
+    uint32_t result = 0;
+    void* data = nullptr;
+    uint64_t size = 0;
+    files->Load(&result, "%depot/game/a.bin", nullptr, &data, &size, 0);
+    if (result != kSuccess || size != 5 || std::memcmp(data, "hello", 5) != 0) std::_Exit(3);
+    XQHeap_Free(data);
+    connection.sent.clear();
+    files->Save(&result, "%out/b.bin", "abc", 0, 3);
+    if (result != kSuccess || connection.sent.substr(connection.sent.size() - 3) != "abc") std::_Exit(4);
+    std::_Exit(0);
+}
+
+TEST(RemoteFileDeathTest, FrontEndSendsDevelopmentPathsToTheClient) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(RemotePathsThroughTheFrontEnd(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(SrwLock, OwnerReacquiresAndSharedHoldersCount) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -249,11 +250,21 @@ public:
     explicit DiskFullDevice(const char* folder) : XQWIN32FILEDEVICE(folder) {}
     uint32_t* Write_LowLevel(uint32_t* out, XQFILEHANDLE* handle, const void* source, uint64_t position,
                              uint64_t count) override {
-        // Half of the bytes fit, then the disk is full.
-        XQWIN32FILEDEVICE::Write_LowLevel(out, handle, source, position, count / 2);
-        *out = SetHandleError(handle, XQWin32_ErrorToResult(112, 0), 112);
+        if (!fullAtFlush) {
+            // Half of the bytes fit, then the disk is full.
+            XQWIN32FILEDEVICE::Write_LowLevel(out, handle, source, position, count / 2);
+            *out = SetHandleError(handle, XQWin32_ErrorToResult(112, 0), 112);
+            return out;
+        }
+        return XQWIN32FILEDEVICE::Write_LowLevel(out, handle, source, position, count);
+    }
+    uint32_t* Close_LowLevel(uint32_t* out, XQFILEHANDLE* handle) override {
+        // The bytes were taken, but the flush finds no room for them.
+        XQWIN32FILEDEVICE::Close_LowLevel(out, handle);
+        if (fullAtFlush && *out == XQFILE_SUCCESS) *out = SetHandleError(handle, XQWin32_ErrorToResult(112, 0), 112);
         return out;
     }
+    bool fullAtFlush = false;
 };
 
 TEST(SafeSave, AnInterruptedSaveLeavesTheOldOrTheNewBytes) {
@@ -262,8 +273,10 @@ TEST(SafeSave, AnInterruptedSaveLeavesTheOldOrTheNewBytes) {
     fs::create_directories(root);
     const std::string oldBytes(5000, 'o');
     const std::string newBytes(7000, 'n');
-    bool sawOld = false, sawNew = false;
-    for (int killAt = 1; killAt <= 12; ++killAt) {
+    bool sawOld = false, sawNew = false, finished = false;
+    // One run per step until a save runs to its end: every write, flush and rename is a kill point.
+    int killAt = 1;
+    for (; killAt <= 64 && !finished; ++killAt) {
         WriteAll(root / "save.dat", oldBytes);
         fs::remove(root / "save.dat.$");
         pid_t child = ::fork();
@@ -281,28 +294,70 @@ TEST(SafeSave, AnInterruptedSaveLeavesTheOldOrTheNewBytes) {
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+        finished = WIFEXITED(status);
+        if (finished) {
+            EXPECT_EQ(WEXITSTATUS(status), 0);
+        }
         std::string bytes = ReadAll(root / "save.dat");
         EXPECT_TRUE(bytes == oldBytes || bytes == newBytes) << "kill at step " << killAt << ": " << bytes.size();
         sawOld = sawOld || bytes == oldBytes;
         sawNew = sawNew || bytes == newBytes;
     }
+    EXPECT_TRUE(finished);
+    EXPECT_GE(killAt, 6);  // write, flush and close, rename: at least five kill points came before the end
     EXPECT_TRUE(sawOld);
     EXPECT_TRUE(sawNew);
 
-    // A disk that fills up midway: the save fails and the old bytes stay.
-    WriteAll(root / "save.dat", oldBytes);
-    {
+    // A disk that fills up midway, in the write or in the flush: the save fails and the old bytes stay.
+    for (bool atFlush : {false, true}) {
+        WriteAll(root / "save.dat", oldBytes);
         DiskFullDevice device(root.string().c_str());
         device.NameHash = XQHash_Const8("FULL:");
+        device.fullAtFlush = atFlush;
         XQFILE* files = XQFILE::Get();
         ASSERT_EQ(files->RegisterDevice(&device), XQFILE_SUCCESS);
         uint32_t result = 0;
         files->Save(&result, "FULL:save.dat", newBytes.data(), 0, newBytes.size());
-        EXPECT_EQ(result, XQHash_Const8("DISK_FULL"));
+        EXPECT_EQ(result, XQHash_Const8("DISK_FULL")) << atFlush;
         XQFILE::UnregisterDevice(&device);
+        EXPECT_EQ(ReadAll(root / "save.dat"), oldBytes) << atFlush;
     }
-    EXPECT_EQ(ReadAll(root / "save.dat"), oldBytes);
     fs::remove_all(root);
+}
+
+// Renaming onto another file system copies the bytes, replaces the target in one step and removes
+// the source.
+TEST(DiskMove, AcrossFileSystems) {
+    fs::path here = fs::temp_directory_path() / ("fc_move_" + std::to_string(getpid()));
+    fs::path there = fs::path("/dev/shm") / ("fc_move_" + std::to_string(getpid()));
+    struct stat a, b;
+    if (::stat(fs::temp_directory_path().c_str(), &a) != 0 || ::stat("/dev/shm", &b) != 0 || a.st_dev == b.st_dev)
+        GTEST_SKIP() << "no second file system";
+    fs::create_directories(here);
+    fs::create_directories(there);
+    WriteAll(here / "a.bin", std::string(100000, 'a'));
+    WriteAll(there / "b.bin", "old");
+    XQWIN32FILEDEVICE device;  // machine paths as they stand
+    device.NameHash = XQHash_Const8("MOVETEST:");
+    XQFILE* files = XQFILE::Get();
+    ASSERT_EQ(files->RegisterDevice(&device), XQFILE_SUCCESS);
+    uint32_t result = 0;
+    files->Rename(&result, ("MOVETEST:" + (here / "a.bin").string()).c_str(),
+                  ("MOVETEST:" + (there / "b.bin").string()).c_str());
+    EXPECT_EQ(result, XQFILE_SUCCESS);
+    EXPECT_EQ(ReadAll(there / "b.bin"), std::string(100000, 'a'));
+    EXPECT_FALSE(fs::exists(here / "a.bin"));
+    int entries = 0;
+    for (const auto& e : fs::directory_iterator(there)) entries += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(entries, 1);  // nothing temporary left beside the target
+    // A missing source fails and leaves the target.
+    files->Rename(&result, ("MOVETEST:" + (here / "a.bin").string()).c_str(),
+                  ("MOVETEST:" + (there / "b.bin").string()).c_str());
+    EXPECT_EQ(result, XQFILE_NOT_FOUND);
+    EXPECT_EQ(fs::file_size(there / "b.bin"), 100000u);
+    XQFILE::UnregisterDevice(&device);
+    fs::remove_all(here);
+    fs::remove_all(there);
 }
 
 TEST(GameData, TheDataFolderIsBesideTheProgramOrFromTheEnvironment) {
