@@ -6,12 +6,13 @@
 
 #include <cstdint>
 
-#include "engine/base/typeid/base_class.h"
+#include "gamelib/ai/ai_checkpointable.h"
+#include "gamelib/ai/ai_dynamically_allocated_object.h"
 
-class AI_REFERENCE_COUNTED_OBJECT : public XQBASECLASS {
+class AI_REFERENCE_COUNTED_OBJECT : public AI_DYNAMICALLY_ALLOCATED_OBJECT, public AI_CHECKPOINTABLE {
 public:
-    static constexpr uint32_t TYPE_ID = XQHash_Const8("AI_REFERENCE_COUNTED_OBJECT");
-    XQBASECLASS_TYPE_OPERATIONS(AI_REFERENCE_COUNTED_OBJECT, XQBASECLASS);
+    XQBASECLASS_DECLARE(AI_REFERENCE_COUNTED_OBJECT, "AI_REFERENCE_COUNTED_OBJECT", XQ_REFLECTED,
+                        AI_DYNAMICALLY_ALLOCATED_OBJECT, AI_CHECKPOINTABLE);
 
     int32_t ReferenceCount = 0;
     // Fills the record to 16 bytes, so that derived members start at 16 as the registered

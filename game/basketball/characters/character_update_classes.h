@@ -1,0 +1,30 @@
+#pragma once
+// Classes of this subsystem, declared with their bases; their members and behaviour
+// belong to the code that uses them.
+
+#include "engine/base/typeid/base_class.h"
+
+class CHARACTER_UPDATE_BASE : public ::XQBASECLASS {
+public:
+    XQBASECLASS_DECLARE(CHARACTER_UPDATE_BASE, "CHARACTER_UPDATE_BASE", XQ_UNREFLECTED, ::XQBASECLASS);
+};
+
+namespace CHARACTER {
+class BLT_UPDATER : public ::CHARACTER_UPDATE_BASE {
+public:
+    XQBASECLASS_DECLARE(BLT_UPDATER, "CHARACTER::BLT_UPDATER", XQ_UNREFLECTED, ::CHARACTER_UPDATE_BASE);
+};
+}  // namespace CHARACTER
+
+namespace CHARACTER {
+class UPDATE_MODULE : public ::CHARACTER_UPDATE_BASE {
+public:
+    XQBASECLASS_DECLARE(UPDATE_MODULE, "CHARACTER::UPDATE_MODULE", XQ_UNREFLECTED, ::CHARACTER_UPDATE_BASE);
+};
+}  // namespace CHARACTER
+
+class UPDATE_KASHLIN_LOADING_OVERLAY : public ::CHARACTER_UPDATE_BASE {
+public:
+    XQBASECLASS_DECLARE(UPDATE_KASHLIN_LOADING_OVERLAY, "UPDATE_KASHLIN_LOADING_OVERLAY", XQ_UNREFLECTED,
+                        ::CHARACTER_UPDATE_BASE);
+};
