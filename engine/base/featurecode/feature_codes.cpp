@@ -98,6 +98,19 @@ void XQFEATURECODES::GetStringCrc(uint32_t* out, uint32_t hash, uint32_t default
         *out = defaultValue;
 }
 
+uint64_t XQFEATURECODES::GetString(char* out, uint64_t size, uint32_t hash, const char* defaultValue) {
+    if (out == nullptr || size == 0) return 0;
+    XQCRITICAL_SECTION_SCOPE scope(&lock_);
+    const XQFIELDLIST_FIELD* field = Field(hash, XQFIELD_STRING8);
+    const char* text = field != nullptr ? static_cast<const char*>(field->GetText(0)) : defaultValue;
+    uint64_t n = 0;
+    if (text != nullptr)
+        while (n + 1 < size && text[n] != 0) ++n;
+    if (n > 0) std::memcpy(out, text, n);
+    out[n] = 0;
+    return n;
+}
+
 void XQFEATURECODES::GetNetworkAddress(XQNETWORKADDRESS* out, uint32_t hash, const XQNETWORKADDRESS* defaultValue) {
     XQCRITICAL_SECTION_SCOPE scope(&lock_);
     const XQFIELDLIST_FIELD* field = Field(hash, XQFIELD_XQNETWORKADDRESS);

@@ -50,6 +50,9 @@ public:
     uint8_t GetBool8(uint32_t hash, uint8_t defaultValue);
     float GetF32(uint32_t hash, float defaultValue);
     void GetStringCrc(uint32_t* out, uint32_t hash, uint32_t defaultValue);
+    // Copies an 8-bit string code (or the default; null counts as empty) into out, cut to size - 1
+    // bytes and terminated; returns the bytes copied.
+    uint64_t GetString(char* out, uint64_t size, uint32_t hash, const char* defaultValue);
     void GetNetworkAddress(XQNETWORKADDRESS* out, uint32_t hash, const XQNETWORKADDRESS* defaultValue);
     uint64_t GetU64(uint32_t hash, uint64_t defaultValue);
     int64_t GetS64(uint32_t hash, int64_t defaultValue);
