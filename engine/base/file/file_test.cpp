@@ -4,15 +4,20 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/base/diagnostics/log.h"
+#include "engine/base/diagnostics/message_manager.h"
 #include "engine/base/fieldlist/field_list.h"
 #include "engine/base/file/file_support.h"
 #include "engine/base/heap/heap.h"
@@ -451,6 +456,118 @@ TEST_F(FileFront, ListenersHearEveryOperationWithItsFields) {
     // The attribute setters share one event.
     EXPECT_EQ(recorder.results[XQHash_Const8("SetDate")], XQFILE_NOT_SUPPORTED);
     files->RemoveListener(&recorder);
+}
+
+// Collects the lines of the "XQFILE" channel as "function|message".
+class FileLines : public XQDEBUGMESSAGE_LINE_OBSERVER {
+public:
+    uint32_t* ObserveLine(uint32_t* result, const char* line, uint64_t length) override {
+        std::string text(line, length);
+        std::vector<std::string> fields;
+        for (size_t at = 0;;) {
+            size_t next = text.find("@@", at);
+            fields.push_back(text.substr(at, next == std::string::npos ? std::string::npos : next - at));
+            if (next == std::string::npos) break;
+            at = next + 2;
+        }
+        if (fields.size() == 9 && fields[7] == "XQFILE") {
+            std::lock_guard<std::mutex> hold(mutex);
+            lines.push_back(fields[5] + "|" + fields[8]);
+        }
+        *result = XQHash_Const8("SUCCESS");
+        return result;
+    }
+    std::vector<std::string> Take() {
+        XQLog_Flush();
+        std::lock_guard<std::mutex> hold(mutex);
+        return std::move(lines);
+    }
+    std::mutex mutex;
+    std::vector<std::string> lines;
+};
+
+// Compares a line with a pattern in which '#' stands for a hash argument: its text when the string
+// table knows it, else the tagged hex digits "<crc>0123abcd</crc>".
+bool LineMatches(const std::string& pattern, const std::string& line, size_t p = 0, size_t at = 0) {
+    for (; p < pattern.size() && pattern[p] != '#'; ++p, ++at)
+        if (at >= line.size() || line[at] != pattern[p]) return false;
+    if (p == pattern.size()) return at == line.size();
+    if (line.compare(at, 5, "<crc>") == 0 && line.size() >= at + 19 && line.compare(at + 13, 6, "</crc>") == 0) {
+        bool hex = true;
+        for (size_t i = at + 5; i < at + 13; ++i) hex = hex && std::isxdigit(static_cast<unsigned char>(line[i]));
+        if (hex && LineMatches(pattern, line, p + 1, at + 19)) return true;
+    }
+    for (size_t end = at; end < line.size(); ++end) {
+        unsigned char c = static_cast<unsigned char>(line[end]);
+        if (!std::isupper(c) && !std::isdigit(c) && c != '_' && c != ':') break;
+        if (LineMatches(pattern, line, p + 1, end + 1)) return true;
+    }
+    return false;
+}
+
+TEST_F(FileFront, FailureAndTraceLinesOnTheFileChannel) {
+    XQDEBUGMESSAGE_GLOBAL* manager = XQDEBUGMESSAGE_GLOBAL::Get();
+    ASSERT_NE(manager, nullptr);
+    FileLines observer;
+    manager->AddLineObserver(&observer);
+    observer.Take();
+    const std::string h = "#";
+    struct Case {
+        std::function<void()> run;
+        std::vector<std::string> expected;  // "function|message" patterns, in order
+    } cases[] = {
+        // Missing files are no failure for Delete and GetFileInfo.
+        {[&] {
+             uint32_t r = 0;
+             files->Delete(&r, "MEM:nothing");
+             XQFILE_INFO info;
+             files->GetFileInfo(&r, &info, "MEM:nothing");
+         },
+         {}},
+        {[&] {
+             uint32_t r = 0;
+             mem.failRenames = 2;
+             mem.files["d"] = {'3'};
+             files->Rename(&r, "MEM:d", "MEM:e");
+         },
+         {"XQFILE::Rename|FAILED:" + h + ":" + h + " MEM:d MEM:e\n"}},
+        {[&] {
+             uint32_t r = 0;
+             files->Rename(&r, "MEM:d", "LOCAL:/tmp/x");
+         },
+         {"XQFILE::Rename|RENAME_BETWEEN_DEVICES_NOT_SUPPORTED:" + h + " MEM:d LOCAL:/tmp/x\n"}},
+        {[&] {
+             uint32_t r = 0;
+             mem.failWrites = true;
+             files->Save(&r, "MEM:w.bin", "abc", 0, 3);
+             mem.failWrites = false;
+         },
+         {"XQFILE::Write_LowLevel|FAILED:" + h + "(" + h + ":112) MEM:w.bin\n"}},
+        {[&] {
+             MemoryDevice twin("MEM:");
+             files->RegisterDevice(&mem);
+             EXPECT_EQ(files->RegisterDevice(&twin), XQFILE_ALREADY_REGISTERED);
+         },
+         {"XQFILE::RegisterDevice|DEVICE_IN_USE\n", "XQFILE::RegisterDevice|ALREADY_REGISTERED\n"}},
+        // Trace lines need the verbosity.
+        {[&] {
+             files->Verbosity = 1;
+             uint32_t r = 0;
+             files->Truncate(&r, "MEM:d", 0);
+             files->Verbosity = 0;
+         },
+         {"XQFILE::Truncate|MEM:d\n", "XQFILE::Truncate|FAILED:" + h + ":" + h + " MEM:d\n"}},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        c.run();
+        std::vector<std::string> lines = observer.Take();
+        ASSERT_EQ(lines.size(), c.expected.size()) << "case " << index << ": " << (lines.empty() ? "" : lines[0]);
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_TRUE(LineMatches(c.expected[i], lines[i])) << "case " << index << ": " << lines[i];
+        ++index;
+    }
+    observer.Unlink();
 }
 
 TEST(File, DiskFilesThroughTheDefaultDevice) {
