@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/base/reflection/reflection.h"
+#include "engine/base/reflection/reflection_bits.h"
 
 using MEMBER = XQREFLECTIONDATA::MEMBER;
 
@@ -516,10 +517,11 @@ void XQREFLECTIONDATA::MEMBER::SetValue128(void* element, XQREFLECTION_UINT128 v
     uint32_t o = BitOffset, b = BitSize;
     if (o >= 128) return;
     XQREFLECTION_UINT128 mask = (b == 0 || b >= 128) ? ~static_cast<XQREFLECTION_UINT128>(0)
-                                                     : ((static_cast<XQREFLECTION_UINT128>(1) << b) - 1);
-    mask <<= o;
+                                                     : XQREFLECTION_ShiftLeft128(1, static_cast<int32_t>(b)) - 1;
+    mask = XQREFLECTION_ShiftLeft128(mask, static_cast<int32_t>(o));
     XQREFLECTION_UINT128 old = LoadBytes128(element, size, BigEndian);
-    StoreBytes128(element, size, BigEndian, (old & ~mask) | ((value << o) & mask));
+    StoreBytes128(element, size, BigEndian,
+                  (old & ~mask) | (XQREFLECTION_ShiftLeft128(value, static_cast<int32_t>(o)) & mask));
 }
 double XQREFLECTIONDATA::MEMBER::GetFloat(const void* element) const {
     if (ElementSize < 4) {
@@ -532,10 +534,10 @@ double XQREFLECTIONDATA::MEMBER::GetFloat(const void* element) const {
         std::memcpy(&f, &bits, 4);
         return f;
     }
-    uint64_t bits = LoadBytes(element, 8, BigEndian);
+    // An 8-byte float in the other byte order is read as stored and swapped whole.
     double d;
-    std::memcpy(&d, &bits, 8);
-    return d;
+    std::memcpy(&d, element, 8);
+    return BigEndian ? XQREFLECTION_SwapDouble(d) : d;
 }
 void XQREFLECTIONDATA::MEMBER::SetFloat(void* element, double value) const {
     if (ElementSize < 4) {
