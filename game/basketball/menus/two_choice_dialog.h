@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/common/gooey/gooey_menu_base.h"
+#include "game/common/gooey/dialog_list.h"
 
 // Text ids of the two answers (at start "yes" and "no").
 extern uint32_t g_DialogFirstChoiceTextId;

@@ -1,4 +1,4 @@
-#include "game/common/camera/camera_view.h"
+#include "game/common/cameras/camera_view.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game/common/camera/camera_event_triggers.h"
+#include "game/common/cameras/camera_event_triggers.h"
 
 #include <gtest/gtest.h>
 
-#include "game/common/camera/camera_view.h"
+#include "game/common/cameras/camera_view.h"
 #include "game/common/director2/director.h"
 #include "game/common/presentation/presentation_state.h"
 #include "game/common/startup/game_state_record.h"

@@ -1,4 +1,4 @@
-#include "game/basketball/overlay/world_space_overlay.h"
+#include "game/basketball/overlays/world_space_overlay.h"
 
 namespace {
 

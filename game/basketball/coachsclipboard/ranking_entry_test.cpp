@@ -1,4 +1,4 @@
-#include "game/basketball/overlay/coachsclipboard/ranking_entry.h"
+#include "game/basketball/coachsclipboard/ranking_entry.h"
 
 #include <gtest/gtest.h>
 

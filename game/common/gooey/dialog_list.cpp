@@ -1,4 +1,4 @@
-#include "game/common/gooey/gooey_menu_base.h"
+#include "game/common/gooey/dialog_list.h"
 
 #include <thread>
 
@@ -21,7 +21,7 @@ bool IsLinked(const GOOEY_MENU_BASE* dialog) {
 
 int32_t GooeyMenuManager_AddDialog(GOOEY_MENU_BASE* dialog, uint32_t mode, uint32_t dialogName, uint64_t argument) {
     if (std::this_thread::get_id() != g_mainThread) {
-        XQDebugMessage_Assert("false", "FEATURES_BACKEND", "DIALOG", __func__, "game/common/gooey/gooey_menu_base",
+        XQDebugMessage_Assert("false", "FEATURES_BACKEND", "DIALOG", __func__, "game/common/gooey/dialog_list",
                               __LINE__, u"You can't push dialogs from threads other than the main thread!", nullptr);
         return 0;
     }

@@ -1,10 +1,10 @@
-#include "game/common/camera/camera_event_triggers.h"
+#include "game/common/cameras/camera_event_triggers.h"
 
 #include <cmath>
 
 #include "engine/base/math/fast_math.h"
 #include "engine/base/math/random.h"
-#include "game/common/camera/camera_view.h"
+#include "game/common/cameras/camera_view.h"
 #include "game/common/director2/director.h"
 #include "game/common/presentation/presentation_state.h"
 #include "game/common/startup/game_state_record.h"
