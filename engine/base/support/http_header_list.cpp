@@ -10,7 +10,7 @@
 
 namespace {
 
-using HEADERS = XQINTRUSIVE_LIST<XQHTTP::HEADER, &XQHTTP::HEADER::previous, &XQHTTP::HEADER::next>;
+using HEADERS = XQINTRUSIVE_LIST<XQHTTP_HEADER, &XQHTTP_HEADER::previous, &XQHTTP_HEADER::next>;
 
 constexpr uint32_t kFileHash = 0x4B1D7E02u;
 constexpr uint32_t kSuccess = 0x504521A8u;
@@ -30,9 +30,8 @@ char* Duplicate(XQHEAPINTERFACE* heap, const char* text, uint64_t length) {
 
 }  // namespace
 
-namespace XQHTTP {
-
-HEADER::HEADER(char* ownedName, char* ownedValue) : previous(this), next(this), name(ownedName), value(ownedValue) {
+XQHTTP_HEADER::XQHTTP_HEADER(char* ownedName, char* ownedValue)
+    : previous(this), next(this), name(ownedName), value(ownedValue) {
     nameHash = 0;
     valueHash = 0;
     if (ownedName != nullptr) {
@@ -41,72 +40,73 @@ HEADER::HEADER(char* ownedName, char* ownedValue) : previous(this), next(this), 
     }
 }
 
-HEADER_LIST::HEADER_LIST(XQHEAPINTERFACE* heap) : m_heap(heap), m_sentinel(nullptr, nullptr) {}
+XQHTTP_HEADER_LIST::XQHTTP_HEADER_LIST(XQHEAPINTERFACE* heap) : m_heap(heap), m_sentinel(nullptr, nullptr) {}
 
-HEADER_LIST::HEADER_LIST(const HEADER_LIST& other) : m_heap(other.m_heap), m_sentinel(nullptr, nullptr) {
+XQHTTP_HEADER_LIST::XQHTTP_HEADER_LIST(const XQHTTP_HEADER_LIST& other)
+    : m_heap(other.m_heap), m_sentinel(nullptr, nullptr) {
     uint32_t result;
     AppendAll(&result, &other);
 }
 
-HEADER_LIST::~HEADER_LIST() { Clear(); }
+XQHTTP_HEADER_LIST::~XQHTTP_HEADER_LIST() { Clear(); }
 
-uint32_t HEADER_LIST::AddBounded(uint32_t* result, const char* name, uint64_t nameLength, const char* value,
-                                 uint64_t valueLength) {
+uint32_t XQHTTP_HEADER_LIST::AddBounded(uint32_t* result, const char* name, uint64_t nameLength, const char* value,
+                                        uint64_t valueLength) {
     char* nameCopy = Duplicate(m_heap, name, nameLength);
     char* valueCopy = nameCopy ? Duplicate(m_heap, value, valueLength) : nullptr;
-    void* block = valueCopy ? XQHeap_Allocate(m_heap, sizeof(HEADER), 8, 0, kFileHash, __LINE__, 0) : nullptr;
+    void* block = valueCopy ? XQHeap_Allocate(m_heap, sizeof(XQHTTP_HEADER), 8, 0, kFileHash, __LINE__, 0) : nullptr;
     if (block == nullptr) {
         if (valueCopy) XQHeap_FreeEx(valueCopy, kFileHash, __LINE__);
         if (nameCopy) XQHeap_FreeEx(nameCopy, kFileHash, __LINE__);
         *result = kOutOfMemory;
         return *result;
     }
-    HEADER* entry = new (block) HEADER(nameCopy, valueCopy);
+    XQHTTP_HEADER* entry = new (block) XQHTTP_HEADER(nameCopy, valueCopy);
     HEADERS::PushBack(&m_sentinel, entry);
     *result = kSuccess;
     return *result;
 }
 
-uint32_t HEADER_LIST::Add(uint32_t* result, const char* name, const char* value) {
+uint32_t XQHTTP_HEADER_LIST::Add(uint32_t* result, const char* name, const char* value) {
     return AddBounded(result, name, kMaxText, value, kMaxText);
 }
 
-uint32_t HEADER_LIST::AppendAll(uint32_t* result, const HEADER_LIST* other) {
+uint32_t XQHTTP_HEADER_LIST::AppendAll(uint32_t* result, const XQHTTP_HEADER_LIST* other) {
     *result = kSuccess;
     if (other == nullptr || other == this) return *result;
-    for (HEADER* entry = other->m_sentinel.next; entry != &other->m_sentinel; entry = entry->next) {
+    for (XQHTTP_HEADER* entry = other->m_sentinel.next; entry != &other->m_sentinel; entry = entry->next) {
         uint32_t one;
         if (Add(&one, entry->name, entry->value) != kSuccess) *result = one;
     }
     return *result;
 }
 
-void HEADER_LIST::Clear() {
-    HEADER* entry = m_sentinel.next;
+void XQHTTP_HEADER_LIST::Clear() {
+    XQHTTP_HEADER* entry = m_sentinel.next;
     while (entry != &m_sentinel) {
-        HEADER* next = entry->next;
+        XQHTTP_HEADER* next = entry->next;
         if (entry->value) XQHeap_FreeEx(entry->value, kFileHash, __LINE__);
         if (entry->name) XQHeap_FreeEx(entry->name, kFileHash, __LINE__);
-        entry->~HEADER();
+        entry->~XQHTTP_HEADER();
         XQHeap_FreeEx(entry, kFileHash, __LINE__);
         entry = next;
     }
     HEADERS::Init(&m_sentinel);
 }
 
-HEADER* HEADER_LIST::Find(const char* name) const {
+XQHTTP_HEADER* XQHTTP_HEADER_LIST::Find(const char* name) const {
     uint32_t hash = XQHash_StringNoCase8(name);
-    for (HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next)
+    for (XQHTTP_HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next)
         if (entry->nameHash == hash) return entry;
     return nullptr;
 }
 
-const char* HEADER_LIST::GetValue(const char* name) const {
-    HEADER* entry = Find(name);
+const char* XQHTTP_HEADER_LIST::GetValue(const char* name) const {
+    XQHTTP_HEADER* entry = Find(name);
     return entry ? entry->value : nullptr;
 }
 
-int64_t HEADER_LIST::GetInteger(const char* name) const {
+int64_t XQHTTP_HEADER_LIST::GetInteger(const char* name) const {
     const char* value = GetValue(name);
     if (value == nullptr) return 0;
     // "$" or "0x" and hexadecimal digits, true and false, else decimal digits.
@@ -114,22 +114,20 @@ int64_t HEADER_LIST::GetInteger(const char* name) const {
     return XQString_ToInt64From8(value, nullptr, 256, &overflow);
 }
 
-bool HEADER_LIST::HasValue(const char* name, uint32_t valueHash) const {
-    HEADER* entry = Find(name);
+bool XQHTTP_HEADER_LIST::HasValue(const char* name, uint32_t valueHash) const {
+    XQHTTP_HEADER* entry = Find(name);
     return entry != nullptr && entry->valueHash == valueHash;
 }
 
-HEADER* HEADER_LIST::GetAt(int32_t index) const {
+XQHTTP_HEADER* XQHTTP_HEADER_LIST::GetAt(int32_t index) const {
     if (index < 0) return nullptr;
-    for (HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next)
+    for (XQHTTP_HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next)
         if (index-- == 0) return entry;
     return nullptr;
 }
 
-int32_t HEADER_LIST::GetCount() const {
+int32_t XQHTTP_HEADER_LIST::GetCount() const {
     int32_t n = 0;
-    for (HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next) ++n;
+    for (XQHTTP_HEADER* entry = m_sentinel.next; entry != &m_sentinel; entry = entry->next) ++n;
     return n;
 }
-
-}  // namespace XQHTTP

@@ -7,47 +7,43 @@
 
 struct XQHEAPINTERFACE;
 
-namespace XQHTTP {
-
-struct HEADER {
-    HEADER* previous;
-    HEADER* next;
+struct XQHTTP_HEADER {
+    XQHTTP_HEADER* previous;
+    XQHTTP_HEADER* next;
     char* name;          // owned
     char* value;         // owned
     uint32_t nameHash;   // case-insensitive name hash of the name
     uint32_t valueHash;  // CRC-32 name hash of the exact value text
 
     // Links the entry to itself and takes ownership of both texts.
-    HEADER(char* ownedName, char* ownedValue);
+    XQHTTP_HEADER(char* ownedName, char* ownedValue);
 };
 
-class HEADER_LIST {
+class XQHTTP_HEADER_LIST {
 public:
-    explicit HEADER_LIST(XQHEAPINTERFACE* heap);
-    HEADER_LIST(const HEADER_LIST& other);
-    HEADER_LIST& operator=(const HEADER_LIST&) = delete;
-    ~HEADER_LIST();
+    explicit XQHTTP_HEADER_LIST(XQHEAPINTERFACE* heap);
+    XQHTTP_HEADER_LIST(const XQHTTP_HEADER_LIST& other);
+    XQHTTP_HEADER_LIST& operator=(const XQHTTP_HEADER_LIST&) = delete;
+    ~XQHTTP_HEADER_LIST();
 
     uint32_t Add(uint32_t* result, const char* name, const char* value);
     uint32_t AddBounded(uint32_t* result, const char* name, uint64_t nameLength, const char* value,
                         uint64_t valueLength);
-    uint32_t AppendAll(uint32_t* result, const HEADER_LIST* other);
+    uint32_t AppendAll(uint32_t* result, const XQHTTP_HEADER_LIST* other);
     void Clear();
 
-    HEADER* Find(const char* name) const;
+    XQHTTP_HEADER* Find(const char* name) const;
     const char* GetValue(const char* name) const;
     int64_t GetInteger(const char* name) const;
     bool HasValue(const char* name, uint32_t valueHash) const;
-    HEADER* GetAt(int32_t index) const;
+    XQHTTP_HEADER* GetAt(int32_t index) const;
     int32_t GetCount() const;
 
-    HEADER* First() const { return m_sentinel.next == &m_sentinel ? nullptr : m_sentinel.next; }
-    HEADER* Next(const HEADER* entry) const { return entry->next == &m_sentinel ? nullptr : entry->next; }
+    XQHTTP_HEADER* First() const { return m_sentinel.next == &m_sentinel ? nullptr : m_sentinel.next; }
+    XQHTTP_HEADER* Next(const XQHTTP_HEADER* entry) const { return entry->next == &m_sentinel ? nullptr : entry->next; }
     XQHEAPINTERFACE* Heap() const { return m_heap; }
 
 private:
     XQHEAPINTERFACE* m_heap;
-    mutable HEADER m_sentinel;
+    mutable XQHTTP_HEADER m_sentinel;
 };
-
-}  // namespace XQHTTP

@@ -7,7 +7,7 @@ namespace {
 constexpr uint32_t kSuccess = 0x504521A8u;
 
 TEST(HttpHeaderList, NamesMatchWithoutCaseValuesWithCase) {
-    XQHTTP::HEADER_LIST list(nullptr);
+    XQHTTP_HEADER_LIST list(nullptr);
     uint32_t result = 0;
     EXPECT_EQ(list.Add(&result, "content-length", "1234"), kSuccess);
     list.Add(&result, "Connection", "Close");
@@ -20,7 +20,7 @@ TEST(HttpHeaderList, NamesMatchWithoutCaseValuesWithCase) {
 }
 
 TEST(HttpHeaderList, DuplicatesOrderAndIndexing) {
-    XQHTTP::HEADER_LIST list(nullptr);
+    XQHTTP_HEADER_LIST list(nullptr);
     uint32_t result = 0;
     list.Add(&result, "X", "first");
     list.Add(&result, "x", "second");
@@ -30,7 +30,7 @@ TEST(HttpHeaderList, DuplicatesOrderAndIndexing) {
     EXPECT_EQ(list.GetAt(2), nullptr);
     EXPECT_EQ(list.GetAt(-1), nullptr);
 
-    XQHTTP::HEADER_LIST copy(list);
+    XQHTTP_HEADER_LIST copy(list);
     EXPECT_EQ(copy.GetCount(), 2);
     EXPECT_STREQ(copy.GetAt(0)->value, "first");
     EXPECT_EQ(copy.AppendAll(&result, nullptr), kSuccess);
@@ -42,7 +42,7 @@ TEST(HttpHeaderList, DuplicatesOrderAndIndexing) {
 }
 
 TEST(HttpHeaderList, GetIntegerForms) {
-    XQHTTP::HEADER_LIST list(nullptr);
+    XQHTTP_HEADER_LIST list(nullptr);
     uint32_t result = 0;
     struct Case {
         const char* value;

@@ -19,7 +19,7 @@ public:
     // Pads the message and writes the digest. Init again before reuse.
     void Final(uint8_t digest[16]);
     // Final, appended to the builder as base64 text (standard alphabet, '=' padding: 24 characters).
-    void FinalBase64(XQSTRING* builder);
+    void Base64Digest(XQSTRING* builder);
 
     uint32_t State[4];
     uint8_t Block[64];

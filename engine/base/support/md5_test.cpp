@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "engine/base/stream/string_builder.h"
 #include "engine/base/support/base64.h"
 #include "engine/base/support/string_sink.h"
-#include "engine/base/stream/string_builder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST(Md5, RfcSuiteInBytesHexAndBase64) {
         XQMD5 md5;
         md5.Update(v.message, n);
         XQSTRING text;
-        md5.FinalBase64(&text);
+        md5.Base64Digest(&text);
         EXPECT_STREQ(text.GetText8(), v.base64) << v.message;
     }
 }

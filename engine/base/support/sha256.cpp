@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "engine/base/support/base64.h"
+#include "engine/base/support/string_sink.h"
+
 namespace {
 
 constexpr uint32_t kRound[64] = {
@@ -100,4 +103,14 @@ void XQSHA256_Finish(XQSHA256* sha, uint8_t digest[32]) {
         digest[4 * i + 2] = static_cast<uint8_t>(sha->state[i] >> 8);
         digest[4 * i + 3] = static_cast<uint8_t>(sha->state[i]);
     }
+}
+
+void XQSHA256::Base64Digest(XQSTRING* text) {
+    uint8_t digest[32];
+    XQSHA256_Finish(this, digest);
+    if (text == nullptr) return;
+    XQSTRING_SINK sink(text);
+    XQBASE64 writer(&sink);
+    writer.SetAlphabet('+', '/', '=', 0x7FFFFFFE);
+    writer.Encode(digest, sizeof digest, true);
 }

@@ -3,11 +3,17 @@
 
 #include <cstdint>
 
+class XQSTRING;
+
 struct XQSHA256 {
     uint8_t block[64];    // bytes waiting to be compressed
     uint32_t state[8];    // chaining words
     uint64_t compressed;  // bytes already compressed
     uint64_t buffered;    // bytes waiting in `block`
+
+    // Finishes the digest and appends it to the builder as standard base64 text ('+', '/', '='
+    // padding, no line breaks: 44 characters). Initialise again before reuse.
+    void Base64Digest(XQSTRING* text);
 };
 
 void XQSHA256_Init(XQSHA256* sha);

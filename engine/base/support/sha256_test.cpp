@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/base/stream/string_builder.h"
+
 namespace {
 
 std::string Hex(const uint8_t* bytes, int n) {
@@ -37,6 +39,24 @@ TEST(Sha256, PublishedVectors) {
             "nopqrstu"),
         "cf5b16a778af8380036ce59e7b0492370b249b11e8f07a51afac45037afee9d1");
     EXPECT_EQ(Digest(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+TEST(Sha256, Base64DigestUsesTheStandardAlphabetWithPadding) {
+    struct CASE {
+        const char* message;
+        const char* base64;
+    } cases[] = {
+        {"", "47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU="},
+        {"abc", "ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0="},
+    };
+    for (const CASE& c : cases) {
+        XQSHA256 sha;
+        XQSHA256_Init(&sha);
+        XQSHA256_Update(&sha, c.message, std::strlen(c.message));
+        XQSTRING text;
+        sha.Base64Digest(&text);
+        EXPECT_STREQ(text.GetText8(), c.base64) << c.message;
+    }
 }
 
 TEST(Sha256, PiecewiseUpdateMatchesOneUpdate) {
