@@ -256,17 +256,22 @@ int main(int argc, char** argv) {
         {"xq_inflate_buffer", "zlib_uncompress"},   {"xq_inflate_stream", "zlib_inflate_stream"},
         {"xq_lzma_decode", "liblzma_alone_decode"},
     };
-    benchmark::RegisterBenchmark(pairs[0].first, XqDeflateBuffer)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(pairs[0].second, ZlibDeflateBuffer)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(pairs[1].first, XqDeflateStream)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(pairs[1].second, ZlibDeflateStream)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(pairs[2].first, XqInflateBuffer)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(pairs[2].second, ZlibInflateBuffer)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(pairs[3].first, XqInflateStream)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(pairs[3].second, ZlibInflateStream)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(pairs[4].first, XqLzmaDecode)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(pairs[4].second, LiblzmaDecode)->Repetitions(3)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark(pairs[0].first, XqDeflateBuffer)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pairs[0].second, ZlibDeflateBuffer)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pairs[1].first, XqDeflateStream)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pairs[1].second, ZlibDeflateStream)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pairs[2].first, XqInflateBuffer)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pairs[2].second, ZlibInflateBuffer)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pairs[3].first, XqInflateStream)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pairs[3].second, ZlibInflateStream)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pairs[4].first, XqLzmaDecode)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(pairs[4].second, LiblzmaDecode)->Repetitions(5)->Unit(benchmark::kMillisecond);
+    // Repetitions of the two sides take turns, so a change in the machine's load hits both alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RATIO_REPORTER reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nRatios front end / library (target <= 1.05):\n");

@@ -94,7 +94,12 @@ int main(int argc, char** argv) {
     XQFILE::Get();  // the storage start-up is not part of the measurement
     benchmark::RegisterBenchmark("xqfile_load", XqLoad)->Repetitions(5);
     benchmark::RegisterBenchmark("plain_open_read_close", PlainLoad)->Repetitions(5);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the two sides take turns, so a change in the machine's load hits both alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RATIO_REPORTER reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double xq = reporter.fastest["xqfile_load"];

@@ -143,7 +143,12 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(g_totalBytes), static_cast<unsigned long long>(fs::file_size(g_path)));
     benchmark::RegisterBenchmark("xqzip_open_load_all", XqZipLoadAll)->Repetitions(5)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("libzip_open_load_all", LibzipLoadAll)->Repetitions(5)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the two sides take turns, so a change in the machine's load hits both alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RATIO_REPORTER reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double xq = reporter.fastest["xqzip_open_load_all"];

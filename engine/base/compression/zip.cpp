@@ -1103,6 +1103,10 @@ uint32_t XQZIP::ReadDirectory(const uint8_t* end56, uint32_t flags) {
     }
     uint32_t scanned = EntryCount;  // entries made from local headers in this pass start here
     uint32_t firstScanned = EntryCount;
+    // Entries made from local headers in this pass end here. A central record is matched only
+    // against those: entries made from earlier central records are never its own, and looking
+    // through them made reading a directory quadratic in its entries.
+    uint32_t scannedEnd = EntryCount;
     auto get = [&](void* out, uint64_t n) -> uint32_t {
         if (copy) {
             if (copySize - at < n) return XQZIP_RESULT_CORRUPT_ZIP_FILE;
@@ -1157,11 +1161,11 @@ uint32_t XQZIP::ReadDirectory(const uint8_t* end56, uint32_t flags) {
             ApplyZip64(extra, extraLength, uncompressed == 0xFFFFFFFFu, compressed == 0xFFFFFFFFu,
                        offset == 0xFFFFFFFFu, disk == 0xFFFF, &uncompressed, &compressed, &offset, &disk);
             FILE* e = nullptr;
-            if (EntryCount > firstScanned) {
-                if (scanned < EntryCount && Entries[scanned] && Entries[scanned]->LocalHeaderOffset == offset &&
+            if (scannedEnd > firstScanned) {
+                if (scanned < scannedEnd && Entries[scanned] && Entries[scanned]->LocalHeaderOffset == offset &&
                     Entries[scanned]->VolumeIndex == disk)
                     e = Entries[scanned];
-                for (uint32_t i = firstScanned; e == nullptr && i < EntryCount; ++i)
+                for (uint32_t i = firstScanned; e == nullptr && i < scannedEnd; ++i)
                     if (Entries[i] && Entries[i]->LocalHeaderOffset == offset && Entries[i]->VolumeIndex == disk)
                         e = Entries[i];
                 if (e) scanned = e->Index + 1;
@@ -1206,6 +1210,7 @@ uint32_t XQZIP::ReadDirectory(const uint8_t* end56, uint32_t flags) {
                 r = XQZIP_RESULT_OUT_OF_MEMORY;
                 break;
             }
+            scannedEnd = EntryCount;
             if (nameLength && (r = e->SetName(name)) != XQZIP_RESULT_SUCCESS) break;
             e->VolumeIndex = volumeBefore;
             e->LocalHeaderOffset = positionBefore;

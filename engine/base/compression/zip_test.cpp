@@ -162,6 +162,27 @@ TEST(Zip, EndRecordSearch) {
     EXPECT_EQ(Open(&zip, &source, junk), XQZIP_RESULT_NOT_A_ZIP_ARCHIVE);
 }
 
+// Directory records that share one local header (as archivers that store identical contents
+// once write them) are separate entries.
+TEST(Zip, RecordsSharingLocalDataStaySeparateEntries) {
+    auto bytes = Build({{"a.txt", "same bytes"}, {"b.txt", "same bytes"}, {"c.txt", "other"}}, 0);
+    size_t first = Find(bytes, 0x02014B50u);
+    size_t second = Find(bytes, 0x02014B50u, first + 1);
+    ASSERT_NE(second, std::string::npos);
+    std::memcpy(&bytes[second + 42], &bytes[first + 42], 4);  // b.txt points at a.txt's local header
+    XQZIP zip;
+    XQSTRING source;
+    ASSERT_EQ(Open(&zip, &source, bytes), XQZIP_RESULT_SUCCESS);
+    ASSERT_EQ(zip.EntryCount, 3u);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        int32_t index = zip.FindEntry(name, false);
+        ASSERT_GE(index, 0) << name;
+        const char* data = static_cast<const char*>(zip.Entries[index]->GetData(0, 0, __LINE__));
+        ASSERT_NE(data, nullptr) << name;
+        EXPECT_EQ(std::string(data, zip.Entries[index]->UncompressedSize), name[0] == 'c' ? "other" : "same bytes");
+    }
+}
+
 TEST(Zip, ChecksumsAndUnsupportedEntries) {
     auto bytes = Build({{"c", Text(4000, 3)}, {"s", "stored"}}, kDeflate);
     size_t local = Find(bytes, 0x04034B50u);
