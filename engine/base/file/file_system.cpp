@@ -329,12 +329,16 @@ uint32_t XQFILESYSTEM::Verify() {
         }
         if (!IsDataSector(next)) return XQFILESYSTEM_INVALID_SECTOR;
         if (next == i) return XQFILESYSTEM_INFINITE_LOOP_SECTOR;
+        uint32_t absorbed = 0;
         for (uint64_t at = i; at != 0; at = Table[at]) {
             if (!IsDataSector(at)) return XQFILESYSTEM_CORRUPT;
             if (marks[at] == i) return XQFILESYSTEM_CHAIN_LOOP;
-            // Reaching the start of a chain seen before takes that chain over; reaching the middle
-            // of one means two chains share sectors.
-            if (marks[at] != 0 && marks[at] != at) return XQFILESYSTEM_SECTOR_OWNER_MISMATCH;
+            // Reaching the start of a chain seen before (a chain that continues in lower sectors)
+            // takes that chain over; reaching the middle of one means two chains share sectors.
+            if (marks[at] != 0 && marks[at] != absorbed) {
+                if (marks[at] != at || absorbed != 0) return XQFILESYSTEM_SECTOR_OWNER_MISMATCH;
+                absorbed = marks[at];
+            }
             marks[at] = static_cast<uint32_t>(i);
         }
     }

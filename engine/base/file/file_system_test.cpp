@@ -360,6 +360,13 @@ TEST_F(MountedContainer, FreedSectorsKeepTheFreeChainAscendingAndAllocationsCont
     ASSERT_EQ(g.size(), 4u);
     for (size_t i = 1; i < g.size(); ++i) EXPECT_EQ(g[i], g[0] + i);
     EXPECT_EQ(device.Verify(), XQFILE_SUCCESS);
+    // A file that grows into sectors below its first one is still one sound chain.
+    XQFILE::Get()->Delete(&result, "CDN:f0");
+    ASSERT_EQ(WriteAt("CDN:f5", 8000, Pattern(5000, 10)), XQFILE_SUCCESS);
+    std::vector<uint32_t> f5 = ChainOf(device, Find("f5").Entry->FirstSector);
+    ASSERT_EQ(f5.size(), 4u);
+    EXPECT_LT(f5[2], f5[0]);
+    EXPECT_EQ(device.Verify(), XQFILE_SUCCESS);
 }
 
 TEST_F(ContainerTest, MountReplacesDamagedContainersAndRepairsInterruptedOnes) {
