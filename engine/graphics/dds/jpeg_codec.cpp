@@ -51,10 +51,10 @@ struct DECODER {
     uint8_t Quant[4][64];
     int32_t QuantUsed, QuantAvailable;
     VLC Tables[4][65536];
-    uint32_t Buffer;
+    uint64_t Buffer;
     int32_t BufferBits;
+    int32_t Stop;  // a byte sequence the bit reader must not pass; an error once its bits are needed
     int32_t RestartInterval;
-    uint8_t* Rgb;
     int64_t Block[64];
     XQHEAPINTERFACE* Heap;
 };
@@ -72,8 +72,6 @@ void FreePlanes(DECODER* d) {
         if (c.Plane != nullptr) XQHeap_Free(c.Plane);
         c.Plane = nullptr;
     }
-    if (d->Rgb != nullptr) XQHeap_Free(d->Rgb);
-    d->Rgb = nullptr;
 }
 
 void Reset(DECODER* d) {
@@ -83,51 +81,73 @@ void Reset(DECODER* d) {
 
 // ---- bit input ----
 
-uint32_t ShowBits(DECODER* d, int32_t bits) {
-    while (d->BufferBits < bits) {
+// Fills the bit buffer to more than 48 bits. Stuffed bytes (0xFF 0x00) give 0xFF, 0xFF 0xFF keeps
+// one 0xFF, a restart marker goes into the buffer with its 0xFF, the end marker ends the data, and
+// once the data is used up 0xFF bytes are supplied. Any other marker (or a 0xFF as the last byte)
+// stops the filling: reading past it is a syntax error.
+void Fill(DECODER* d) {
+    while (d->BufferBits <= 48 && d->Stop == 0) {
         if (d->Left <= 0) {
             d->Buffer = (d->Buffer << 8) | 0xFFu;
             d->BufferBits += 8;
             continue;
         }
-        const uint8_t byte = *d->Pos++;
-        --d->Left;
-        d->BufferBits += 8;
-        d->Buffer = (d->Buffer << 8) | byte;
-        if (byte == 0xFF) {
-            if (d->Left <= 0) {
-                d->Status = SYNTAX;
-                return 0;
-            }
-            const uint8_t marker = *d->Pos++;
+        const uint8_t byte = *d->Pos;
+        if (byte != 0xFF) {
+            ++d->Pos;
             --d->Left;
-            if (marker == 0x00 || marker == 0xFF) {
-            } else if (marker == 0xD9) {
-                d->Left = 0;
-            } else if ((marker & 0xF8) == 0xD0) {
-                d->Buffer = (d->Buffer << 8) | marker;
-                d->BufferBits += 8;
-            } else {
-                d->Status = SYNTAX;
-                return 0;
-            }
+            d->Buffer = (d->Buffer << 8) | byte;
+            d->BufferBits += 8;
+            continue;
+        }
+        if (d->Left < 2) {
+            d->Stop = 1;
+            break;
+        }
+        const uint8_t marker = d->Pos[1];
+        if (marker == 0x00 || marker == 0xFF) {
+            d->Pos += 2;
+            d->Left -= 2;
+            d->Buffer = (d->Buffer << 8) | 0xFFu;
+            d->BufferBits += 8;
+        } else if (marker == 0xD9) {
+            d->Left = 0;
+            d->Buffer = (d->Buffer << 8) | 0xFFu;
+            d->BufferBits += 8;
+        } else if ((marker & 0xF8) == 0xD0) {
+            d->Pos += 2;
+            d->Left -= 2;
+            d->Buffer = (d->Buffer << 16) | 0xFF00u | marker;
+            d->BufferBits += 16;
+        } else {
+            d->Stop = 1;
         }
     }
-    return (d->Buffer >> (d->BufferBits - bits)) & ((1u << bits) - 1u);
 }
 
-void SkipBits(DECODER* d, int32_t bits) {
+inline uint32_t ShowBits(DECODER* d, int32_t bits) {
+    if (d->BufferBits < bits) {
+        Fill(d);
+        if (d->BufferBits < bits) {
+            d->Status = SYNTAX;
+            return 0;
+        }
+    }
+    return static_cast<uint32_t>(d->Buffer >> (d->BufferBits - bits)) & ((1u << bits) - 1u);
+}
+
+inline void SkipBits(DECODER* d, int32_t bits) {
     if (d->BufferBits < bits) ShowBits(d, bits);
-    d->BufferBits -= bits;
+    if (d->BufferBits >= bits) d->BufferBits -= bits;
 }
 
-uint32_t GetBits(DECODER* d, int32_t bits) {
+inline uint32_t GetBits(DECODER* d, int32_t bits) {
     const uint32_t v = ShowBits(d, bits);
     SkipBits(d, bits);
     return v;
 }
 
-int32_t GetVlc(DECODER* d, const VLC* table, uint8_t* symbol) {
+inline int32_t GetVlc(DECODER* d, const VLC* table, uint8_t* symbol) {
     const uint32_t index = ShowBits(d, 16);
     const VLC entry = table[index];
     if (entry.Length == 0) {
@@ -252,13 +272,6 @@ void DecodeFrame(DECODER* d) {
         const uint64_t bytes = static_cast<uint64_t>(c.Stride) * (static_cast<uint64_t>(d->McuCountY) * c.Vf * 8);
         c.Plane = static_cast<uint8_t*>(Allocate(d, bytes));
         if (c.Plane == nullptr) {
-            d->Status = NO_MEMORY;
-            return;
-        }
-    }
-    if (d->ComponentCount == 3) {
-        d->Rgb = static_cast<uint8_t*>(Allocate(d, static_cast<uint64_t>(d->Width) * d->Height * 3));
-        if (d->Rgb == nullptr) {
             d->Status = NO_MEMORY;
             return;
         }
@@ -593,29 +606,30 @@ void ConvertPlanes(DECODER* d) {
             if (c.Height < d->Height) UpsampleV(d, &c);
         }
     }
-    if (d->Status != WORKING) return;
-    if (d->ComponentCount == 3) {
-        uint8_t* out = d->Rgb;
-        for (int32_t y = 0; y < d->Height; ++y) {
-            const uint8_t* py = d->Components[0].Plane + static_cast<uint64_t>(y) * d->Components[0].Stride;
+}
+
+// Writes the decoded picture as RGBA rows: colour from Y, Cb and Cr, or grey on all three.
+void WritePixels(DECODER* d, uint8_t* out, uint64_t step) {
+    for (int32_t y = 0; y < d->Height; ++y) {
+        uint8_t* o = out + static_cast<uint64_t>(y) * step;
+        const uint8_t* py = d->Components[0].Plane + static_cast<uint64_t>(y) * d->Components[0].Stride;
+        if (d->ComponentCount == 3) {
             const uint8_t* pb = d->Components[1].Plane + static_cast<uint64_t>(y) * d->Components[1].Stride;
             const uint8_t* pr = d->Components[2].Plane + static_cast<uint64_t>(y) * d->Components[2].Stride;
             for (int32_t x = 0; x < d->Width; ++x) {
                 const int32_t Y = py[x] << 8;
                 const int32_t cb = pb[x] - 128;
                 const int32_t cr = pr[x] - 128;
-                *out++ = Clip((Y + 359 * cr + 128) >> 8);
-                *out++ = Clip((Y - 88 * cb - 183 * cr + 128) >> 8);
-                *out++ = Clip((Y + 454 * cb + 128) >> 8);
+                o[4 * x] = Clip((Y + 359 * cr + 128) >> 8);
+                o[4 * x + 1] = Clip((Y - 88 * cb - 183 * cr + 128) >> 8);
+                o[4 * x + 2] = Clip((Y + 454 * cb + 128) >> 8);
+                o[4 * x + 3] = 255;
             }
-        }
-    } else {
-        COMPONENT& c = d->Components[0];
-        if (c.Width != c.Stride) {
-            for (int32_t y = 1; y < c.Height; ++y)
-                std::memmove(c.Plane + static_cast<uint64_t>(y) * c.Width,
-                             c.Plane + static_cast<uint64_t>(y) * c.Stride, static_cast<size_t>(c.Width));
-            c.Stride = c.Width;
+        } else {
+            for (int32_t x = 0; x < d->Width; ++x) {
+                o[4 * x] = o[4 * x + 1] = o[4 * x + 2] = py[x];
+                o[4 * x + 3] = 255;
+            }
         }
     }
 }
@@ -715,26 +729,7 @@ uint32_t XQJpeg_Decode(const void* data, uint64_t size, uint8_t** pixels, int32_
             if (out == nullptr) result = kOutOfMemory;
             *pixels = out;
         }
-        if (result == kSuccess) {
-            for (int32_t y = 0; y < d->Height; ++y) {
-                uint8_t* o = out + static_cast<uint64_t>(y) * static_cast<uint64_t>(step);
-                if (d->ComponentCount == 3) {
-                    const uint8_t* in = d->Rgb + static_cast<uint64_t>(y) * d->Width * 3;
-                    for (int32_t x = 0; x < d->Width; ++x) {
-                        o[4 * x] = in[3 * x];
-                        o[4 * x + 1] = in[3 * x + 1];
-                        o[4 * x + 2] = in[3 * x + 2];
-                        o[4 * x + 3] = 255;
-                    }
-                } else {
-                    const uint8_t* in = d->Components[0].Plane + static_cast<uint64_t>(y) * d->Width;
-                    for (int32_t x = 0; x < d->Width; ++x) {
-                        o[4 * x] = o[4 * x + 1] = o[4 * x + 2] = in[x];
-                        o[4 * x + 3] = 255;
-                    }
-                }
-            }
-        }
+        if (result == kSuccess) WritePixels(d, out, static_cast<uint64_t>(step));
     }
     Reset(d);
     return result;

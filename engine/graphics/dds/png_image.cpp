@@ -466,30 +466,48 @@ int XQPNG_IMAGE::Unfilter() {
         for (uint64_t y = 0; y < layout.passHeight[p]; ++y, row += layout.rowBytes[p]) {
             uint8_t type = row[0];
             if (type > 4) return 0;
-            uint8_t* in = row + 1;
+            const uint8_t* in = row + 1;
             uint8_t* out = row;  // reconstructed bytes move one byte to the front
-            for (uint64_t i = 0; i < bytes; ++i) {
-                int left = i >= b ? out[i - b] : 0;
-                int up = previous ? previous[i] : 0;
-                int upLeft = (previous && i >= b) ? previous[i - b] : 0;
-                int x = in[i];
-                switch (type) {
-                    case 1:
-                        x += left;
-                        break;
-                    case 2:
-                        x += up;
-                        break;
-                    case 3:
-                        x += (left + up) >> 1;
-                        break;
-                    case 4:
-                        x += Paeth(left, up, upLeft);
-                        break;
-                    default:
-                        break;
-                }
-                out[i] = static_cast<uint8_t>(x);
+            // Each filter type has its own loop; the first pixel (no left neighbour) and the first
+            // row (no row above) are the cases with zeros in place of the missing bytes.
+            const uint64_t lead = b < bytes ? b : bytes;
+            switch (type) {
+                case 0:
+                    std::memmove(out, in, bytes);
+                    break;
+                case 1:
+                    for (uint64_t i = 0; i < lead; ++i) out[i] = in[i];
+                    for (uint64_t i = lead; i < bytes; ++i) out[i] = static_cast<uint8_t>(in[i] + out[i - b]);
+                    break;
+                case 2:
+                    if (previous == nullptr) {
+                        std::memmove(out, in, bytes);
+                    } else {
+                        for (uint64_t i = 0; i < bytes; ++i) out[i] = static_cast<uint8_t>(in[i] + previous[i]);
+                    }
+                    break;
+                case 3:
+                    if (previous == nullptr) {
+                        for (uint64_t i = 0; i < lead; ++i) out[i] = in[i];
+                        for (uint64_t i = lead; i < bytes; ++i)
+                            out[i] = static_cast<uint8_t>(in[i] + (out[i - b] >> 1));
+                    } else {
+                        for (uint64_t i = 0; i < lead; ++i) out[i] = static_cast<uint8_t>(in[i] + (previous[i] >> 1));
+                        for (uint64_t i = lead; i < bytes; ++i)
+                            out[i] = static_cast<uint8_t>(in[i] + ((out[i - b] + previous[i]) >> 1));
+                    }
+                    break;
+                default:
+                    if (previous == nullptr) {
+                        // Paeth with no row above picks the left byte.
+                        for (uint64_t i = 0; i < lead; ++i) out[i] = in[i];
+                        for (uint64_t i = lead; i < bytes; ++i) out[i] = static_cast<uint8_t>(in[i] + out[i - b]);
+                    } else {
+                        for (uint64_t i = 0; i < lead; ++i) out[i] = static_cast<uint8_t>(in[i] + previous[i]);
+                        for (uint64_t i = lead; i < bytes; ++i)
+                            out[i] = static_cast<uint8_t>(in[i] + Paeth(out[i - b], previous[i], previous[i - b]));
+                    }
+                    break;
             }
             row[bytes] = 0;
             previous = row;
@@ -627,6 +645,20 @@ int XQPNG_IMAGE::GetPixelsRgba8(uint8_t* destination, int64_t destinationPitch) 
     const uint32_t colourType = layout.colourType;
     ForEachRow(layout, Raw, [&](const uint8_t* row, int p, const Pass& pass, uint64_t y) {
         uint8_t* outRow = destination + static_cast<int64_t>(y) * destinationPitch;
+        if (depth == 8 && pass.dx == 1 && colourType == 6) {
+            std::memcpy(outRow + 4 * pass.x0, row, 4 * layout.passWidth[p]);
+            return;
+        }
+        if (depth == 8 && pass.dx == 1 && colourType == 2 && !key.present) {
+            uint8_t* out = outRow + 4 * pass.x0;
+            for (uint64_t i = 0; i < layout.passWidth[p]; ++i) {
+                out[4 * i] = row[3 * i];
+                out[4 * i + 1] = row[3 * i + 1];
+                out[4 * i + 2] = row[3 * i + 2];
+                out[4 * i + 3] = 255;
+            }
+            return;
+        }
         uint64_t bit = 0;
         for (uint64_t i = 0; i < layout.passWidth[p]; ++i) {
             uint8_t* out = outRow + 4 * (pass.x0 + i * pass.dx);

@@ -126,12 +126,14 @@ uint32_t XQLocalize_ValidateStringTable(const void* table, uint64_t size) {
     if (t == nullptr || size < kHeaderBytes || (reinterpret_cast<uintptr_t>(t) & 7u) != 0)
         return XQLOCALIZE_INVALID_STRING_TABLE;
     CHECK c{t, size, 0, 0, UINT64_MAX};
-    if (!Target(t, size, 16, &c.Nodes)) return XQLOCALIZE_INVALID_STRING_TABLE;
+    // Nodes and texts lie after the header, whose fields loading rewrites.
+    if (!Target(t, size, 16, &c.Nodes) || c.Nodes < kHeaderBytes) return XQLOCALIZE_INVALID_STRING_TABLE;
     if ((c.Nodes & 7u) != 0 || size - c.Nodes < kNodeBytes) return XQLOCALIZE_INVALID_STRING_TABLE;
     c.NodeCount = (size - c.Nodes) / kNodeBytes;
     if (Load64(t + 24) != 0) {
         uint64_t text = 0;
-        if (!Target(t, size, 24, &text) || (text & 1u) != 0) return XQLOCALIZE_INVALID_STRING_TABLE;
+        if (!Target(t, size, 24, &text) || text < kHeaderBytes || (text & 1u) != 0)
+            return XQLOCALIZE_INVALID_STRING_TABLE;
         c.Text = text;
     }
     uint64_t budget = c.NodeCount;

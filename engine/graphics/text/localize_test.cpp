@@ -60,6 +60,8 @@ TEST(LocalizedStrings, BadTablesAreRefusedAndNeverListed) {
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"index outside the object", 16, {0xFF, 0xFF, 0, 0, 0, 0, 0, 0}},
+        {"nodes over the header that loading rewrites", 16, {0xF9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"text base over the header", 24, {0xF9, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"text base outside the object", 24, {0, 0, 0, 1, 0, 0, 0, 0}},
         {"nine keys", 32, {9}},
         {"children beyond the nodes", 32 + 2, {200, 0}},
