@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/file/file.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/stream.h"
 #include "engine/base/threads/critical_section.h"
@@ -1026,4 +1027,16 @@ uint32_t XQJpeg_Encode(XQSTREAM* stream, const uint8_t* pixels, int32_t width, i
     e->Flush();
     XQHeap_Free(plane);
     return e->Result;
+}
+
+uint32_t XQJpeg_SaveFile(const char* path, const uint8_t* pixels, int32_t width, int32_t height, int32_t quality,
+                         XQHEAPINTERFACE* heap) {
+    XQFILEHANDLE handle;
+    uint32_t result = 0;
+    XQFILE::Get()->Open(&result, &handle, path, XQFILE_NO_READ, XQFILE_WRITE, XQFILE_CREATE_NEW_ALWAYS);
+    if (result != kSuccess) return result;
+    const uint32_t encoded = XQJpeg_Encode(&handle, pixels, width, height, quality, heap);
+    uint32_t closed = 0;
+    handle.Close(&closed);
+    return encoded != kSuccess ? encoded : closed;
 }

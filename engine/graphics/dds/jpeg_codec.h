@@ -25,3 +25,8 @@ uint32_t XQJpeg_Decode(const void* data, uint64_t size, uint8_t** pixels, int32_
 // "SUCCESS", "OUT_OF_MEMORY" (zero size or no memory) or the stream's result when a write fails.
 uint32_t XQJpeg_Encode(XQSTREAM* stream, const uint8_t* pixels, int32_t width, int32_t height, int32_t quality,
                        XQHEAPINTERFACE* heap);
+
+// Encodes into a new file at `path` through the file front end; the open's result when the file
+// cannot be opened, else the encoder's (or the close's) result.
+uint32_t XQJpeg_SaveFile(const char* path, const uint8_t* pixels, int32_t width, int32_t height, int32_t quality,
+                         XQHEAPINTERFACE* heap);

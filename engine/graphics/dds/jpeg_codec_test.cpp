@@ -1,7 +1,9 @@
 #include "engine/graphics/dds/jpeg_codec.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -211,6 +213,20 @@ TEST(JpegCodec, GreyAndSubsampledImages) {
             ASSERT_EQ(back[i + 3], 255);
         }
     }
+}
+
+TEST(JpegCodec, SavesFiles) {
+    std::vector<uint8_t> rgba = Gradient(24, 16);
+    const std::string path = ::testing::TempDir() + "jpeg_codec_test_" + std::to_string(::getpid()) + ".jpg";
+    ASSERT_EQ(XQJpeg_SaveFile(path.c_str(), rgba.data(), 24, 16, 80, nullptr), kSuccess);
+    std::vector<uint8_t> file;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        int c;
+        while ((c = std::fgetc(f)) != EOF) file.push_back(static_cast<uint8_t>(c));
+        std::fclose(f);
+    }
+    std::remove(path.c_str());
+    EXPECT_EQ(file, Encode(rgba, 24, 16, 80));
 }
 
 TEST(JpegCodec, ReportsFailedStreamWrites) {
