@@ -52,11 +52,15 @@ struct DECODER {
     uint8_t Quant[4][64];
     int32_t QuantUsed, QuantAvailable;
     VLC Tables[4][65536];
+    // The entries of codes of up to 9 bits, by the next 9 bits: the same answers from a table
+    // that stays in the first-level cache (length 0: look in the full table).
+    VLC Fast[4][512];
     uint64_t Buffer;
     int32_t BufferBits;
     int32_t Stop;  // a byte sequence the bit reader must not pass; an error once its bits are needed
     int32_t RestartInterval;
-    int64_t Block[64];
+    int64_t Block[64];  // coefficients; all zero between blocks
+    int64_t Work[64];   // the rows after the first pass
     XQHEAPINTERFACE* Heap;
 };
 
@@ -148,9 +152,10 @@ inline uint32_t GetBits(DECODER* d, int32_t bits) {
     return v;
 }
 
-inline int32_t GetVlc(DECODER* d, const VLC* table, uint8_t* symbol) {
+inline int32_t GetVlc(DECODER* d, int32_t slot, uint8_t* symbol) {
     const uint32_t index = ShowBits(d, 16);
-    const VLC entry = table[index];
+    VLC entry = d->Fast[slot][index >> 7];
+    if (entry.Length == 0) entry = d->Tables[slot][index];
     if (entry.Length == 0) {
         d->Status = SYNTAX;
         return 0;
@@ -293,7 +298,8 @@ void DecodeHuffmanTables(DECODER* d) {
             d->Status = UNSUPPORTED;
             return;
         }
-        VLC* table = d->Tables[(classId | (classId >> 3)) & 3];
+        const int32_t slot = (classId | (classId >> 3)) & 3;
+        VLC* table = d->Tables[slot];
         const uint8_t* counts = p + 1;
         d->Pos += 17;
         d->Left -= 17;
@@ -323,6 +329,10 @@ void DecodeHuffmanTables(DECODER* d) {
             d->SegmentLeft -= n;
         }
         while (filled < 65536) table[filled++] = VLC{0, 0};
+        for (int32_t j = 0; j < 512; ++j) {
+            const VLC entry = table[j << 7];
+            d->Fast[slot][j] = entry.Length <= 9 ? entry : VLC{0, 0};
+        }
     }
     if (d->SegmentLeft != 0) d->Status = SYNTAX;
 }
@@ -356,7 +366,7 @@ void DecodeRestartInterval(DECODER* d) {
 
 // ---- blocks ----
 
-void RowIdct(int64_t* b) {
+void RowIdct(const int64_t* b, int64_t* o) {
     int64_t x0, x1, x2, x3, x4, x5, x6, x7, x8;
     x1 = b[4] * 2048;
     x2 = b[6];
@@ -367,7 +377,7 @@ void RowIdct(int64_t* b) {
     x7 = b[3];
     if ((x1 | x2 | x3 | x4 | x5 | x6 | x7) == 0) {
         const int64_t v = b[0] * 8;
-        for (int i = 0; i < 8; ++i) b[i] = v;
+        for (int i = 0; i < 8; ++i) o[i] = v;
         return;
     }
     x0 = b[0] * 2048 + 128;
@@ -392,14 +402,14 @@ void RowIdct(int64_t* b) {
     x0 -= x2;
     x2 = (181 * (x4 + x5) + 128) >> 8;
     x4 = (181 * (x4 - x5) + 128) >> 8;
-    b[0] = (x7 + x1) >> 8;
-    b[1] = (x3 + x2) >> 8;
-    b[2] = (x0 + x4) >> 8;
-    b[3] = (x8 + x6) >> 8;
-    b[4] = (x8 - x6) >> 8;
-    b[5] = (x0 - x4) >> 8;
-    b[6] = (x3 - x2) >> 8;
-    b[7] = (x7 - x1) >> 8;
+    o[0] = (x7 + x1) >> 8;
+    o[1] = (x3 + x2) >> 8;
+    o[2] = (x0 + x4) >> 8;
+    o[3] = (x8 + x6) >> 8;
+    o[4] = (x8 - x6) >> 8;
+    o[5] = (x0 - x4) >> 8;
+    o[6] = (x3 - x2) >> 8;
+    o[7] = (x7 - x1) >> 8;
 }
 
 void ColumnIdct(const int64_t* b, uint8_t* out, int32_t stride) {
@@ -450,13 +460,16 @@ void ColumnIdct(const int64_t* b, uint8_t* out, int32_t stride) {
 
 void DecodeBlock(DECODER* d, COMPONENT* c, uint8_t* out) {
     const uint8_t* q = d->Quant[c->Qt];
-    std::memset(d->Block, 0, sizeof(d->Block));
-    c->DcPredictor += GetVlc(d, d->Tables[c->DcTable], nullptr);
-    d->Block[0] = c->DcPredictor * q[0];
+    c->DcPredictor += GetVlc(d, c->DcTable, nullptr);
+    // A predictor that broken data drives far beyond any real value is held where the transform
+    // cannot overflow.
+    const int64_t dc = c->DcPredictor * q[0];
+    d->Block[0] = dc > (int64_t{1} << 31) ? (int64_t{1} << 31) : (dc < -(int64_t{1} << 31) ? -(int64_t{1} << 31) : dc);
+    uint32_t rows = 1;  // rows of the block holding a coefficient
     int32_t position = 0;
     do {
         uint8_t symbol = 0;
-        const int32_t value = GetVlc(d, d->Tables[c->AcTable], &symbol);
+        const int32_t value = GetVlc(d, c->AcTable, &symbol);
         if (d->Status != WORKING) return;
         if (symbol == 0) break;
         if ((symbol & 0x0F) == 0 && symbol != 0xF0) {
@@ -469,9 +482,18 @@ void DecodeBlock(DECODER* d, COMPONENT* c, uint8_t* out) {
             return;
         }
         d->Block[kZigzag[position]] = static_cast<int64_t>(value) * q[position];
+        rows |= 1u << (kZigzag[position] >> 3);
     } while (position < 63);
-    for (int32_t i = 0; i < 64; i += 8) RowIdct(&d->Block[i]);
-    for (int32_t i = 0; i < 8; ++i) ColumnIdct(&d->Block[i], out + i, c->Stride);
+    for (int32_t r = 0; r < 8; ++r) {
+        int64_t* row = &d->Block[8 * r];
+        if ((rows & (1u << r)) == 0) {
+            for (int32_t i = 0; i < 8; ++i) d->Work[8 * r + i] = 0;
+            continue;
+        }
+        RowIdct(row, &d->Work[8 * r]);
+        for (int32_t i = 0; i < 8; ++i) row[i] = 0;
+    }
+    for (int32_t i = 0; i < 8; ++i) ColumnIdct(&d->Work[i], out + i, c->Stride);
 }
 
 void DecodeScan(DECODER* d) {
