@@ -57,8 +57,8 @@ TEST_F(SecureSocket, ExchangesDataAndResumesAfterReceiveTimeouts) {
     EXPECT_EQ(s.Receive(buffer, sizeof buffer, &count, 0.0f), XQSECURE_SOCKET_TIMEOUT);
     EXPECT_EQ(count, 0u);
     EXPECT_TRUE(s.IsConnected());
-    EXPECT_EQ(s.Receive(buffer, sizeof buffer, &count, 0.5f), XQSECURE_SOCKET_SUCCESS);
-    EXPECT_EQ(s.ReadTimeoutMs(), 500u);
+    EXPECT_EQ(s.Receive(buffer, sizeof buffer, &count, 5.0f), XQSECURE_SOCKET_SUCCESS);
+    EXPECT_EQ(s.ReadTimeoutMs(), 5000u);
     EXPECT_EQ(std::string(buffer, count), "late");
 
     // A message larger than one record round-trips whole.

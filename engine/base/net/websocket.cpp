@@ -10,6 +10,7 @@
 #include "engine/base/net/secure_socket.h"
 #include "engine/base/net/socket.h"
 #include "engine/base/support/base64.h"
+#include "engine/base/system/clock.h"
 #include "host/crypto/crypto.h"
 
 namespace {
@@ -379,11 +380,19 @@ uint32_t XQWebSocket_Connect(XQWEBSOCKET* ws, const XQNETWORKADDRESS* local, con
 
     // The reply is read up to its empty line and no further, so that frames the server sends
     // right after it stay in the stream.
+    // The whole reply has the connect time-out, not each of its bytes.
     char reply[kReplyLimit + 1];
     uint64_t got = 0;
+    const int64_t start = XQTime_GetTicks();
     while (got < kReplyLimit) {
+        float left = timeout;
+        if (timeout < kForever) {
+            left = timeout -
+                   static_cast<float>(static_cast<double>(XQTime_GetTicks() - start) * XQTime_GetSecondsPerTick());
+            if (!(left > 0.0f)) return XQWebSocket_Fail(ws, XQWEBSOCKET_TIMEOUT, 0);
+        }
         uint64_t n = 0;
-        r = XQWebSocketTransport_ReceiveSome(ws->Transport, reply + got, 1, &n, timeout);
+        r = XQWebSocketTransport_ReceiveSome(ws->Transport, reply + got, 1, &n, left);
         if (r != XQWEBSOCKET_SUCCESS) return FailWithTransport(ws, r);
         got += n;
         if (got >= 4 && std::memcmp(reply + got - 4, "\r\n\r\n", 4) == 0) break;

@@ -10,6 +10,7 @@
 
 #include "engine/base/heap/heap.h"
 #include "host/crypto/crypto.h"
+#include "tests/servers/loopback_server.h"
 #include "tests/servers/test_pki.h"
 #include "tests/servers/websocket_server.h"
 
@@ -332,6 +333,16 @@ TEST(WebSocket, ConnectFailures) {
                            "HTTP/1.1 101 OK\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: "
                            "s3pPLMBiTxaQ9kYGzzhZRbK+xOo=\r\n\r\n");
     EXPECT_EQ(XQWebSocket_Connect(&ws, nullptr, forged.Url().c_str(), 5.0f), XQWEBSOCKET_BAD_ACCEPT_KEY);
+
+    // A server that never answers the upgrade: the connect time-out ends the wait.
+    testservers::LoopbackServer silent([](testservers::Connection& c) {
+        std::string line;
+        while (c.ReadLine(&line, 3000)) {
+        }
+    });
+    std::string silentUrl = "ws://127.0.0.1:" + std::to_string(silent.Port()) + "/";
+    EXPECT_EQ(XQWebSocket_Connect(&ws, nullptr, silentUrl.c_str(), 0.2f), XQWEBSOCKET_TIMEOUT);
+    EXPECT_EQ(ws.State, XQWEBSOCKET_DISCONNECTED);
 
     // A TLS server whose certificate the client cannot verify.
     testservers::TestPki pki;
