@@ -63,6 +63,8 @@ void XQASYNCTHREAD_REQUEST::Complete() {
     if (Owner != nullptr) Owner->Complete(this);
 }
 
+bool XQASYNCTHREAD::IsWorkerThread() const { return XQThread_GetCurrent() == &Worker; }
+
 void XQASYNCTHREAD_REQUEST::PauseTiming() {
     if (Owner == nullptr) return;
     int64_t start = Owner->BusyStart.exchange(0, std::memory_order_relaxed);

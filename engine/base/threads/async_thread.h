@@ -114,6 +114,8 @@ public:
     void SetLimitCallback(LIMIT_CALLBACK callback, void* argument);
     int32_t GetStateCount(uint8_t state) const { return StateCounts[state & 3].load(std::memory_order_relaxed); }
     bool IsStarted() const { return Started != 0; }
+    // True on the worker thread itself (a wait for its own request there would never end).
+    bool IsWorkerThread() const;
 
     int32_t InFlightLimit = 16;
 
