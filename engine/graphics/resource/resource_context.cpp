@@ -246,7 +246,8 @@ void XQResourceObject_SetData(XQRESOURCE_OBJECT* object, void* data, bool owned,
 
 uint64_t XQResourceObject_GetDataSize(const XQRESOURCE_OBJECT* object) {
     if (object == nullptr || object->Data == nullptr || !object->OwnsData) return 0;
-    return XQHeap_GetBlockSize(object->Data);
+    XQHEAPINTERFACE* owner = XQHeap_GetOwner(object->Data);
+    return owner != nullptr ? owner->GetBlockSize(object->Data) : 0;
 }
 
 void XQResourceObject_ParseEntryName(XQRESOURCE_OBJECT* object, const char* name, int32_t length) {
