@@ -21,6 +21,7 @@ class XQASYNCTHREAD_REQUEST;
 class XQRESOURCE;
 class XQRESOURCECONTEXT;
 class XQRESOURCEHANDLER;
+class XQSTREAM;
 struct XQRESOURCECONTEXT_FILE_HEADER;
 struct XQRESOURCECONTEXT_CREATE_DESC;
 
@@ -139,6 +140,7 @@ class XQRESOURCEHANDLER : public XQBASECLASS {
 public:
     XQBASECLASS_DECLARE(XQRESOURCEHANDLER, "XQRESOURCEHANDLER", XQ_UNREFLECTED, XQBASECLASS);
 
+    XQRESOURCEHANDLER() : XQRESOURCEHANDLER(0) {}
     explicit XQRESOURCEHANDLER(uint32_t type) : Type(type) { Links.Owner = this; }
     ~XQRESOURCEHANDLER() override;
     XQRESOURCEHANDLER(const XQRESOURCEHANDLER&) = delete;
@@ -251,7 +253,7 @@ public:
                                  uint32_t allocLine);
     XQRESOURCE_OBJECT* FindObjectWithContext(uint32_t name, uint32_t type, XQRESOURCECONTEXT** owner);
     // Loads one record's bytes: from the package stream, from memory or from a "shared/" file.
-    uint32_t LoadObjectFileData(XQRESOURCE_OBJECT* object, class XQSTREAM* stream, XQRESOURCEHANDLER* handler);
+    uint32_t LoadObjectFileData(XQRESOURCE_OBJECT* object, XQSTREAM* stream, XQRESOURCEHANDLER* handler);
 
     XQRESOURCECONTEXT_LINKS Anchor;      // links in the parent's sub-context ring or the root ring
     XQRESOURCECONTEXT_LINKS HashAnchor;  // links in the database's context hash chain
@@ -302,8 +304,10 @@ void XQResourceContext_ReleaseRequest(XQRESOURCECONTEXT* context);
 void XQResourceContext_Abort(XQRESOURCECONTEXT* context);
 void XQResourceContext_DetachFromParent(XQRESOURCECONTEXT* context);
 XQRESOURCECONTEXT* XQResourceContext_FindByName(XQRESOURCECONTEXT* list, uint32_t name);
-// Processes "budget.txt" and "stringtable.txt"; *handled false for any other record.
-uint32_t XQResourceContext_ProcessSpecialEntry(XQRESOURCECONTEXT* context, XQRESOURCE_OBJECT* object, bool* handled);
+// Processes "budget.txt" and "stringtable.txt"; *handled false for any other record. The stream
+// reads a streamed entry (null: the create request's package stream).
+uint32_t XQResourceContext_ProcessSpecialEntry(XQRESOURCECONTEXT* context, XQRESOURCE_OBJECT* object, XQSTREAM* stream,
+                                               bool* handled);
 // The resource handler asynchronous thread "XQResourceHandlerAsyncThread", started on first use.
 XQASYNCTHREAD* XQResource_GetHandlerAsyncThread();
 // Whether a shared entry name may be joined to a folder: no "..", no leading separator, no

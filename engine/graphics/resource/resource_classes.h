@@ -1,10 +1,4 @@
 #pragma once
-// Classes of this subsystem, declared with their bases; their members and behaviour
-// belong to the code that uses them.
+// Classes of this subsystem that other code derives from (the resource handler base).
 
-#include "engine/base/typeid/base_class.h"
-
-class XQRESOURCEHANDLER : public ::XQBASECLASS {
-public:
-    XQBASECLASS_DECLARE(XQRESOURCEHANDLER, "XQRESOURCEHANDLER", XQ_UNREFLECTED, ::XQBASECLASS);
-};
+#include "engine/graphics/resource/resource.h"

@@ -107,19 +107,6 @@ uint32_t LoadSharedFile(const char* package, const char* name, int32_t nameLengt
     }
 }
 
-uint32_t DecodeError(uint32_t code) {
-    switch (code) {
-        case XQCOMPRESS_OUT_OF_MEMORY:
-        case XQCOMPRESS_UNKNOWN_METHOD:
-        case XQCOMPRESS_INFLATE_FAILED:
-        case XQCOMPRESS_INPUT_TOO_LARGE:
-        case XQCOMPRESS_CODEC_NOT_AVAILABLE:
-            return code;
-        default:
-            return code;
-    }
-}
-
 }  // namespace
 
 // ---- lists ----
@@ -307,22 +294,41 @@ uint32_t XQResourceObject_Decode(XQRESOURCE_OBJECT* object, XQHEAPINTERFACE* res
     }
     if (sourceLength == 0 || expected == 0) return XQRESOURCE_EMPTY_ENTRY;
     if (expected > XQCOMPRESS_MAX_EXPANDED_SIZE) return XQRESOURCE_BAD_HEADER;
+    // A declared size is allocated up front only when the data can plausibly expand to it: stored
+    // data is its own size and deflate expands at most 1032 times. Other methods with a larger
+    // claim decode into a buffer that grows with the data, so that a few bytes cannot make the
+    // loader allocate a gigabyte.
+    if (method == XQCOMPRESS_METHOD_STORED && expected != sourceLength) return XQRESOURCE_BAD_HEADER;
+    if (method == XQCOMPRESS_METHOD_DEFLATE && expected > sourceLength * 1032 + 1024) return XQRESOURCE_BAD_HEADER;
+    const bool upFront = method == XQCOMPRESS_METHOD_STORED || method == XQCOMPRESS_METHOD_DEFLATE ||
+                         expected <= sourceLength * 64 + 65536;
     XQHEAPINTERFACE* heap = object->Shared ? tempHeap : resultHeap;
-    void* output =
-        XQHeap_Allocate(heap, expected, 16, XQHEAP_FLAG_NO_OOM_HANDLERS, allocFile, static_cast<int>(allocLine), 0);
-    if (output == nullptr) return XQRESOURCE_OUT_OF_MEMORY;
+    void* output = nullptr;
     uint64_t produced = expected;
-    uint32_t result =
-        XQDecompress_Buffer(&output, &produced, source, sourceLength, method, heap, 0, static_cast<int>(allocLine));
-    if (result == XQCOMPRESS_SUCCESS && produced != expected) {
-        if (method == XQCOMPRESS_METHOD_STORED)
-            std::memset(static_cast<uint8_t*>(output) + produced, 0, expected - produced);
-        else
-            result = method == XQCOMPRESS_METHOD_DEFLATE ? XQRESOURCE_INFLATE_FAILED : XQCOMPRESS_LZMA_FAILED;
+    uint32_t result = XQCOMPRESS_SUCCESS;
+    if (upFront) {
+        output =
+            XQHeap_Allocate(heap, expected, 16, XQHEAP_FLAG_NO_OOM_HANDLERS, allocFile, static_cast<int>(allocLine), 0);
+        if (output == nullptr) return XQRESOURCE_OUT_OF_MEMORY;
+        result =
+            XQDecompress_Buffer(&output, &produced, source, sourceLength, method, heap, 0, static_cast<int>(allocLine));
+    } else {
+        result = XQDecompress_Growing(&output, &produced, source, sourceLength, method, heap, expected,
+                                      static_cast<int>(allocLine));
+        if (result == XQCOMPRESS_SUCCESS && produced == expected) {
+            // Trim the grown buffer to the data so that its block size is the object's size.
+            void* exact = XQHeap_Reallocate(heap, output, expected, 16, 0, allocFile, static_cast<int>(allocLine), 0);
+            if (exact == nullptr)
+                result = XQRESOURCE_OUT_OF_MEMORY;
+            else
+                output = exact;
+        }
     }
+    if (result == XQCOMPRESS_SUCCESS && produced != expected)
+        result = method == XQCOMPRESS_METHOD_DEFLATE ? XQRESOURCE_INFLATE_FAILED : XQCOMPRESS_LZMA_FAILED;
     if (result != XQCOMPRESS_SUCCESS) {
-        XQHeap_Free(output);
-        return DecodeError(result);
+        if (output != nullptr) XQHeap_Free(output);
+        return result;
     }
     if (crc != 0 && XQCrc32_Compute(output, expected) != crc) {
         XQHeap_Free(output);
@@ -828,7 +834,8 @@ uint32_t XQRESOURCECONTEXT::LoadObjectFileData(XQRESOURCE_OBJECT* object, XQSTRE
     return XQRESOURCE_SUCCESS;
 }
 
-uint32_t XQResourceContext_ProcessSpecialEntry(XQRESOURCECONTEXT* context, XQRESOURCE_OBJECT* object, bool* handled) {
+uint32_t XQResourceContext_ProcessSpecialEntry(XQRESOURCECONTEXT* context, XQRESOURCE_OBJECT* object, XQSTREAM* stream,
+                                               bool* handled) {
     *handled = false;
     if (object->Type != XQRESOURCE_TYPE_TXT) return XQRESOURCE_SUCCESS;
     if (object->Name == kStringTableName) {
@@ -841,8 +848,8 @@ uint32_t XQResourceContext_ProcessSpecialEntry(XQRESOURCECONTEXT* context, XQRES
     if (object->Name != kBudgetName) return XQRESOURCE_SUCCESS;
     *handled = true;
     object->Shared = 1;
-    uint32_t result = context->LoadObjectFileData(
-        object, context->CreateRequest ? &context->CreateRequest->Stream : nullptr, nullptr);
+    if (stream == nullptr && context->CreateRequest != nullptr) stream = &context->CreateRequest->Stream;
+    uint32_t result = context->LoadObjectFileData(object, stream, nullptr);
     if (result == XQRESOURCE_SUCCESS && IsLocalRecord(object->Data)) {
         const uint8_t* p = static_cast<const uint8_t*>(object->Data);
         uint32_t method = XQResource_Le16(p + 8);
@@ -1026,7 +1033,7 @@ uint32_t XQResourceContext_ParsePackage(XQRESOURCECONTEXT* context, XQRESOURCECO
                 XQResourceObject_SetData(object, const_cast<uint8_t*>(central), false, false);
             }
             bool handled = false;
-            result = XQResourceContext_ProcessSpecialEntry(context, object, &handled);
+            result = XQResourceContext_ProcessSpecialEntry(context, object, nullptr, &handled);
             if (handled || result != XQRESOURCE_SUCCESS) continue;
             if (!haveHandler || object->Type != handlerType) {
                 handler = XQResourceContext_FindHandler(context, object->Type);

@@ -6,7 +6,9 @@
 // Input: one selector byte, two bytes (little-endian) giving the companion's length, the
 // companion's bytes, then the package. Selector bit 0: serial; bit 1: read entry by entry;
 // bit 2: objects without a handler keep their bytes; bit 3: the companion is named after the
-// package's first shared entry "x.0123456789abcdef.bin" (else no companion is written).
+// package's first shared entry "x.0123456789abcdef.bin" (else no companion is written); bit 4:
+// the package is opened as a streaming context instead, and every object is requested through one
+// slot in turn.
 //
 // FULLCOURT_FUZZ_SEEDS=<directory> writes a few seed inputs there at start-up.
 #include <unistd.h>
@@ -27,6 +29,7 @@
 #include "engine/base/threads/job_pool.h"
 #include "engine/graphics/resource/package_writer.h"
 #include "engine/graphics/resource/resource.h"
+#include "engine/graphics/resource/streaming_context.h"
 
 namespace {
 
@@ -89,6 +92,35 @@ void WriteSeeds(const char* directory) {
     }
 }
 
+int g_reported = 0;
+void Reported(void*, uint32_t, XQSTREAMINGCONTEXT*, XQRESOURCE_OBJECT*, void*) { ++g_reported; }
+
+// Opens the package as a streaming context and loads each object through its one slot.
+void StreamObjects() {
+    XQRESOURCECONTEXT_CREATE_DESC desc;
+    desc.ContextName = XQHash_Const8("FUZZSTREAM");
+    desc.FileName = "FUZZ:p.iff";
+    desc.LocalHandlerList = &g_handlers;
+    XQSTREAMINGCONTEXT context;
+    context.SlotCount = 1;
+    if (context.Create(&desc, nullptr) != 1) {
+        if (context.ContextFileHeader != nullptr) std::abort();
+        return;
+    }
+    int32_t count = context.GetObjectCount();
+    for (int32_t i = 0; i < count && i < 8; ++i) {
+        XQRESOURCE_OBJECT* o = context.GetObjectByOrdinal(static_cast<uint32_t>(i));
+        g_reported = 0;
+        XQSTREAMINGCONTEXT::RequestObject(&context, o, static_cast<uint32_t>(i), Reported, nullptr);
+        for (int spin = 0; spin < 20000 && g_reported == 0; ++spin) {
+            context.Update();
+            if (g_reported == 0) usleep(50);
+        }
+        if (g_reported == 0) std::abort();  // a request must always be answered
+    }
+    context.Destroy(0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -121,6 +153,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     else
         std::remove(sharedPath.c_str());
 
+    if (selector & 16) {
+        StreamObjects();
+        return 0;
+    }
     XQRESOURCECONTEXT_CREATE_DESC desc;
     desc.ContextName = XQHash_Const8("FUZZ");
     desc.FileName = "FUZZ:p.iff";

@@ -552,6 +552,39 @@ TEST_F(Packages, BadPackagesGiveTheirResultAndLoadNothing) {
         Put32(&b, 22, 0);
         cases.push_back({"empty entry that is not shared", b, XQRESOURCE_EMPTY_ENTRY});
     }
+    {
+        std::string b = good;
+        Put32(&b, l.directory + 24, 13);
+        Put32(&b, 22, 13);
+        cases.push_back({"stored size differs from its data", b, XQRESOURCE_BAD_HEADER});
+    }
+    for (uint32_t disks : {1u, 2u}) {
+        // The same archive with ZIP64 end records: the 56-byte record and its locator before the
+        // classic end record, whose fields say "see ZIP64".
+        const uint8_t* end = reinterpret_cast<const uint8_t*>(good.data()) + l.endRecord;
+        uint64_t entries = end[10] | (end[11] << 8);
+        uint64_t directorySize = end[12] | (end[13] << 8) | (end[14] << 16) | (uint64_t(end[15]) << 24);
+        std::string b = good.substr(0, l.endRecord);
+        std::string record(56, 0), locator(20, 0);
+        Put32(&record, 0, 0x06064B50u);
+        Put32(&record, 4, 44);
+        Put16(&record, 12, 45);
+        Put16(&record, 14, 45);
+        Put32(&record, 24, static_cast<uint32_t>(entries));
+        Put32(&record, 32, static_cast<uint32_t>(entries));
+        Put32(&record, 40, static_cast<uint32_t>(directorySize));
+        Put32(&record, 48, static_cast<uint32_t>(l.directory));
+        Put32(&locator, 0, 0x07064B50u);
+        Put32(&locator, 8, static_cast<uint32_t>(b.size()));
+        Put32(&locator, 16, disks);
+        std::string classic = good.substr(l.endRecord);
+        Put16(&classic, 8, 0xFFFF);
+        Put16(&classic, 10, 0xFFFF);
+        Put32(&classic, 12, 0xFFFFFFFFu);
+        Put32(&classic, 16, 0xFFFFFFFFu);
+        b += record + locator + classic;
+        cases.push_back({"ZIP64 end records", b, disks == 1 ? XQRESOURCE_SUCCESS : XQRESOURCE_MULTI_DISK});
+    }
     for (int mode : {0, 2}) {
         for (const CASE& c : cases) {
             SCOPED_TRACE(std::string(c.what) + (mode ? " streamed" : " whole"));
