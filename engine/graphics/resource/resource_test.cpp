@@ -14,6 +14,7 @@
 #include "engine/base/diagnostics/assert_report.h"
 #include "engine/base/file/file.h"
 #include "engine/base/file/file_support.h"
+#include "engine/base/heap/callback_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/support/text_sink.h"
@@ -187,6 +188,27 @@ TEST_F(Database, SearchRules) {
     }
     EXPECT_EQ(XQResource_FindObjectRecord(&db, 0, H("twice"), 0), second);
     EXPECT_EQ(XQResource_FindObjectRecord(&db, 0, H("hidden"), 0), nullptr);
+}
+
+TEST_F(Database, IteratorsWalkContextsAndTheirTrees) {
+    XQRESOURCECONTEXT* first = Context("FIRST");
+    XQRESOURCECONTEXT* second = Context("SECOND");
+    XQRESOURCECONTEXT* child = Context("CHILD", second);
+    Object(first, "f", 1);
+    Object(second, "s", 2);
+    Object(child, "c", 2);
+    std::vector<uint32_t> all;
+    XQRESOURCE_ITERATOR it;
+    for (XQRESOURCE_OBJECT* o = XQResourceIterator_Begin(&it, &db, 0, 0, 0); o; o = XQResourceIterator_Next(&it))
+        all.push_back(o->Name);
+    // Newest top-level context first; a context's children before its own objects.
+    EXPECT_EQ(all, (std::vector<uint32_t>{H("c"), H("s"), H("f")}));
+    std::vector<uint32_t> typed;
+    for (XQRESOURCE_OBJECT* o = XQResourceIterator_Begin(&it, &db, H("SECOND"), 0, 2); o;
+         o = XQResourceIterator_Next(&it))
+        typed.push_back(o->Name);
+    EXPECT_EQ(typed, (std::vector<uint32_t>{H("c"), H("s")}));
+    EXPECT_EQ(XQResourceIterator_Begin(&it, &db, H("NONE"), 0, 0), nullptr);
 }
 
 // ---- packages ----
@@ -649,6 +671,60 @@ TEST_F(Packages, SharedEntriesComeFromCompanionsUpTheFolders) {
         EXPECT_EQ(Load(&context, "a/b/evil.iff"), 0);
         EXPECT_EQ(context.LastError, XQRESOURCE_INVALID_NAME);
     }
+}
+
+TEST_F(Packages, DatabaseCreatesFindsAndDestroysContextsByName) {
+    XQRESOURCE_PACKAGE_WRITER writer;
+    writer.AddEntry("x.bin", "xx", 2, 0, nullptr);
+    Write("db.iff", Bytes(writer));
+    XQRESOURCE db;
+    ASSERT_EQ(XQResource_CreateEmptyContext(&db, nullptr, H("PARENT"), 0, nullptr, 0, 0), 1);
+    ASSERT_EQ(
+        XQResource_CreateContext(&db, nullptr, H("KID"), "RESTEST:db.iff", H("PARENT"), nullptr, nullptr, 0, 0, 0), 1);
+    XQRESOURCECONTEXT* parent = XQResource_FindContext(&db, H("PARENT"));
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(XQResource_FindContext(&db, H("KID")), nullptr);
+    EXPECT_NE(XQResource_FindObjectRecord(&db, H("PARENT"), H("x"), H("bin")), nullptr);
+    EXPECT_EQ(XQResource_CreateContext(&db, nullptr, H("BAD"), "RESTEST:none.iff", 0, nullptr, nullptr, 0, 0, 0), 0);
+    EXPECT_EQ(XQResource_FindContext(&db, H("BAD")), nullptr);
+    EXPECT_EQ(XQResource_DestroyContext(&db, H("PARENT")), 1);
+    EXPECT_EQ(db.Contexts, nullptr);
+    EXPECT_EQ(XQResource_DestroyContext(&db, H("PARENT")), 0);
+    XQResource_Shutdown(&db);
+}
+
+// A temporary heap too small for the whole file: the package is read entry by entry instead.
+void* CappedAlloc(uint64_t size) { return std::malloc(size); }
+void* CappedRealloc(void* block, uint64_t size) { return std::realloc(block, size); }
+void CappedFree(void* block) { std::free(block); }
+uint64_t CappedFreeMemory() { return 1ull << 30; }
+
+TEST_F(Packages, WholeFileThatDoesNotFitIsReadEntryByEntry) {
+    XQRESOURCE_PACKAGE_WRITER writer;
+    std::vector<std::string> bodies;
+    for (int i = 0; i < 8; ++i) {
+        bodies.push_back(Pattern(8000, i));
+        writer.AddEntry(("big" + std::to_string(i) + ".bin").c_str(), bodies.back().data(), bodies.back().size(), 0,
+                        nullptr);
+    }
+    Write("big.iff", Bytes(writer));
+    XQHEAP_CALLBACK small(&CappedAlloc, &CappedRealloc, &CappedFree, &CappedFreeMemory, 16 * 1024);
+    XQRESOURCECONTEXT_CREATE_DESC desc;
+    desc.ContextName = H("BIG");
+    desc.FileName = "RESTEST:big.iff";
+    desc.TempDramHeap = &small;
+    desc.Serial = 1;
+    XQRESOURCECONTEXT context;
+    ASSERT_EQ(context.Create(&desc, nullptr), 1) << std::hex << context.LastError;
+    XQRESOURCE_OBJECT* o = context.FindObject(H("big7"), H("bin"), false, false);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(std::memcmp(o->Data, bodies[7].data(), bodies[7].size()), 0);
+    // Without entry-by-entry reading there is nothing to parse.
+    desc.AllowPartialRead = 0;
+    XQRESOURCECONTEXT whole;
+    EXPECT_EQ(whole.Create(&desc, nullptr), 0);
+    EXPECT_EQ(whole.LastError, XQRESOURCE_NOTHING_TO_PARSE);
+    context.Destroy(0);
 }
 
 std::string TinyPng() {
