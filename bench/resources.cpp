@@ -23,13 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr int kEntries = 10000;
-constexpr size_t kEntrySize = 24 * 1024;
+constexpr size_t kEntrySize = 40 * 1024;
 
 std::string g_path;
 uint64_t g_fileSize = 0;
 uint64_t g_decodedBytes = 0;
 
-// Bytes that deflate to about 85% of their size: a random walk over a small alphabet.
+// Bytes that deflate to a little over half their size: random letters from a 16-letter alphabet.
 void MakeEntry(std::vector<unsigned char>* out, uint32_t seed) {
     out->resize(kEntrySize);
     uint32_t x = seed * 2654435761u + 1;
@@ -37,7 +37,7 @@ void MakeEntry(std::vector<unsigned char>* out, uint32_t seed) {
         x ^= x << 13;
         x ^= x >> 17;
         x ^= x << 5;
-        (*out)[i] = static_cast<unsigned char>(x % 160);
+        (*out)[i] = static_cast<unsigned char>('a' + (x >> 7) % 16);
     }
 }
 
@@ -91,6 +91,12 @@ void PlainLoop(benchmark::State& state) {
             const unsigned char* local = file.data() + Le32(central + 42);
             const unsigned char* data = local + 30 + Le16(local + 26) + Le16(local + 28);
             outputs[i].resize(size);
+            uint16_t method = Le16(central + 10);
+            if (method == 0) {
+                std::memcpy(outputs[i].data(), data, size);
+                central += 46 + Le16(central + 28) + Le16(central + 30) + Le16(central + 32);
+                continue;
+            }
             z_stream z{};
             inflateInit2(&z, -15);
             z.next_in = const_cast<unsigned char*>(data);

@@ -14,6 +14,7 @@
 #include "engine/graphics/dds/image_detect.h"
 #include "engine/graphics/resource/resource_database.h"
 #include "engine/graphics/resource/resource_internal.h"
+#include "engine/graphics/texture/texture.h"
 
 namespace {
 
@@ -243,8 +244,26 @@ void XQResourceObject_ParseEntryName(XQRESOURCE_OBJECT* object, const char* name
     object->Shared = shared ? 1 : 0;
 }
 
+namespace {
+
+// The texture library's last look at decoded bytes: texture objects must be DDS images and lose
+// their top mips by detail level; the block is trimmed to what remains.
+uint32_t PrepareTexture(XQRESOURCE_OBJECT* object, int32_t detailLevel) {
+    uint64_t size = XQResourceObject_GetDataSize(object);
+    const uint64_t before = size;
+    XQHEAPINTERFACE* heap = object->Data ? XQHeap_GetOwner(object->Data) : nullptr;
+    uint32_t result = XQTexture_PrepareResourceObject(object->Type, object->Data, &size, heap, detailLevel);
+    if (result == XQRESOURCE_SUCCESS && size < before && size != 0 && object->OwnsData && heap != nullptr) {
+        void* trimmed = XQHeap_Reallocate(heap, object->Data, size, 16, 0, 0, 0, 0);
+        if (trimmed != nullptr) object->Data = trimmed;
+    }
+    return result;
+}
+
+}  // namespace
+
 uint32_t XQResourceObject_Decode(XQRESOURCE_OBJECT* object, XQHEAPINTERFACE* resultHeap, XQHEAPINTERFACE* tempHeap,
-                                 int32_t, uint32_t allocFile, uint32_t allocLine) {
+                                 int32_t detailLevel, uint32_t allocFile, uint32_t allocLine) {
     if (object->Data == nullptr || (object->Flags & XQRESOURCE_OBJECT::ENCODED) == 0) return XQRESOURCE_SUCCESS;
     if (resultHeap == nullptr) resultHeap = get_global_heap();
     if (tempHeap == nullptr) tempHeap = GetTempHeap();
@@ -288,7 +307,7 @@ uint32_t XQResourceObject_Decode(XQRESOURCE_OBJECT* object, XQHEAPINTERFACE* res
         if (object->Type == XQRESOURCE_TYPE_DDS &&
             XQImage_DetectSingleFile(p, XQResourceObject_GetDataSize(object)) == XQIMAGE_FILE_PNG)
             object->Type = XQRESOURCE_TYPE_PNG;
-        return XQRESOURCE_SUCCESS;
+        return PrepareTexture(object, detailLevel);
     } else {
         return XQRESOURCE_UNKNOWN_ENCODING;
     }
@@ -337,7 +356,7 @@ uint32_t XQResourceObject_Decode(XQRESOURCE_OBJECT* object, XQHEAPINTERFACE* res
     XQResourceObject_SetData(object, output, true, false);
     if (object->Type == XQRESOURCE_TYPE_DDS && XQImage_DetectSingleFile(output, expected) == XQIMAGE_FILE_PNG)
         object->Type = XQRESOURCE_TYPE_PNG;
-    return XQRESOURCE_SUCCESS;
+    return PrepareTexture(object, detailLevel);
 }
 
 // ---- object table ----

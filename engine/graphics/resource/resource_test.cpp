@@ -748,9 +748,20 @@ TEST_F(Packages, SingleImagesAreOneTextureObject) {
     EXPECT_TRUE(o->Initialised);
     EXPECT_EQ(texture.inits.load(), 1);
 
-    // A lone gzip member decodes to its bytes.
+    // A lone gzip member decodes to its bytes: a 4x4 RGBA DDS image.
     XQTEXT_BUFFER gz;
-    const std::string text = Pattern(3000, 9);
+    std::string text("DDS ", 4);
+    uint32_t header[31] = {124, 0x100F, 4, 4, 16, 0, 1};
+    header[18] = 32;          // pixel format size
+    header[19] = 0x41;        // RGB with alpha
+    header[21] = 32;          // bits per pixel
+    header[22] = 0x00FF0000;  // masks
+    header[23] = 0x0000FF00;
+    header[24] = 0x000000FF;
+    header[25] = 0xFF000000;
+    header[26] = 0x1000;  // texture
+    text.append(reinterpret_cast<const char*>(header), sizeof(header));
+    text += Pattern(64, 9);
     ASSERT_EQ(XQGzip_CompressBuffer(&gz, nullptr, text.data(), text.size(), 8, 9, nullptr, nullptr, 0, 0),
               XQCOMPRESS_SUCCESS);
     Write("x.gz", std::string(gz.Text(), gz.Length()));
