@@ -271,6 +271,11 @@ uint32_t XQResourceObject_Decode(XQRESOURCE_OBJECT* object, XQHEAPINTERFACE* res
     const uint8_t* source = nullptr;
     uint64_t sourceLength = 0, expected = 0;
     uint32_t method = 0, crc = 0;
+    // Bytes of the package itself are local records checked when they were read; a block of its
+    // own (a shared file or a whole single file) may be shorter than any signature.
+    const uint64_t available = object->OwnsData ? XQResourceObject_GetDataSize(object) : ~0ull;
+    if (available < 4)
+        return available >= 2 && p[0] == 0x1F && p[1] == 0x8B ? XQRESOURCE_BAD_GZIP : XQRESOURCE_UNKNOWN_ENCODING;
     if (IsLocalRecord(p)) {
         // The local record and its data were checked against their buffer when they were read.
         method = XQResource_Le16(p + 8);

@@ -771,6 +771,14 @@ TEST_F(Packages, SingleImagesAreOneTextureObject) {
     ASSERT_EQ(XQResourceObject_GetDataSize(g), text.size());
     EXPECT_EQ(std::memcmp(g->Data, text.data(), text.size()), 0);
 
+    // A gzip file too short for its header is refused.
+    Write("short.gz", std::string("\x1f\x8b\x08", 3));
+    for (int mode : {0, 1, 2}) {
+        XQRESOURCECONTEXT shortContext;
+        EXPECT_EQ(Load(&shortContext, "short.gz", mode), 0);
+        EXPECT_EQ(shortContext.LastError, XQRESOURCE_BAD_GZIP);
+    }
+
     // Anything else is not a package.
     Write("plain.txt", "hello, this is no package at all");
     XQRESOURCECONTEXT plain;
