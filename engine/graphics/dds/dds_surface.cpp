@@ -437,6 +437,14 @@ void ReadTexel(const XQDDS_SURFACE* s, float out[4], int32_t x, int32_t y, int32
     std::memcpy(out, texels[index], sizeof(float) * 4);
 }
 
+// The byte holding the stencil of a depth-stencil format, or -1.
+int32_t StencilByteOf(int32_t format) {
+    if (format >= 19 && format <= 22) return 4;
+    if (format >= 44 && format <= 47) return 3;
+    if (format >= 118 && format <= 120) return 2;
+    return -1;
+}
+
 uint32_t PackRGBA8(const float c[4]) {
     uint32_t packed = 0;
     for (int i = 0; i < 4; ++i) {
@@ -627,6 +635,27 @@ bool XQSurface_Convert(XQDDS_SURFACE* d, const XQDDS_SURFACE* s) {
                 }
             }
         }
+        return true;
+    }
+    // Stencil to or from a depth-stencil format: the stencil byte is copied as it is.
+    const int32_t stencilByte[2] = {StencilByteOf(static_cast<int32_t>(d->Format)),
+                                    StencilByteOf(static_cast<int32_t>(s->Format))};
+    if (s->Data != nullptr && ((d->Format == XQFORMAT_S8_UINT && stencilByte[1] >= 0) ||
+                               (s->Format == XQFORMAT_S8_UINT && stencilByte[0] >= 0))) {
+        const uint32_t toBytes = d->GetBitsPerElement() / 8, fromBytes = s->GetBitsPerElement() / 8;
+        const int32_t to = d->Format == XQFORMAT_S8_UINT ? 0 : stencilByte[0];
+        const int32_t from = s->Format == XQFORMAT_S8_UINT ? 0 : stencilByte[1];
+        for (int32_t z = 0; z < depth; ++z)
+            for (int32_t y = 0; y < height; ++y)
+                for (int32_t x = 0; x < width; ++x) {
+                    uint8_t* o = d->Data + static_cast<uint64_t>(z + d->Z) * d->SlicePitch +
+                                 static_cast<uint64_t>(y + d->Y) * d->RowPitch +
+                                 static_cast<uint64_t>(x + d->X) * toBytes;
+                    const uint8_t* i = s->Data + static_cast<uint64_t>(z + s->Z) * s->SlicePitch +
+                                       static_cast<uint64_t>(y + s->Y) * s->RowPitch +
+                                       static_cast<uint64_t>(x + s->X) * fromBytes;
+                    o[to] = i[from];
+                }
         return true;
     }
     if (!d->Codec->IsBlock()) {

@@ -125,6 +125,19 @@ TEST(Surfaces, ConvertCopiesOnlyTheCommonPart) {
     EXPECT_EQ(bgra[5], Rgba(0, 0, 5, 255));
 }
 
+TEST(Surfaces, StencilBytesCopyBetweenStencilAndDepthStencil) {
+    std::vector<uint32_t> depthStencil = {0x11AAAAAAu, 0x22BBBBBBu, 0x33CCCCCCu, 0x44DDDDDDu};
+    std::vector<uint8_t> stencil(4);
+    XQDDS_SURFACE ds, st;
+    XQDDS_SURFACE_Init(&ds, XQFORMAT_D24_UNORM_S8_UINT, 2, 2, 1, depthStencil.data(), 0);
+    XQDDS_SURFACE_Init(&st, XQFORMAT_S8_UINT, 2, 2, 1, stencil.data(), 0);
+    ASSERT_TRUE(XQSurface_Convert(&st, &ds));
+    EXPECT_EQ(stencil, (std::vector<uint8_t>{0x11, 0x22, 0x33, 0x44}));
+    stencil = {1, 2, 3, 4};
+    ASSERT_TRUE(XQSurface_Convert(&ds, &st));
+    EXPECT_EQ(depthStencil[2], 0x03CCCCCCu);
+}
+
 TEST(Surfaces, ConstantColourFillsSixteenBytes) {
     uint8_t out[16];
     const float c[4] = {1, 0, 0, 1};

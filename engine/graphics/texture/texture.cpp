@@ -57,6 +57,9 @@ uint32_t MakeStrip(XQDDS* image, int32_t format, STRIP* strip) {
         for (uint32_t m = 0; m < mips; ++m) {
             XQDDS_SURFACE source;
             XQDDS_DescribeSurface(image, static_cast<int32_t>(f), static_cast<int32_t>(m), &source);
+            // Files keep the stored colour values: an sRGB image is read through the codec that
+            // passes its bytes on rather than the one that decodes them to linear light.
+            if (source.Format != 0) XQSurface_SetFlags(&source, source.Flags | XQCODEC_FLAG_ALTERNATIVE);
             if (source.Codec == nullptr) return XQTEXTURE_UNSUPPORTED_FORMAT;
             XQDDS_SURFACE destination;
             XQDDS_SURFACE_Init(&destination, format, source.Width, source.Height, source.Depth,

@@ -51,6 +51,17 @@ TEST(TextureWriters, PngAndTgaStackMipsBelowEachOther) {
     EXPECT_EQ(rgba[40], 0);                                               // the rest of its row stays empty
     read.Clear();
 
+    // sRGB images keep their stored bytes.
+    IMAGE srgb(XQFORMAT_R8G8B8A8_UNORM_SRGB, 4, 2, 1);
+    OUTPUT srgbPng;
+    ASSERT_EQ(XQDDS_WritePngStream(&srgb.dds, &srgbPng.stream, 6, 1 << 16), kSuccess);
+    file = srgbPng.Written();
+    XQPNG_IMAGE srgbRead{};
+    ASSERT_EQ(srgbRead.ReadMemory(file.data(), file.size(), 0), 1);
+    ASSERT_EQ(srgbRead.GetPixelsRgba8(rgba.data(), 16), 1);
+    EXPECT_EQ(0, std::memcmp(rgba.data(), srgb.dds.Data, 32));
+    srgbRead.Clear();
+
     OUTPUT tga;
     ASSERT_EQ(XQDDS_WriteTgaStream(&image.dds, &tga.stream), kSuccess);
     file = tga.Written();
