@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr int kEntries = 10000;
-constexpr size_t kEntrySize = 40 * 1024;
+constexpr size_t kEntrySize = 34 * 1024;
 
 std::string g_path;
 uint64_t g_fileSize = 0;
@@ -119,7 +119,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type != Run::RT_Iteration) continue;
             const std::string name = run.run_name.function_name;
-            const double time = run.GetAdjustedRealTime();
+            // Seconds per iteration, whatever unit the run reports in.
+            const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
             auto found = fastest.find(name);
             if (found == fastest.end() || time < found->second) fastest[name] = time;
         }
@@ -145,8 +146,8 @@ int main(int argc, char** argv) {
         double mb = static_cast<double>(g_fileSize) / 1e6;
         std::printf("\nPackage: %.1f MB on disk, %d deflated entries, %.1f MB decoded\n", mb, kEntries,
                     static_cast<double>(g_decodedBytes) / 1e6);
-        std::printf("context load:       %.0f entries/s, %.1f MB/s\n", kEntries / (ours / 1e9), mb / (ours / 1e9));
-        std::printf("plain read+inflate: %.0f entries/s, %.1f MB/s\n", kEntries / (plain / 1e9), mb / (plain / 1e9));
+        std::printf("context load:       %.0f entries/s, %.1f MB/s\n", kEntries / ours, mb / ours);
+        std::printf("plain read+inflate: %.0f entries/s, %.1f MB/s\n", kEntries / plain, mb / plain);
         std::printf("Ratio context / plain loop (target <= 1.0): %.2f\n", ours / plain);
     }
     XQJob_ReleasePool();

@@ -26,7 +26,8 @@ XQRESOURCE_PACKAGE_WRITER::~XQRESOURCE_PACKAGE_WRITER() {
 uint32_t XQRESOURCE_PACKAGE_WRITER::AddEntry(const char* name, const void* data, uint64_t size, uint32_t method,
                                              const char* sourceFile) {
     uint32_t result = 0;
-    uint32_t flags = (method & XQZIP_FLAG_METHOD_MASK) | XQZIP_FLAG_FIXED_TIME;
+    // The codec's default level and parameter (-1 in their 5- and 6-bit fields).
+    uint32_t flags = (method & XQZIP_FLAG_METHOD_MASK) | (31u << 8) | (63u << 13) | XQZIP_FLAG_FIXED_TIME;
     Archive.AddFile(&result, name, data, size, flags, sourceFile);
     return result;
 }
