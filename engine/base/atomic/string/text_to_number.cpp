@@ -249,7 +249,8 @@ double XQText_ToFloat64(const char* text, const char** end, int64_t maxLength, i
                              {"#NAN", 0x7FF8000000000000ull}};
             for (const auto& s : kSpecials) {
                 const int64_t n = static_cast<int64_t>(std::strlen(s.text));
-                if (c.More(1 + n) && std::memcmp(c.p + 1, s.text, static_cast<size_t>(n)) == 0) {
+                // strncmp stops at the text's terminator, which may come before the limit.
+                if (c.More(1 + n) && std::strncmp(c.p + 1, s.text, static_cast<size_t>(n)) == 0) {
                     special = FromBits(s.bits);
                     isSpecial = true;
                     c.p += 1 + n;
