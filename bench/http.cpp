@@ -1,8 +1,11 @@
 // Keep-alive GETs: 2,000 GETs of a 64 KiB body from a loopback HTTP/1.1 server through
 // XQHTTP::Fetch (a request thread each, the connection taken from and handed back to the client's
 // cache) against libcurl's easy interface on one reused handle writing into a reused buffer.
-// One iteration runs all 2,000. Prints the ratio XQHTTP / libcurl (target <= 1.2) and the TCP
-// connections the client opened for its 2,000 requests (target 1).
+// One iteration runs all 2,000. Prints the ratio XQHTTP / libcurl (target <= 1.2), the TCP
+// connections the client opened for its 2,000 requests (target 1), and, to show where the time
+// goes, the host transport alone run on the calling thread against the same baseline. The
+// channel log is switched off, so that the console sink's writes of the request lines are not
+// what is timed.
 #include "engine/base/net/http.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/diagnostics/log.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
 #include "host/net/http_transport.h"
@@ -80,6 +84,43 @@ void CurlEasy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
 
+// Counts the body; the host transport's own cost without the client around it.
+class COUNTING_EXCHANGE : public host::HttpExchange {
+public:
+    size_t ReadBody(void*, size_t) override { return 0; }
+    bool OnHeaders(uint32_t, const char*, size_t) override { return true; }
+    bool OnBody(const void*, size_t size) override {
+        received += size;
+        return true;
+    }
+    size_t received = 0;
+};
+
+void HostTransport(benchmark::State& state) {
+    uint32_t error = 0;
+    host::HttpSession* session = host::HttpOpenSession("bench", &error);
+    std::string key = g_url.substr(0, g_url.find('/', sizeof "http://"));
+    host::HttpConnection* connection = host::HttpConnect(session, key.c_str(), &error);
+    const char* lines[] = {"User-Agent:bench", "Accept-Encoding:gzip"};
+    host::HttpRequestSpec spec;
+    spec.url = g_url.c_str();
+    spec.headerLines = lines;
+    spec.headerCount = 2;
+    for (auto _ : state) {
+        for (int i = 0; i < kRequests; ++i) {
+            COUNTING_EXCHANGE exchange;
+            host::HttpTransferInfo info;
+            if (host::HttpPerform(connection, spec, &exchange, &info) != host::kHttpErrorNone ||
+                exchange.received != kBodyBytes) {
+                state.SkipWithError("transfer failed");
+                break;
+            }
+        }
+    }
+    host::HttpCloseConnection(connection);
+    host::HttpCloseSession(session);
+}
+
 class RATIO_REPORTER : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -107,6 +148,7 @@ int main(int argc, char** argv) {
     });
     g_server = &server;
     g_url = server.Url("/file");
+    XQLog_SetEnabled(0);
     g_client = XQHTTP::Get();
     if (g_client == nullptr) {
         std::fprintf(stderr, "no HTTP client\n");
@@ -114,6 +156,7 @@ int main(int argc, char** argv) {
     }
     int acceptedBefore = server.AcceptedConnections();
     benchmark::RegisterBenchmark("xqhttp_fetch", XqFetch)->Iterations(1)->Repetitions(5)->UseRealTime();
+    benchmark::RegisterBenchmark("host_transport", HostTransport)->Iterations(1)->Repetitions(5)->UseRealTime();
     benchmark::RegisterBenchmark("curl_easy_reused", CurlEasy)->Iterations(1)->Repetitions(5)->UseRealTime();
     benchmark::Initialize(&argc, argv);
     RATIO_REPORTER reporter;
@@ -127,6 +170,10 @@ int main(int argc, char** argv) {
             "\nRatio XQHTTP::Fetch / libcurl easy, 2,000 keep-alive GETs of 64 KiB (target <= 1.2): %.2f "
             "(%.1f us vs %.1f us per GET)\n",
             xq / curl, xq / kRequests / 1000.0, curl / kRequests / 1000.0);
+    double transport = reporter.fastest["host_transport"];
+    if (curl > 0.0 && transport > 0.0)
+        std::printf("Ratio host transport on the calling thread / libcurl easy: %.2f (%.1f us per GET)\n",
+                    transport / curl, transport / kRequests / 1000.0);
     if (g_xqRuns > 0)
         std::printf(
             "TCP connections opened by XQHTTP per 2,000 GETs (target 1): %.1f (%llu over %d runs; the "

@@ -149,7 +149,8 @@ uint32_t XQHTTP::REQUEST::Start(uint32_t* result, CALLBACK* callback, int32_t re
         XQFORMAT_ARGUMENTS<2> args{XQFORMAT_ARGUMENT{&url, XQFormat_String8}, XQFORMAT_ARGUMENT{&m, XQFormat_String8}};
         XQLog_Print("xqhttp", "XQHTTP::REQUEST::Start", __LINE__, "XQHTTP", u"{0} {1}", args.List());
     }
-    if (Create(Url, 0, nullptr, 0, kStackBytes, 0, 1) == 0) {
+    // Default priority; an affinity of all processors leaves the thread where the system puts it.
+    if (Create(Url, 0, nullptr, 0, kStackBytes, ~0ull, 1) == 0) {
         // The worker never runs: the callback is forgotten and never called.
         Callback = nullptr;
         FreeText(heap, &Url);

@@ -73,6 +73,12 @@ public:
             quietStop_ = true;
             return false;
         }
+        // The digests serve only the checks against the answer's digest headers, made for a 200
+        // answer to a request without "Range": without such a header no byte needs hashing.
+        bool checked = status == 200 && r_->RequestHeaders->Find("Range") == nullptr &&
+                       std::strcmp(r_->Method, "HEAD") != 0 && r_->ResponseHeaders != nullptr;
+        hashMd5_ = checked && r_->ResponseHeaders->Find("Content-MD5") != nullptr;
+        hashSha256_ = checked && r_->ResponseHeaders->Find("XQContent-SHA256") != nullptr;
         const char* encoding =
             r_->ResponseHeaders != nullptr ? r_->ResponseHeaders->GetValue("Content-Encoding") : nullptr;
         if (encoding != nullptr && XQHash_StringNoCase8(encoding) != XQHash_Const8("IDENTITY")) {
@@ -102,8 +108,8 @@ public:
         }
         r_->BytesReceived += size;
         // The digests cover the bytes as the server sent them, before any decoding.
-        r_->Md5.Update(data, size);
-        XQSHA256_Update(&r_->Sha256, data, size);
+        if (hashMd5_) r_->Md5.Update(data, size);
+        if (hashSha256_) XQSHA256_Update(&r_->Sha256, data, size);
         XQSTREAM* sink = decoder_ != nullptr ? static_cast<XQSTREAM*>(decoder_) : r_->Response;
         const uint8_t* p = static_cast<const uint8_t*>(data);
         uint64_t left = size;
@@ -157,6 +163,8 @@ private:
     uint64_t errorLength_ = 0;
     bool failed_ = false;
     bool quietStop_ = false;
+    bool hashMd5_ = false;
+    bool hashSha256_ = false;
 };
 
 // The request's headers as "Name:value" lines on the client's heap, with "Accept-Encoding" last.
