@@ -355,6 +355,7 @@ uint32_t XQHTTP::REQUEST::Run(int32_t, void*) {
     XQHEAPINTERFACE* heap = client->Heap;
     uint32_t ended = 0;
     client->SaveCachedConnection(&ended, this);
+    Name = nullptr;  // the thread's name was the URL, freed now
     FreeText(heap, &Url);
     FreeText(heap, &Method);
     FreeList(heap, &RequestHeaders);

@@ -6,10 +6,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
 
+#include "engine/base/boot/boot.h"
 #include "engine/base/compression/zlib_stream.h"
+#include "engine/base/diagnostics/log.h"
+#include "engine/base/diagnostics/message_manager.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/support/http_header_list.h"
@@ -35,6 +39,7 @@ public:
         lastDetail = request->LastDetail;
         status = request->Status;
         if (request->ErrorBuffer != nullptr) errorBody = request->ErrorBuffer;
+        rangeTotal = request->GetContentRangeTotal();
         completions.fetch_add(1);
         *result = XQHTTP_SUCCESS;
         return result;
@@ -49,6 +54,7 @@ public:
     uint32_t lastResult = 0;
     int32_t lastDetail = 0;
     uint32_t status = 0;
+    int64_t rangeTotal = 0;
     std::string errorBody;
     std::atomic<int> completions{0};
     std::atomic<int> headerCalls{0};
@@ -73,6 +79,29 @@ protected:
     }
 
     XQHTTP client;
+};
+
+// Collects the messages of the "XQHTTP" channel.
+class HTTP_LINES : public XQDEBUGMESSAGE_LINE_OBSERVER {
+public:
+    uint32_t* ObserveLine(uint32_t* result, const char* line, uint64_t length) override {
+        std::string text(line, length);
+        std::string marker = "@@XQHTTP@@";
+        size_t at = text.find(marker);
+        if (at != std::string::npos) {
+            std::lock_guard<std::mutex> hold(mutex);
+            lines.push_back(text.substr(at + marker.size()));
+        }
+        *result = XQHTTP_SUCCESS;
+        return result;
+    }
+    std::vector<std::string> Take() {
+        XQLog_Flush();
+        std::lock_guard<std::mutex> hold(mutex);
+        return std::move(lines);
+    }
+    std::mutex mutex;
+    std::vector<std::string> lines;
 };
 
 TEST(HttpStatusWord, RegisteredPhrasesAndTheRest) {
@@ -225,6 +254,59 @@ TEST_F(Http, CacheKeepsTheSevenMostRecentServers) {
     EXPECT_EQ(Text(newest), servers[3]->Url(""));
 }
 
+TEST_F(Http, RequestAndCacheLinesOnTheHttpChannel) {
+    XQDEBUGMESSAGE_GLOBAL* manager = XQDEBUGMESSAGE_GLOBAL::Get();
+    ASSERT_NE(manager, nullptr);
+    HTTP_LINES observer;
+    manager->AddLineObserver(&observer);
+    observer.Take();
+    HttpServer first([](const HttpRequestSeen&) { return HttpReply{}; });
+    HttpServer second([](const HttpRequestSeen&) { return HttpReply{}; });
+    uint32_t result = 0;
+    XQSTRING body;
+    client.Fetch(&result, first.Url("/a").c_str(), &body, nullptr, nullptr, nullptr);
+    client.Fetch(&result, second.Url("/b").c_str(), &body, nullptr, nullptr, nullptr);
+    std::vector<std::string> lines = observer.Take();
+    observer.Unlink();
+    // Start, cache, end for each request; the cache entry lists the newest connection first.
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[3], second.Url("/b") + " GET\n");
+    size_t newest = lines[4].find(":" + second.Url("") + "\n");
+    size_t oldest = lines[4].find(":" + first.Url("") + "\n");
+    EXPECT_EQ(lines[4].rfind("Cached ", 0), 0u) << lines[4];
+    EXPECT_NE(newest, std::string::npos) << lines[4];
+    EXPECT_NE(oldest, std::string::npos) << lines[4];
+    EXPECT_LT(newest, oldest);
+    // URL, method, bytes sent, bytes received, status, duration, first and last result and detail.
+    EXPECT_EQ(lines[5].rfind(second.Url("/b") + " GET 0 0 200 ", 0), 0u) << lines[5];
+    // Results appear as their text when the string table knows it, else as tagged hex.
+    std::string summary = lines[5];
+    for (size_t at; (at = summary.find("<crc>504521a8</crc>")) != std::string::npos;)
+        summary.replace(at, 19, "SUCCESS");
+    EXPECT_NE(summary.find(" SUCCESS 0 SUCCESS 0\n"), std::string::npos) << lines[5];
+}
+
+TEST_F(Http, SessionIsSharedAndTheClientCertificateIsASetting) {
+    XQHTTP* shared = XQHTTP::Get();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(XQHTTP::Get(), shared);
+    EXPECT_EQ(std::string(shared->UserAgent).rfind("THALMIRO_WIN64/", 0), 0u);
+    ASSERT_NE(shared->Session, nullptr);
+    EXPECT_EQ(client.Session, shared->Session);
+    EXPECT_EQ(XQBOOT::GetGlobalModuleData()->Find(XQHash_Const8("XQHTTP_SESSION"), nullptr), shared->Session);
+    EXPECT_FALSE(shared->Session->HasClientCertificate);  // none unless a setting names one
+
+    // A certificate file named by the setting that cannot be read fails the session's opening.
+    host::CryptoSetClientCertificate("/nonexistent/client.p12", "");
+    XQHTTP_SESSION session;
+    EXPECT_EQ(session.Open("agent"), XQHTTP_CERTIFICATE_NOT_IMPORTED);
+    EXPECT_EQ(session.FirstResult, XQHTTP_CERTIFICATE_NOT_IMPORTED);
+    host::CryptoSetClientCertificate(nullptr, nullptr);
+    XQHTTP_SESSION plain;
+    EXPECT_EQ(plain.Open("agent"), XQHTTP_SUCCESS);
+    EXPECT_FALSE(plain.HasClientCertificate);
+}
+
 TEST_F(Http, StaleCachedConnectionCostsOneMoreConnectionNotTheRequest) {
     std::atomic<int> count{0};
     HttpServer server([&](const HttpRequestSeen&) {
@@ -361,6 +443,7 @@ TEST_F(Http, DigestsAreCheckedOverTheBytesAsReceived) {
         RECORDER recorder;
         Run(&recorder, XQHTTP_RETRY_NEVER, server.Url(c.path), c.method, nullptr, &body, &headers);
         EXPECT_EQ(recorder.lastResult, c.expected) << c.path << " " << c.method;
+        EXPECT_EQ(recorder.rangeTotal, c.range ? static_cast<int64_t>(content.size()) : 0) << c.path;
         if (c.expected == XQHTTP_SUCCESS && !c.range && std::strcmp(c.method, "GET") == 0) {
             EXPECT_EQ(Text(body), content) << c.path;
         }
@@ -492,6 +575,35 @@ TEST_F(Http, WaitCancelAndCallbacks) {
     Run(&refusing, XQHTTP_RETRY_ON_UNAVAILABLE, server.Url("/ok"), "GET", nullptr, &body);
     EXPECT_EQ(refusing.lastResult, XQHash_Const8("REFUSED"));
     EXPECT_EQ(refusing.headerCalls.load(), 1);
+}
+
+// Deletes itself through the request: a block of an engine heap.
+class SELF_DELETING : public XQHTTP_REQUEST_CALLBACK {
+public:
+    explicit SELF_DELETING(std::atomic<int>* destroyed) : destroyed_(destroyed) {}
+    ~SELF_DELETING() override { destroyed_->fetch_add(1); }
+    uint32_t* OnComplete(uint32_t* result, XQHTTP::REQUEST*) override {
+        *result = XQHTTP_DELETE_CALLBACK;
+        return result;
+    }
+
+private:
+    std::atomic<int>* destroyed_;
+};
+
+TEST_F(Http, CallbackAnsweringDeleteIsDestroyedOnce) {
+    HttpServer server([](const HttpRequestSeen&) { return HttpReply{}; });
+    std::atomic<int> destroyed{0};
+    void* block = XQHeap_Allocate(get_global_heap(), sizeof(SELF_DELETING), 16, 0, 0, __LINE__, 0);
+    ASSERT_NE(block, nullptr);
+    SELF_DELETING* callback = new (block) SELF_DELETING(&destroyed);
+    uint32_t result = 0;
+    uint64_t number = 0;
+    ASSERT_EQ(client.StartRequest(&result, &number, callback, XQHTTP_RETRY_NEVER, server.Url("/").c_str(), "GET",
+                                  nullptr, nullptr, nullptr),
+              XQHTTP_SUCCESS);
+    client.Wait(&result, number, kForever);
+    EXPECT_EQ(destroyed.load(), 1);
 }
 
 TEST_F(Http, UploadsTheBodyStream) {
