@@ -553,12 +553,31 @@ TEST_F(Http, WaitCancelAndCallbacks) {
     EXPECT_EQ(slow.completions.load(), 1);
     EXPECT_EQ(client.Cancel(&result, number), XQHTTP_NOT_FOUND);
 
+    // Several threads waiting on one request all see it end; none outlives its wait.
+    RECORDER watched;
+    ASSERT_EQ(client.StartRequest(&result, &number, &watched, XQHTTP_RETRY_NEVER, server.Url("/slow").c_str(), "GET",
+                                  nullptr, nullptr, nullptr),
+              XQHTTP_SUCCESS);
+    std::atomic<int> ended{0};
+    std::vector<std::thread> waiters;
+    for (int i = 0; i < 4; ++i) {
+        waiters.emplace_back([&] {
+            uint32_t waited = 0;
+            // Waiters that come after the request has gone find nothing; that is an end too.
+            client.Wait(&waited, number, kForever);
+            if (waited == XQHTTP_SUCCESS || waited == XQHTTP_NOT_FOUND) ended.fetch_add(1);
+        });
+    }
+    for (std::thread& t : waiters) t.join();
+    EXPECT_EQ(ended.load(), 4);
+    EXPECT_EQ(watched.completions.load(), 1);
+
     // A cancel wakes a request sleeping before its next attempt at once.
     RECORDER sleeper;
     ASSERT_EQ(client.StartRequest(&result, &number, &sleeper, XQHTTP_RETRY_ALWAYS, server.Url("/unavailable").c_str(),
                                   "GET", nullptr, nullptr, nullptr),
               XQHTTP_SUCCESS);
-    while (server.Requests() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (server.Requests() < 3) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(client.Cancel(&result, number), XQHTTP_SUCCESS);
@@ -657,6 +676,15 @@ TEST_F(Http, HttpsVerifiesTheServerAndNeverRedirectsToPlainHttp) {
     client.Fetch(&result, secure.Url("/downgrade").c_str(), &refused, nullptr, nullptr, nullptr);
     EXPECT_EQ(result, XQHash_Const8("WINHTTP_REDIRECT_FAILED"));
     EXPECT_EQ(plain.Requests(), 0);
+
+    // A certificate for another name fails as an unknown authority does.
+    testservers::TestPki otherName("elsewhere.test");
+    ASSERT_TRUE(otherName.Ok());
+    HttpServer misnamed([](const HttpRequestSeen&) { return HttpReply{}; }, &otherName);
+    host::CryptoSetCaFile(otherName.CaFile().c_str());
+    XQSTRING wrongName;
+    client.Fetch(&result, misnamed.Url("/").c_str(), &wrongName, nullptr, nullptr, nullptr);
+    EXPECT_EQ(result, XQHash_Const8("WINHTTP_SECURE_FAILURE"));
 
     host::CryptoSetCaFile(stranger.CaFile().c_str());
     client.FlushCache();
