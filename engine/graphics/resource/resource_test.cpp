@@ -394,6 +394,17 @@ TEST_F(Packages, LoadsEveryMethodSeriallyInParallelAndEntryByEntry) {
     XQJob_ReleasePool();
 }
 
+TEST_F(Packages, NameEndingInADotAtTheEndOfTheDirectory) {
+    // Streamed, the directory is a block of its own: the empty type after the dot must not be
+    // read past its end.
+    XQRESOURCE_PACKAGE_WRITER writer;
+    writer.AddEntry("obj.", "abc", 3, 0, nullptr);
+    Write("dot.iff", Bytes(writer));
+    XQRESOURCECONTEXT context;
+    ASSERT_EQ(Load(&context, "dot.iff", 2), 1) << std::hex << context.LastError;
+    EXPECT_NE(context.FindObject(H("obj"), 0, false, false), nullptr);
+}
+
 TEST_F(Packages, HandlersDataOnlyTypesAndMissingHandlers) {
     XQRESOURCE_PACKAGE_WRITER writer;
     writer.AddEntry("a.json", "{}", 2, 0, nullptr);

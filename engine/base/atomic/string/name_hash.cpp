@@ -189,13 +189,13 @@ typename Crc::Word Update32(typename Crc::Word reg, const char32_t* text, int32_
 // A fresh name hash: 0 for no text, otherwise the complement of the updated register.
 template <class Word, class Char, class UpdateFn>
 inline Word Hash(const Char* text, int32_t count, UpdateFn update) {
-    if (text == nullptr || text[0] == 0 || count == 0) return 0;
+    if (text == nullptr || count <= 0 || text[0] == 0) return 0;
     return static_cast<Word>(~update(static_cast<Word>(~Word(0)), text, count));
 }
 
 template <class Word, class Char, class UpdateFn>
 inline Word Combine(Word previous, const Char* text, int32_t count, UpdateFn update) {
-    if (text == nullptr || text[0] == 0 || count == 0) return previous;
+    if (text == nullptr || count <= 0 || text[0] == 0) return previous;
     if (previous == 0) return Hash<Word>(text, XQHASH_WHOLE_TEXT, update);
     return static_cast<Word>(~update(static_cast<Word>(~previous), text, count));
 }
@@ -317,7 +317,7 @@ constinit const CRC32_SLICES kCrc32Slices = MakeCrc32Slices();
 // eight bytes per step, with the values of the shared rule (no text gives 0, a text whose register
 // ends all ones gives 0xFFFFFFFF).
 uint32_t XQHash_String8(const char* text, int32_t count) {
-    if (text == nullptr || text[0] == 0 || count <= 0) return 0;
+    if (text == nullptr || count <= 0 || text[0] == 0) return 0;
     size_t n = strnlen(text, static_cast<size_t>(UnitLimit(count)));
     const uint8_t* p = reinterpret_cast<const uint8_t*>(text);
     const auto& t = kCrc32Slices.Table;
