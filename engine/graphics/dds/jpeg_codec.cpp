@@ -153,18 +153,37 @@ inline uint32_t GetBits(DECODER* d, int32_t bits) {
 }
 
 inline int32_t GetVlc(DECODER* d, int32_t slot, uint8_t* symbol) {
-    const uint32_t index = ShowBits(d, 16);
-    VLC entry = d->Fast[slot][index >> 7];
-    if (entry.Length == 0) entry = d->Tables[slot][index];
-    if (entry.Length == 0) {
-        d->Status = SYNTAX;
-        return 0;
+    // With 32 bits at hand a code (16 bits at most) and its value bits (15 at most) need no
+    // further filling; the look-up itself always takes 16 bits, as the full table is indexed.
+    if (d->BufferBits < 32) {
+        Fill(d);
+        if (d->BufferBits < 16) {
+            d->Status = SYNTAX;
+            return 0;
+        }
     }
-    SkipBits(d, entry.Length);
+    const uint32_t index = static_cast<uint32_t>(d->Buffer >> (d->BufferBits - 16)) & 0xFFFFu;
+    VLC entry = d->Fast[slot][index >> 7];
+    if (entry.Length == 0) {
+        entry = d->Tables[slot][index];
+        if (entry.Length == 0) {
+            d->Status = SYNTAX;
+            return 0;
+        }
+    }
+    d->BufferBits -= entry.Length;
     if (symbol != nullptr) *symbol = entry.Symbol;
     const int32_t n = entry.Symbol & 15;
     if (n == 0) return 0;
-    int32_t v = static_cast<int32_t>(GetBits(d, n));
+    if (d->BufferBits < n) {
+        Fill(d);
+        if (d->BufferBits < n) {
+            d->Status = SYNTAX;
+            return 0;
+        }
+    }
+    int32_t v = static_cast<int32_t>(d->Buffer >> (d->BufferBits - n)) & ((1 << n) - 1);
+    d->BufferBits -= n;
     if (v < (1 << (n - 1))) v += (-(1 << n)) + 1;
     return v;
 }
