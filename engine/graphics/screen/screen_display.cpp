@@ -1,0 +1,30 @@
+#include "engine/graphics/screen/screen_display.h"
+
+namespace {
+XQDISPLAY_INFO g_info = {1280, 720, 1280.0f / 720.0f, 0, 0, 0, 0};
+XQDISPLAY_MODE g_mode = {1280, 720};
+bool g_hasMode = true;
+XQTEXTURE* g_frameBuffer = nullptr;
+}  // namespace
+
+const XQDISPLAY_INFO* XQScreen_GetDisplayInfo() { return &g_info; }
+
+const XQDISPLAY_MODE* XQScreen_GetCurrentDisplayMode() { return g_hasMode ? &g_mode : nullptr; }
+
+float XQScreen_GetDesignAspect() { return XQSCREEN_DESIGN_ASPECT; }
+
+XQTEXTURE* XQScreen_GetFrameBufferTexture(int) { return g_frameBuffer; }
+
+void XQScreen_SetDisplayInfo(const XQDISPLAY_INFO* info) {
+    g_info = *info;
+    g_info.narrow = (info->height > 0 && static_cast<float>(info->width) / static_cast<float>(info->height) <= 1.5f)
+                        ? 1
+                        : info->narrow;
+}
+
+void XQScreen_SetCurrentDisplayMode(const XQDISPLAY_MODE* mode) {
+    g_hasMode = mode != nullptr;
+    if (mode != nullptr) g_mode = *mode;
+}
+
+void XQScreen_SetFrameBufferTexture(XQTEXTURE* texture) { g_frameBuffer = texture; }
