@@ -9,6 +9,11 @@
 #include "game/basketball/characters/character_instance_classes.h"
 #include "game/basketball/characters/character_resource_classes.h"
 #include "game/basketball/characters/character_state_classes.h"
+#include "game/basketball/environments/game_capture_classes.h"
+#include "game/basketball/facecapture/face_capture_feature_codes.h"
+#include "game/basketball/gamemodes/franchise/franchise_ticker_classes.h"
+#include "game/basketball/menus/front_end_menu_classes.h"
+#include "game/basketball/online/league_request_classes.h"
 #include "game/basketball/overlays/broadcast_overlay_classes.h"
 #include "game/common/presentation/flow_classes.h"
 #include "game/common/presentation/task_graph_classes.h"
@@ -95,11 +100,58 @@ TEST(ClassTreeCases, SecondaryPartsAnswerForTheCompleteClass) {
 
 TEST(ClassTreeCases, PlainCheckpointPartIsCastButNeverARootPart) {
     ANIMATED_CHARACTER_MODEL_TRANSFORM transform;
-    const void* plain = static_cast<AI_CHECKPOINTABLE*>(&transform);
+    // Right behind the dynamically allocated part, where the reference count begins.
+    const void* plain = At(&transform, sizeof(AI_DYNAMICALLY_ALLOCATED_OBJECT));
     EXPECT_EQ(transform.Cast(AI_CHECKPOINTABLE::TYPE_ID, &transform), plain);
     for (const void* address : {static_cast<const void*>(&transform), plain, static_cast<const void*>(nullptr)})
         EXPECT_EQ(transform.Cast(kRoot, address), &transform);
     EXPECT_EQ(ANIMATED_CHARACTER_MODEL_TRANSFORM::CastObject(nullptr, AI_CHECKPOINTABLE::TYPE_ID, nullptr), nullptr);
+}
+
+TEST(ClassTreeCases, SiblingTreesAnswerNullForEachOthersIds) {
+    struct Case {
+        const char* what;
+        XQBASECLASS* object;
+        uint32_t id;
+        bool self;
+    };
+    PELLIX_ONLINE_MANAGER_REMOTE_CREATE_REQUEST remoteCreate;
+    FRANCHISE_TICKER::HEADLINES headlines;
+    GAMECAPTURE::STREAM_PLAYER_ZTWORLD::BALL hubBall;
+    GAMECAPTURE::STREAM_PLAYER::BALL ball;
+    const Case cases[] = {
+        {"remote create", &remoteCreate, PELLIX_ONLINE_MANAGER_CREATE_REQUEST::TYPE_ID, true},
+        {"remote create", &remoteCreate, XQASYNCTHREAD_REQUEST::TYPE_ID, true},
+        {"remote create", &remoteCreate, kRoot, true},
+        {"remote create", &remoteCreate, PELLIX_ONLINE_REQUEST::TYPE_ID, false},
+        {"headlines", &headlines, FRANCHISE_TICKER::SOCIAL_MEDIA::TYPE_ID, true},
+        {"headlines", &headlines, FRANCHISE_TICKER::DRAFT_BOARD::TYPE_ID, false},
+        {"hub ball", &hubBall, GAMECAPTURE::STREAM_PLAYER::BALL::TYPE_ID, true},
+        {"ball", &ball, GAMECAPTURE::STREAM_PLAYER_ZTWORLD::BALL::TYPE_ID, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.object->Cast(c.id, c.object), c.self ? c.object : nullptr) << c.what << std::hex << " 0x" << c.id;
+    EXPECT_NE(GAMECAPTURE::STREAM_PLAYER_ZTWORLD::BALL::TYPE_ID, GAMECAPTURE::STREAM_PLAYER::BALL::TYPE_ID);
+}
+
+TEST(ClassTreeCases, FourRootMenuHandlersPickTheirRootPartByAddress) {
+    auto handler = std::make_unique<TOVRINHUD_HANDLER>();
+    XQUIDATABASE* database = handler.get();
+    XQBASECLASS* start = static_cast<MENU_TEXT_HANDLER*>(handler.get());
+    EXPECT_EQ(start->Cast(kRoot, database), database);
+    EXPECT_EQ(start->Cast(kRoot, handler.get()), handler.get());
+    EXPECT_EQ(start->Cast(kRoot, At(handler.get(), sizeof(TOVRINHUD_HANDLER))), nullptr);
+    EXPECT_EQ(static_cast<XQBASECLASS*>(database)->TypeId(), TOVRINHUD_HANDLER::TYPE_ID);
+}
+
+TEST(ClassTreeCases, FeatureCodeClassesShareEverythingButTheirIds) {
+    XQFEATURECODE_KILL_HEADSCAN code(XQHash_Const8("TEST_CLASS_TREE_CODE_A"), false);
+    XQFEATURECODE_KILL_HEADSCAN_IN_PRELUDE other(XQHash_Const8("TEST_CLASS_TREE_CODE_B"), true);
+    EXPECT_NE(code.TypeId(), other.TypeId());
+    EXPECT_EQ(code.Cast(XQFEATURECODE_INSTANCE::TYPE_ID, &code), &code);
+    EXPECT_EQ(code.Cast(XQFEATURECODE_KILL_HEADSCAN_IN_PRELUDE::TYPE_ID, &code), nullptr);
+    EXPECT_EQ(code.GetSize(), other.GetSize());
+    EXPECT_EQ(code.GetReflectionNode(), nullptr);
 }
 
 }  // namespace

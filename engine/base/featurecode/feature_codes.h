@@ -16,6 +16,7 @@
 #include "engine/base/fieldlist/field_list.h"
 #include "engine/base/support/intrusive_list.h"
 #include "engine/base/threads/critical_section.h"
+#include "engine/base/typeid/base_class.h"
 
 struct XQHEAPINTERFACE;
 class XQFILE;
@@ -115,8 +116,10 @@ struct XQFEATURECODE_CRC_LIST {};
 
 // One feature code: registers its name hash and default value with the registry when it is
 // constructed (a code registered twice is reported and the second instance stays unregistered).
-class XQFEATURECODE_INSTANCE {
+class XQFEATURECODE_INSTANCE : public XQBASECLASS {
 public:
+    XQBASECLASS_DECLARE(XQFEATURECODE_INSTANCE, "XQFEATURECODE_INSTANCE", XQ_UNREFLECTED, XQBASECLASS);
+
     XQFEATURECODE_INSTANCE(uint32_t hash, bool defaultValue);
     XQFEATURECODE_INSTANCE(uint32_t hash, float defaultValue);
     XQFEATURECODE_INSTANCE(uint32_t hash, uint64_t defaultValue);
@@ -124,7 +127,7 @@ public:
     XQFEATURECODE_INSTANCE(uint32_t hash, XQNETWORKADDRESS defaultValue);
     XQFEATURECODE_INSTANCE(uint32_t hash, XQFEATURECODE_CRC_LIST, uint32_t defaultElement);
     XQFEATURECODE_INSTANCE(uint32_t hash, const char* defaultText);
-    virtual ~XQFEATURECODE_INSTANCE();
+    ~XQFEATURECODE_INSTANCE() override;
     XQFEATURECODE_INSTANCE(const XQFEATURECODE_INSTANCE&) = delete;
     XQFEATURECODE_INSTANCE& operator=(const XQFEATURECODE_INSTANCE&) = delete;
 

@@ -111,7 +111,7 @@ XQREFLECTIONDATA* XQBaseClass_FindReflectionNode(uint32_t typeName);
 // Record of one declared class, linked into a list at start-up so that tests and tools can walk
 // every class a program declares.
 struct XQTYPEID_CLASS_INFO {
-    const char* Name;      // qualified name, or null for a class with a fixed id
+    const char* Name;  // qualified name, or null for a class with a fixed id
     uint32_t TypeId;
     uint32_t Size;
     uint32_t ReflectedName;  // name hash of its reflection node, 0 without one
@@ -162,10 +162,38 @@ constexpr int32_t RootCount() {
 // The ids below T (T's own and its bases'), each compared in turn; the root is answered apart.
 template <class T>
 [[gnu::always_inline]] inline void* CastTree(T* part, uint32_t id);
+// An empty plain base (a marker such as AI_CHECKPOINTABLE) has no storage of its own: its part lies
+// right behind the data of the bases before it in the object, whatever address the compiler gives
+// the empty subobject. It is the end of the highest of the class's other direct base parts.
+template <class B>
+inline constexpr bool kEmptyPlain = !kRooted<B> && __is_empty(B);
 template <class T, class... B>
-[[gnu::always_inline]] inline void* CastBases([[maybe_unused]] T* part, [[maybe_unused]] uint32_t id, XQTypeList<B...>) {
+[[gnu::always_inline]] inline char* EmptyPartOf(T* part, XQTypeList<B...>) {
+    char* end = reinterpret_cast<char*>(part);
+    (
+        [&] {
+            if constexpr (!kEmptyPlain<B>) {
+                char* behind = reinterpret_cast<char*>(static_cast<B*>(part)) + sizeof(B);
+                if (behind > end) end = behind;
+            }
+        }(),
+        ...);
+    return end;
+}
+template <class T, class B>
+[[gnu::always_inline]] inline void* CastBase(T* part, uint32_t id) {
+    if constexpr (kEmptyPlain<B>) {
+        if (id != B::TYPE_ID || part == nullptr) return nullptr;
+        return EmptyPartOf(part, typename T::XQBases{});
+    } else {
+        return CastTree<B>(static_cast<B*>(part), id);
+    }
+}
+template <class T, class... B>
+[[gnu::always_inline]] inline void* CastBases([[maybe_unused]] T* part, [[maybe_unused]] uint32_t id,
+                                              XQTypeList<B...>) {
     void* found = nullptr;
-    (void)((... || ((found = CastTree<B>(static_cast<B*>(part), id)) != nullptr)));
+    (void)((... || ((found = CastBase<T, B>(part, id)) != nullptr)));
     return found;
 }
 template <class T>
@@ -182,7 +210,8 @@ template <class T>
 template <class T>
 [[gnu::always_inline]] inline void* FindRoot(T* part, uintptr_t address);
 template <class T, class... B>
-[[gnu::always_inline]] inline void* FindRootBases([[maybe_unused]] T* part, [[maybe_unused]] uintptr_t address, XQTypeList<B...>) {
+[[gnu::always_inline]] inline void* FindRootBases([[maybe_unused]] T* part, [[maybe_unused]] uintptr_t address,
+                                                  XQTypeList<B...>) {
     void* found = nullptr;
     (void)((... || (RootCount<B>() != 0 && (found = FindRoot<B>(static_cast<B*>(part), address)) != nullptr)));
     return found;
@@ -285,44 +314,50 @@ const XQTYPEID_CLASS_INFO* Info() {
 // The operations of a class, generated from its declaration. `Class` is the class's own name as
 // written inside its body; XQBases, TYPE_ID and the two name queries come from the declaring
 // macro.
-#define XQBASECLASS_OPERATIONS_(Class, Constructible)                                                           \
-    uint32_t* GetTypeId(uint32_t* out) const override {                                                         \
-        *out = Class::TYPE_ID;                                                                                  \
-        return out;                                                                                             \
-    }                                                                                                           \
-    uint32_t GetSize() const override { return static_cast<uint32_t>(sizeof(Class)); }                          \
-    void* Cast(uint32_t typeId, const void* address) const override {                                           \
-        return ::xqtypeid::Cast<Class>(this, typeId, address);                                                  \
-    }                                                                                                           \
-    XQREFLECTIONDATA* GetReflectionNode() const override {                                                      \
+#define XQBASECLASS_OPERATIONS_(Class, Constructible)                                                              \
+    uint32_t* GetTypeId(uint32_t* out) const override {                                                            \
+        *out = Class::TYPE_ID;                                                                                     \
+        return out;                                                                                                \
+    }                                                                                                              \
+    uint32_t GetSize() const override { return static_cast<uint32_t>(sizeof(Class)); }                             \
+    void* Cast(uint32_t typeId, const void* address) const override {                                              \
+        return ::xqtypeid::Cast<Class>(this, typeId, address);                                                     \
+    }                                                                                                              \
+    XQREFLECTIONDATA* GetReflectionNode() const override {                                                         \
         return Class::XQReflectedName() != 0 ? XQBaseClass_FindReflectionNode(Class::XQReflectedName()) : nullptr; \
-    }                                                                                                           \
-    /* The generated cast as a function of the object, for callers holding a possibly null pointer. */         \
-    static void* CastObject(const Class* self, uint32_t typeId, const void* address) {                          \
-        return ::xqtypeid::Cast<Class>(self, typeId, address);                                                  \
-    }                                                                                                           \
-    static inline const XQTYPEID_CLASS_LINK XQClassLink_{&::xqtypeid::Info<Class, Constructible>}
+    }                                                                                                              \
+    /* The generated cast as a function of the object, for callers holding a possibly null pointer. */             \
+    static void* CastObject(const Class* self, uint32_t typeId, const void* address) {                             \
+        return ::xqtypeid::Cast<Class>(self, typeId, address);                                                     \
+    }                                                                                                              \
+    static inline const XQTYPEID_CLASS_LINK XQClassLink_ { &::xqtypeid::Info<Class, Constructible> }
 
 // Declares class `Class` with its qualified name (a string literal), whether it has a reflection
 // node (XQ_REFLECTED: the node registered under the qualified name), and its direct bases in
 // declaration order. Its id is the name hash of the qualified name.
-#define XQBASECLASS_DECLARE(Class, QualifiedName, Reflected, ...)                                                \
-    static constexpr uint32_t TYPE_ID = XQHash_Const8(QualifiedName);                                           \
-    using XQBases = XQTypeList<__VA_ARGS__>;                                                                    \
-    static constexpr const char* XQTypeName() { return QualifiedName; }                                         \
-    static constexpr uint32_t XQReflectedName() { return (Reflected) ? TYPE_ID : 0u; }                          \
+#define XQBASECLASS_DECLARE(Class, QualifiedName, Reflected, ...)                      \
+    static constexpr uint32_t TYPE_ID = XQHash_Const8(QualifiedName);                  \
+    using XQBases = XQTypeList<__VA_ARGS__>;                                           \
+    static constexpr const char* XQTypeName() { return QualifiedName; }                \
+    static constexpr uint32_t XQReflectedName() { return (Reflected) ? TYPE_ID : 0u; } \
     XQBASECLASS_OPERATIONS_(Class, true)
 
 // The same for a class whose `TYPE_ID` is fixed by an older contract and declared by the class
 // itself, with a single base. The optional third argument is the name its reflection node is
 // registered under (for example "XQSTREAM").
-#define XQBASECLASS_TYPE_OPERATIONS(Class, Base, ...)                                                           \
-    using XQBases = XQTypeList<Base>;                                                                           \
-    static constexpr const char* XQTypeName() { return nullptr; }                                               \
-    static constexpr uint32_t XQReflectedName() { return XQHash_Const8("" __VA_ARGS__); }                      \
+#define XQBASECLASS_TYPE_OPERATIONS(Class, Base, ...)                                     \
+    using XQBases = XQTypeList<Base>;                                                     \
+    static constexpr const char* XQTypeName() { return nullptr; }                         \
+    static constexpr uint32_t XQReflectedName() { return XQHash_Const8("" __VA_ARGS__); } \
     XQBASECLASS_OPERATIONS_(Class, false)
 
+// A class with these direct bases and no members: its size is where the members of a class with
+// the same bases begin. Classes whose registered layout is known before their members are written
+// fill up to it with storage of (registered size - sizeof(XQTYPEID_BASES<...>)) bytes.
+template <class... Bases>
+struct XQTYPEID_BASES : Bases... {};
+
 // A plain structure without a table that answers as a base of the classes derived from it.
-#define XQBASECLASS_PLAIN(QualifiedName)                               \
+#define XQBASECLASS_PLAIN(QualifiedName)                              \
     static constexpr uint32_t TYPE_ID = XQHash_Const8(QualifiedName); \
     using XQBases = XQTypeList<>

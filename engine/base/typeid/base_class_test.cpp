@@ -96,7 +96,8 @@ TEST(BaseClass, CastFollowsThePrimaryChainOtherBasesAndTheRootRule) {
     GUARD_DOG g;
     const void* start = &g;
     LISTENER* listener = &g;
-    CHECKPOINTABLE* plain = &g;
+    // The empty plain part lies right behind the last base part before it.
+    const void* plain = Byte(listener, sizeof(LISTENER));
     const void* listenerTable = listener;
     ASSERT_NE(static_cast<const void*>(listener), start);
     struct Case {
@@ -136,7 +137,7 @@ TEST(BaseClass, CastFollowsThePrimaryChainOtherBasesAndTheRootRule) {
 
 TEST(BaseClass, PlainBaseNeverSelectedByTheRootAndSingleRootIgnoresTheAddress) {
     PET pet;
-    const void* plain = static_cast<CHECKPOINTABLE*>(&pet);
+    const void* plain = Byte(&pet, sizeof(ANIMAL));
     EXPECT_EQ(pet.Cast(CHECKPOINTABLE::TYPE_ID, &pet), plain);
     for (const void* address : {static_cast<const void*>(&pet), plain, static_cast<const void*>(&pet.name),
                                 static_cast<const void*>(nullptr)})
@@ -229,7 +230,8 @@ TEST(BaseClass, DeleteFreesTheCompleteObjectOnlyWhenAsked) {
     int destroyed = 0;
     void* memory = XQHeap_AllocateDefault(sizeof(GUARD_DOG), 0, __LINE__, 0, 1);
     ASSERT_NE(memory, nullptr);
-    XQBaseClass_Delete(static_cast<DOG*>(new (memory) GUARD_DOG(&destroyed)), XQBASECLASS_DELETE_FREE | XQBASECLASS_DELETE_KEEP);
+    XQBaseClass_Delete(static_cast<DOG*>(new (memory) GUARD_DOG(&destroyed)),
+                       XQBASECLASS_DELETE_FREE | XQBASECLASS_DELETE_KEEP);
     EXPECT_EQ(destroyed, 1);
     // The memory was kept; deleting through the second part frees the block at the object's start.
     auto* again = new (memory) GUARD_DOG(&destroyed);

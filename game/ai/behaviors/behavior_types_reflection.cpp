@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/reflection/reflection_tables.h"
+#include "game/ai/behaviors/behavior_classes.h"
 #include "game/ai/reflection_groups.h"
 
 using namespace XQReflect;
@@ -1262,7 +1263,8 @@ XQREFLECTION_TYPE_REGISTRATION k_BHV_STOPBALL____t = EmptyType("BHV_STOPBALL::__
 
 XQREFLECTION_TYPE_REGISTRATION k_BHV_STOPTURN = EmptyType("BHV_STOPTURN\0", 0, 1, 0);
 
-XQREFLECTION_TYPE_REGISTRATION k_BHV_STORYBLOCK_WALKTOPOINT = EmptyType("BHV_STORYBLOCK_WALKTOPOINT\0", 0, 1, 0);
+XQREFLECTION_TYPE_REGISTRATION k_BHV_STORYBLOCK_WALKTOPOINT = EmptyType(
+    "BHV_STORYBLOCK_WALKTOPOINT\0", sizeof(::BHV_STORYBLOCK_WALKTOPOINT), alignof(::BHV_STORYBLOCK_WALKTOPOINT), P);
 
 XQREFLECTION_TYPE_REGISTRATION k_BHV_STRETCH = EmptyType("BHV_STRETCH\0", 0, 1, 0);
 

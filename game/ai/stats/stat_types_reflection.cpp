@@ -6,6 +6,7 @@
 
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/reflection_groups.h"
+#include "game/ai/stats/accolade_classes.h"
 
 using namespace XQReflect;
 using R = XQREFLECTIONDATA;
@@ -85,7 +86,8 @@ XQREFLECTION_TYPE_REGISTRATION k_ACCOLADE_WATCH_PLAYER_LIST = Type(
     "Count\0"
     "PLAYERDATA\0"
     "List\0",
-    224, 8, C | P | D | H, k_ACCOLADE_WATCH_PLAYER_LISTMembers);
+    sizeof(ACCOLADE_WATCH_PLAYER_LIST), alignof(ACCOLADE_WATCH_PLAYER_LIST), C | P | D | H,
+    k_ACCOLADE_WATCH_PLAYER_LISTMembers, &ACCOLADE_WATCH_PLAYER_LIST_Construct);
 
 XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_GAMEMODE_TRACKING_DATA =
     EmptyType("ACCOLADES_GAMEMODE_TRACKING_DATA\0", 8, 1, C);

@@ -12,5 +12,5 @@ public:
                         ::XQBASECLASS);
 
     // The registered layout's storage until the class gets its members.
-    uint8_t Layout[2892000 - 8] = {};
+    uint8_t Layout[2892000 - sizeof(XQTYPEID_BASES<::XQBASECLASS>)] = {};
 };

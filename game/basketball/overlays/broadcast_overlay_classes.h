@@ -3,7 +3,7 @@
 // belong to the code that uses them.
 
 #include "engine/base/typeid/base_class.h"
-#include "engine/graphics/resource/resource_classes.h"
+#include "engine/graphics/resource/resource.h"
 #include "engine/graphics/text/localize_parameter_handler.h"
 #include "game/basketball/overlays/world_space_overlay.h"
 #include "game/common/menus/menu_classes.h"

@@ -11,5 +11,5 @@ public:
     XQBASECLASS_DECLARE(CAMERA_GAMEPLAY_BASE, "CAMERA_GAMEPLAY_BASE", XQ_REFLECTED, ::XQBASECLASS);
 
     // The registered layout's storage until the class gets its members.
-    uint8_t Layout[320 - 8] = {};
+    uint8_t Layout[320 - sizeof(XQTYPEID_BASES<::XQBASECLASS>)] = {};
 };
