@@ -306,6 +306,10 @@ uint32_t HttpPerform(HttpConnection* connection, const HttpRequestSpec& request,
     if (bufferSize < 1024) bufferSize = 1024;
     if (bufferSize > CURL_MAX_READ_SIZE) bufferSize = CURL_MAX_READ_SIZE;
     curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, static_cast<long>(bufferSize));
+    size_t sendSize = request.sendBufferSize;
+    if (sendSize < 16384) sendSize = 16384;  // the library's smallest upload buffer
+    if (sendSize > 2097152) sendSize = 2097152;
+    curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, static_cast<long>(sendSize));
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeaderLine);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBodyBytes);

@@ -59,8 +59,10 @@ struct HttpRequestSpec {
     // The body is read through HttpExchange::ReadBody when hasBody is set.
     bool hasBody = false;
     uint64_t bodySize = 0;
-    // Size of the transfer's receive buffer (bytes handed to OnBody at most at once).
+    // Size of the transfer's receive buffer (bytes handed to OnBody at most at once) and of the
+    // pieces of the body asked of ReadBody.
     size_t receiveBufferSize = 32768;
+    size_t sendBufferSize = 32768;
 };
 
 struct HttpTransferInfo {

@@ -470,6 +470,13 @@ TEST_F(Http, RetriesHonourRetryAfterAndRestartTheDigests) {
             } else {
                 reply.body = "done";
             }
+        } else if (r.target == "/past") {
+            if (n == 0) {
+                reply.status = 503;
+                reply.headers.emplace_back("Retry-After", "Sun, 06 Nov 1994 08:49:37 GMT");
+            } else {
+                reply.body = "done";
+            }
         } else if (r.target == "/partial") {
             reply.headers.emplace_back("Content-MD5", testservers::Md5Base64(content));
             reply.body = content;
@@ -493,6 +500,17 @@ TEST_F(Http, RetriesHonourRetryAfterAndRestartTheDigests) {
     EXPECT_EQ(Text(body), "done");
     EXPECT_GE(seconds, 0.9);
     EXPECT_EQ(calls.load(), 2);
+
+    // A date in the past gives the request's own delay (here the client's short test setting).
+    calls = 0;
+    XQSTRING past;
+    RECORDER pastDate;
+    start = std::chrono::steady_clock::now();
+    Run(&pastDate, XQHTTP_RETRY_ON_UNAVAILABLE, server.Url("/past"), "GET", nullptr, &past);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(pastDate.lastResult, XQHTTP_SUCCESS);
+    EXPECT_EQ(calls.load(), 2);
+    EXPECT_LT(seconds, 0.9);
 
     // A date far ahead waits no longer than the client's limit.
     calls = 0;

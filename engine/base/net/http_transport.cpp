@@ -360,6 +360,7 @@ uint32_t XQHTTP::REQUEST::Perform(uint32_t* result) {
         spec.hasBody = Body != nullptr && Body->GetSize() != 0;
         spec.bodySize = spec.hasBody ? Body->GetSize() : 0;
         spec.receiveBufferSize = static_cast<size_t>(DownloadBufferSize);
+        spec.sendBufferSize = static_cast<size_t>(UploadChunkSize);
 
         EXCHANGE exchange(this);
         host::HttpTransferInfo info;
