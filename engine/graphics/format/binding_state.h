@@ -11,26 +11,19 @@
 //   13 comparison (0 never .. 7 always = no comparison); 14 read as sRGB; 15, 16 first and last
 //   slice; 17 view format override; 18 view kind override; 19-22 kept, not interpreted here
 //   (22 is a float in steps of 1/32 from 0 to 63/32).
-//
-// XQRENDER_STATE: the rasteriser (80-89, 95, 96), depth-stencil (97-116) and blend (0-79) state
-// of a material pass, each part followed by its key word and its cached device objects. Setters
-// report real changes only and drop exactly the cached objects of the part that changed.
 
 #include <cstdint>
 
 class XQTEXTURE;
-struct XQGPU_BLEND_STATE;
-struct XQGPU_RASTERIZER_STATE;
-struct XQGPU_DEPTH_STENCIL_STATE;
 
 // The shader-side description of a texture slot, as the binding code reads it.
 struct XQSHADER_BINDING_DESC {
     uint32_t type_hash;  // name hash of the element type ("float4", "uint2", ...)
-    uint32_t flags;      // bits 0-23: override mask (parameters the slot keeps); 0x40 writable
-    uint8_t kind;        // declared resource kind (5 bits), 0 = none
+    uint32_t flags;      // bits 0-23: override mask (parameters the slot keeps)
+    uint8_t kind;        // bits 0-4 declared resource kind (0 = none); 0x40 writable
 };
 
-inline constexpr uint32_t XQBINDING_DESC_WRITABLE = 0x40u;
+inline constexpr uint8_t XQBINDING_DESC_WRITABLE = 0x40u;
 inline constexpr uint32_t XQBINDING_DESC_OVERRIDE_MASK = 0xFFFFFFu;
 
 struct XQBINDING_STATE {
@@ -94,38 +87,3 @@ void XQTexture_SetGlobalLodBias(float bias);
 float XQTexture_GetGlobalLodBias();
 void XQDevice_SetMaxAnisotropy(uint32_t value);
 uint32_t XQDevice_GetMaxAnisotropy();
-
-struct XQRENDER_STATE {
-    // Rasteriser part (20 bytes).
-    float depth_bias;
-    float depth_bias_clamp;
-    float slope_scaled_depth_bias;
-    uint32_t raster_param95;
-    uint32_t raster_flags;
-    uint32_t raster_key;
-    XQGPU_RASTERIZER_STATE* raster_object_ms;
-    XQGPU_RASTERIZER_STATE* raster_object;
-    // Depth-stencil part (24 bytes).
-    uint8_t front_ops[4];  // fail, depth-fail, pass, function
-    uint8_t back_ops[4];
-    uint8_t stencil_read_mask;
-    uint8_t stencil_write_mask;
-    uint8_t stencil_ref;
-    uint8_t reserved[9];
-    uint32_t depth_flags;
-    uint32_t depth_key;
-    XQGPU_DEPTH_STENCIL_STATE* depth_object;
-    // Blend part (52 bytes).
-    struct BLEND {
-        uint32_t targets[8];
-        float factor[4];
-        uint32_t flags;
-    } blend;
-    uint32_t blend_key;
-    XQGPU_BLEND_STATE* blend_object;
-};
-static_assert(sizeof(XQRENDER_STATE::BLEND) == 52);
-
-// Parameters 0-116 (90-94 and above 116 read 0 and store nothing).
-uint32_t XQRenderState_Get(const XQRENDER_STATE* state, uint32_t parameter);
-int XQRenderState_Set(XQRENDER_STATE* state, uint32_t parameter, uint32_t value);

@@ -5,6 +5,7 @@ XQDISPLAY_INFO g_info = {1280, 720, 1280.0f / 720.0f, 0, 0, 0, 0};
 XQDISPLAY_MODE g_mode = {1280, 720};
 bool g_hasMode = true;
 XQTEXTURE* g_frameBuffer = nullptr;
+host::gpu::Device* g_device11 = nullptr;
 }  // namespace
 
 const XQDISPLAY_INFO* XQScreen_GetDisplayInfo() { return &g_info; }
@@ -28,3 +29,7 @@ void XQScreen_SetCurrentDisplayMode(const XQDISPLAY_MODE* mode) {
 }
 
 void XQScreen_SetFrameBufferTexture(XQTEXTURE* texture) { g_frameBuffer = texture; }
+
+host::gpu::Device* XQScreen_GetDevice11() { return g_device11; }
+
+void XQScreen_SetDevice11(host::gpu::Device* device) { g_device11 = device; }

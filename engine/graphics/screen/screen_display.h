@@ -6,6 +6,9 @@
 #include <cstdint>
 
 class XQTEXTURE;
+namespace host::gpu {
+class Device;
+}
 
 struct XQDISPLAY_INFO {
     int32_t width;
@@ -31,6 +34,10 @@ const XQDISPLAY_MODE* XQScreen_GetCurrentDisplayMode();
 float XQScreen_GetDesignAspect();
 // The texture of the current frame buffer (back buffer); null before one exists.
 XQTEXTURE* XQScreen_GetFrameBufferTexture(int index);
+
+// The "11" device of the running screen; null while there is none.
+host::gpu::Device* XQScreen_GetDevice11();
+void XQScreen_SetDevice11(host::gpu::Device* device);
 
 void XQScreen_SetDisplayInfo(const XQDISPLAY_INFO* info);
 // Null: no display mode.
