@@ -71,7 +71,7 @@ void WriteFile(const std::string& path, const void* data, size_t size) {
 
 void WriteSeeds(const char* directory) {
     const char text[] = "{\"a\":1,\"b\":[1,2,3]}";
-    for (int selector = 0; selector < 16; selector += 3) {
+    for (int selector = 0; selector < 32; selector += 3) {
         XQRESOURCE_PACKAGE_WRITER writer;
         writer.AddEntry("a.json", text, sizeof(text) - 1, 8, "src/a.json");
         writer.AddEntry("b.bin", text, sizeof(text) - 1, 14, nullptr);
