@@ -1,0 +1,55 @@
+#pragma once
+// The screen: the record of the running device and the display lists in flight. For now it holds
+// what recording needs: the device flag and the "12" device, display-list ids (handed out, never
+// 0, and the highest completed one), the calling thread's current display list and the frames in
+// flight. The display description, the frame-buffer texture and the "11" device are in
+// screen_display.h. The window, the swap chain and frame submission come later; until then
+// whoever drives the device (a test, a tool) installs a screen with XQScreen_Set.
+
+#include <cstdint>
+
+#include "engine/base/threads/critical_section.h"
+#include "engine/graphics/device/wait_queue.h"
+
+struct XQDISPLAYLIST;
+struct XQDX12_DEVICE;
+
+struct XQSCREEN {
+    XQSCREEN();
+    ~XQSCREEN();
+    XQSCREEN(const XQSCREEN&) = delete;
+    XQSCREEN& operator=(const XQSCREEN&) = delete;
+
+    uint8_t isDx12 = 0;  // the back-end byte: non-zero when the device is the "12" one
+    uint32_t featureLevel = 0xB000;
+    XQDX12_DEVICE* dx12Device = nullptr;
+    uint32_t latestId = 0;     // the last id handed out
+    uint32_t completedId = 0;  // the highest id known complete (wrap-around order)
+    uint32_t framesInFlight = 2;
+    uint32_t listValues[3] = {};  // copied into each display list at reset
+    XQCRITICAL_SECTION lock;
+    XQCONDITION listDone;  // woken when completedId rises
+};
+
+// The installed screen, or null; XQScreen_Set installs one (null removes it).
+XQSCREEN* XQScreen_Get();
+void XQScreen_Set(XQSCREEN* screen);
+inline bool XQScreen_IsDx12() {
+    XQSCREEN* screen = XQScreen_Get();
+    return screen != nullptr && screen->isDx12 != 0;
+}
+
+// The display list the calling thread records into, or null.
+XQDISPLAYLIST* XQScreen_GetCurrentDisplayList();
+void XQScreen_SetCurrentDisplayList(XQDISPLAYLIST* list);
+
+// Hands out the next display-list id: never 0, also when the counter wraps.
+uint32_t XQScreen_NextDisplayListId(XQSCREEN* screen);
+// True while the list with that id has been handed out and has not completed; false without a
+// screen and for id 0.
+bool XQScreen_IsDisplayListPending(uint32_t id);
+// Blocks until the list with that id has completed; returns at once when it is not pending.
+void XQScreen_WaitForDisplayList(uint32_t id);
+// Raises the highest completed id to `id` (wrap-around order; never lowers it); 0 is ignored.
+void XQScreen_MarkListDone(XQSCREEN* screen, uint32_t id);
+uint32_t XQScreen_GetFramesInFlight();
