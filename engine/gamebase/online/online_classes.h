@@ -3,6 +3,7 @@
 // belong to the code that uses them.
 
 #include "engine/base/typeid/base_class.h"
+#include "engine/gamebase/online/service_request.h"
 
 class XQONLINE_SESSION : public ::XQBASECLASS {
 public:
@@ -23,15 +24,4 @@ public:
 class XQTELEMETRY_EVENT : public ::XQONLINE_EVENT {
 public:
     XQBASECLASS_DECLARE(XQTELEMETRY_EVENT, "XQTELEMETRY_EVENT", XQ_UNREFLECTED, ::XQONLINE_EVENT);
-};
-
-class XQONLINE_SERVICE_REQUEST : public ::XQBASECLASS {
-public:
-    XQBASECLASS_DECLARE(XQONLINE_SERVICE_REQUEST, "XQONLINE_SERVICE_REQUEST", XQ_UNREFLECTED, ::XQBASECLASS);
-    class CALLBACK;
-};
-
-class XQONLINE_SERVICE_REQUEST::CALLBACK : public ::XQBASECLASS {
-public:
-    XQBASECLASS_DECLARE(CALLBACK, "XQONLINE_SERVICE_REQUEST::CALLBACK", XQ_UNREFLECTED, ::XQBASECLASS);
 };
