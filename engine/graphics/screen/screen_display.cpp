@@ -1,11 +1,15 @@
 #include "engine/graphics/screen/screen_display.h"
 
+#include "engine/base/threads/critical_section.h"
+
 namespace {
 XQDISPLAY_INFO g_info = {1280, 720, 1280.0f / 720.0f, 0, 0, 0, 0};
 XQDISPLAY_MODE g_mode = {1280, 720};
 bool g_hasMode = true;
 XQTEXTURE* g_frameBuffer = nullptr;
 host::gpu::Device* g_device11 = nullptr;
+uint32_t g_renderThread = 0;
+uint32_t g_recordingThread = 0;
 }  // namespace
 
 const XQDISPLAY_INFO* XQScreen_GetDisplayInfo() { return &g_info; }
@@ -33,3 +37,19 @@ void XQScreen_SetFrameBufferTexture(XQTEXTURE* texture) { g_frameBuffer = textur
 host::gpu::Device* XQScreen_GetDevice11() { return g_device11; }
 
 void XQScreen_SetDevice11(host::gpu::Device* device) { g_device11 = device; }
+
+bool XQScreen_IsRenderThread() {
+    const uint32_t render = __atomic_load_n(&g_renderThread, __ATOMIC_ACQUIRE);
+    return render == 0 || render == XQCriticalSection_CurrentThreadId();
+}
+
+bool XQScreen_IsRecordingThread() {
+    const uint32_t recording = __atomic_load_n(&g_recordingThread, __ATOMIC_ACQUIRE);
+    return recording != 0 && recording == XQCriticalSection_CurrentThreadId();
+}
+
+void XQScreen_SetRenderThread(uint32_t threadId) { __atomic_store_n(&g_renderThread, threadId, __ATOMIC_RELEASE); }
+
+void XQScreen_SetRecordingThread(uint32_t threadId) {
+    __atomic_store_n(&g_recordingThread, threadId, __ATOMIC_RELEASE);
+}

@@ -39,6 +39,14 @@ XQTEXTURE* XQScreen_GetFrameBufferTexture(int index);
 host::gpu::Device* XQScreen_GetDevice11();
 void XQScreen_SetDevice11(host::gpu::Device* device);
 
+// True on the render thread, or while no render thread runs.
+bool XQScreen_IsRenderThread();
+// True on the thread that most recently put a display list into its recording state.
+bool XQScreen_IsRecordingThread();
+// The render thread and the recording thread by engine thread id (0: none).
+void XQScreen_SetRenderThread(uint32_t threadId);
+void XQScreen_SetRecordingThread(uint32_t threadId);
+
 void XQScreen_SetDisplayInfo(const XQDISPLAY_INFO* info);
 // Null: no display mode.
 void XQScreen_SetCurrentDisplayMode(const XQDISPLAY_MODE* mode);

@@ -115,3 +115,146 @@ inline uint32_t XQTexture_GetGpuMemoryKind(const XQTEXTURE* t) { return (t->word
 inline uint32_t XQTexture_GetUsageHint(const XQTEXTURE* t) { return (t->word_e >> 6) & 0xFu; }
 inline uint32_t XQTexture_GetTag(const XQTEXTURE* t) { return (t->word_e >> 10) & 0xFu; }
 inline uint32_t XQTexture_GetValueRangeMask(const XQTEXTURE* t) { return (t->word_e >> 20) & 0xFu; }
+
+struct XQHEAPINTERFACE;
+struct XQFOOTPRINT;
+
+// The flat record a texture is described by at creation. Callers copy the default record and
+// change a few fields. Sizes out of range are clamped, never refused: width 1 to 33,554,431,
+// height 1 to 2,147,483,647, depth 1 to 65,535, array size 1 to 4,095, mips 1 to 15, samples 1 to
+// 32, quality 0 to 63.
+struct XQTEXTURE_INIT_PARAMETERS {
+    int32_t format = 28;      // R8G8B8A8_UNORM
+    int32_t kind = 0;         // 0: derived, and written back
+    int32_t color_space = 0;  // 0, 1: gamma-encoded colour; 2-7 linear data
+    int32_t tag = 0;
+    int32_t cpu_access = 0;  // bit 0 read, bit 1 write
+    int32_t gpu_usage = 1;   // bit 0 shader read, bit 1 GPU write
+    int32_t width = 1, height = 1, depth = 1, array_size = 1;
+    int32_t mip_count = 1;  // 0 or less: the full chain (written back)
+    int32_t sample_count = 1, sample_quality = 0;
+    uint64_t key = 0;  // content key; 0 = not shareable
+    uint64_t min_size = 0;
+    int32_t min_alignment = 0;
+    int32_t load_context = 0;
+    int32_t stride = 0;
+    uint64_t gpu_memory = 0;
+    int32_t value_range_mask = 0;
+    float value_min[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float value_max[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    int32_t reserve_width = 1, reserve_height = 1, reserve_depth = 1, reserve_array_size = 1, reserve_mip_count = 1,
+            reserve_sample_count = 1;
+    int32_t reserve_sample_quality = 0;
+    int32_t usage_hint = 0;
+    uint64_t placement = ~0ull;
+    int32_t cpu_memory_kind = 0, gpu_memory_kind = 0;
+    int32_t track_subresource_states = 0;
+    int32_t initial_state = 0;   // 0: the kind's initial state (GPU-writable textures keep 0)
+    const void* data = nullptr;  // initial contents in the packed layout, or the memory used
+    const XQFOOTPRINT* subresource_data = nullptr;
+    uint8_t drop_data_when_allocating = 0;
+    uint8_t allocate = 1;
+    uint8_t use_display_list_memory = 0;
+    uint8_t identity_flag_a = 1;
+    uint8_t identity_flag_b = 0;
+    uint8_t discardable = 0;
+    uint8_t flag30 = 0;
+    uint8_t target_mask_flag = 0;
+    uint8_t external_resource = 0;
+    uint8_t single_mip_data = 0;
+    uint8_t follow_frame_buffer_samples = 0, follow_frame_buffer_format = 0, follow_frame_buffer_size = 0,
+            follow_frame_buffer_resize = 0;
+    void* existing_resource = nullptr;
+    XQHEAPINTERFACE* object_heap = nullptr;  // null: the global heap
+    XQHEAPINTERFACE* memory_heap = nullptr;  // null: the global heap
+    uint32_t allocation_flags = 0;
+    uint8_t identity_flag_c = 1, identity_flag_d = 1, identity_flag_e = 1;
+    uint8_t identity_flag_f = 0;
+    uint8_t force_cpu_read_write = 0;
+    int32_t aux_bits = 0;
+    uint8_t unread_flag = 1;
+    uint8_t indirect_arguments = 0;
+    uint8_t register_texture = 1;  // link into the registry at creation
+    uint8_t buffer_flag = 0;
+};
+
+extern const XQTEXTURE_INIT_PARAMETERS XQTEXTURE_DEFAULT_PARAMETERS;
+
+// A short description of a buffer (kinds 11-20), expanded into init parameters.
+struct XQBUFFER_DESCRIPTION {
+    const void* data = nullptr;
+    uint64_t key = 0;
+    uint64_t size = 0;
+    uint32_t stride = 0;
+    uint64_t gpu_memory = 0;
+    uint32_t kind = 0;
+    uint32_t format = 0;  // 0: derived
+    uint32_t color_space = 0;
+    uint32_t cpu_access = 0;
+    uint32_t gpu_usage = 0;
+    uint32_t aux_bits = 0;
+    uint32_t target_mask_flag = 0;
+    uint32_t cpu_memory_kind = 0;
+    uint32_t gpu_memory_kind = 0;
+    uint32_t track_subresource_states = 0;
+    uint32_t initial_state = 0;
+    uint8_t allocate = 1;
+    uint8_t use_display_list_memory = 0;
+    uint8_t external_resource = 0;
+    uint8_t identity_flag = 1;
+    uint8_t indirect_arguments = 0;
+    uint8_t register_texture = 1;
+    uint8_t buffer_flag = 0;
+    void* existing_resource = nullptr;
+    XQHEAPINTERFACE* object_heap = nullptr;
+    XQHEAPINTERFACE* memory_heap = nullptr;
+    uint32_t allocation_flags = 0;
+};
+
+// Initialisation. Each returns 1 on success; a failure leaves the texture uninitialised and out
+// of the registry.
+int XQTexture_Init(XQTEXTURE* texture, int32_t format, int32_t width, int32_t height, int32_t depth, int32_t arraySize,
+                   int32_t mipCount, const void* data, int32_t colorSpace, int32_t gpuUsage,
+                   const XQTEXTURE_INIT_PARAMETERS* parameters, uint32_t name, uint32_t fileHash, int line);
+int XQTexture_InitFromParameters(XQTEXTURE* texture, XQTEXTURE_INIT_PARAMETERS* parameters, uint32_t name,
+                                 uint32_t fileHash, int line);
+int XQTexture_InitFromBufferDescription(XQTEXTURE* texture, const XQBUFFER_DESCRIPTION* description, uint32_t name,
+                                        uint32_t fileHash, int line);
+// Ends an initialisation: links a registered texture, gives follow-size textures their resize
+// handler; after a failure deinitialises the texture and returns 0.
+int XQTexture_FinishInit(XQTEXTURE* texture, const XQTEXTURE_INIT_PARAMETERS* parameters, int success);
+
+// Reading the parameters back.
+void XQTexture_GetInitParameters(const XQTEXTURE* texture, XQTEXTURE_INIT_PARAMETERS* out);
+bool XQTexture_GetBufferDescription(const XQTEXTURE* texture, XQBUFFER_DESCRIPTION* out);
+// Fills the parameters even when it reports failure (not a buffer kind, or a size that is not a
+// whole number of strides between 1 and 4,294,967,295).
+bool XQBufferDescription_ToInitParameters(XQTEXTURE_INIT_PARAMETERS* out, const XQBUFFER_DESCRIPTION* description);
+bool XQTextureInitParameters_Equal(const XQTEXTURE_INIT_PARAMETERS* a, const XQTEXTURE_INIT_PARAMETERS* b);
+bool XQBufferDescription_Equal(const XQBUFFER_DESCRIPTION* a, const XQBUFFER_DESCRIPTION* b);
+
+void XQTexture_GetValueMin(const XQTEXTURE* texture, float out[4]);
+void XQTexture_GetValueScale(const XQTEXTURE* texture, float out[4]);
+void XQTexture_SetDirty(XQTEXTURE* texture, int dirty);
+int XQTexture_IsDirty(const XQTEXTURE* texture);
+
+// alignmentMode 0: floor(log2(max(w, h, d) | 1)) + 1; otherwise 1 plus the number of times all
+// three halve while every size above 1 is even.
+int32_t XQTexture_ComputeMipCount(int32_t width, int32_t height, int32_t depth, int32_t alignmentMode);
+
+// The packed layout of the CPU copy: each slice is its mips in order, the texture its slices.
+uint64_t XQTexture_GetRowPitch(const XQTEXTURE* texture, int32_t mip);
+uint64_t XQTexture_ComputePackedSize(const XQTEXTURE* texture);
+// Size and alignment the memory of a texture with these parameters needs; false when they
+// describe nothing that can be allocated.
+bool XQTexture_ComputeMemoryRequirements(const XQTEXTURE_INIT_PARAMETERS* parameters, uint64_t* size,
+                                         uint64_t* alignment);
+
+// The back end's part of creation and destruction: creates the GPU resource of a texture that is
+// not CPU-only (and its memory), and releases it. Unset, such textures are kept in CPU memory
+// like CPU-only ones.
+using XQTEXTURE_CREATE_RESOURCE_FN = int (*)(XQTEXTURE* texture, XQTEXTURE_INIT_PARAMETERS* parameters);
+using XQTEXTURE_DESTROY_RESOURCE_FN = void (*)(XQTEXTURE* texture);
+void XQTexture_SetResourceHooks(XQTEXTURE_CREATE_RESOURCE_FN create, XQTEXTURE_DESTROY_RESOURCE_FN destroy);
+// Releases the resource and the owned memory.
+void XQTexture_DestroyResource(XQTEXTURE* texture);
