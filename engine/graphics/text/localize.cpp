@@ -9,6 +9,8 @@
 #include "engine/base/diagnostics/debug_message.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
+#include "engine/graphics/resource/resource.h"
+#include "engine/graphics/resource/resource_database.h"
 
 namespace {
 
@@ -434,4 +436,34 @@ XQLOCALIZE_PARAMETER_HANDLER_MAP** XQLocalize_GetGlobalHandlerMap() {
         return created;
     }();
     return &map;
+}
+
+// ---- the string-table resource handler ----
+
+namespace {
+
+class XQLOCALIZE_RESOURCE_HANDLER final : public XQRESOURCEHANDLER {
+public:
+    XQLOCALIZE_RESOURCE_HANDLER() : XQRESOURCEHANDLER(XQLOCALIZE_STRING_TABLE_TYPE) {}
+
+    bool Init(XQRESOURCE_OBJECT* object, XQRESOURCECONTEXT_FILE_HEADER*, XQRESOURCECONTEXT*) override {
+        return XQLocalize_OnStringTableLoaded(this, object->Data, XQResourceObject_GetDataSize(object)) == 1;
+    }
+    bool Deinit(XQRESOURCE_OBJECT* object, XQRESOURCECONTEXT_FILE_HEADER*) override {
+        // Only a table this handler listed is unlisted (a refused one never was).
+        for (XQLOCALIZE_LINK* link = g_registry.Anchor.Next; link != &g_registry.Anchor; link = link->Next) {
+            if (link == object->Data) {
+                XQLocalize_OnStringTableUnloading(this, object->Data);
+                break;
+            }
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void XQLocalize_RegisterResourceHandler() {
+    static XQLOCALIZE_RESOURCE_HANDLER handler;
+    if (handler.Links.Next == &handler.Links) XQResource_AddHandler(XQResource_GetDatabase(), &handler);
 }

@@ -50,6 +50,13 @@ uint32_t XQLocalize_ValidateStringTable(const void* table, uint64_t size);
 int XQLocalize_OnStringTableLoaded(void* handler, void* table, uint64_t size);
 int XQLocalize_OnStringTableUnloading(void* handler, void* table);
 
+// String tables are resource objects of type "loc". Registering adds the string-table handler to
+// the resource database's handler ring: objects of that type are checked and listed when their
+// context loads them (a bad table fails the load with the context's handler-failure result) and
+// leave the registry when it unloads them.
+inline constexpr uint32_t XQLOCALIZE_STRING_TABLE_TYPE = XQHash_Const8("loc");
+void XQLocalize_RegisterResourceHandler();
+
 // Reads a parameter key at a 16-bit cursor: returns the case-insensitive name hash of the
 // characters up to ':', '}' or the end (0 when empty) and leaves the cursor at the format that
 // follows (after the ':', at an empty text for '}', or at the terminator).

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "engine/base/atomic/string/format.h"
+#include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
+#include "engine/graphics/resource/resource.h"
+#include "engine/graphics/resource/resource_database.h"
 #include "engine/graphics/text/string_table_writer.h"
 
 namespace {
@@ -159,6 +162,37 @@ TEST(ParameterHandlers, MapKeepsEveryKeyFindableUpToTheLoadLimit) {
         EXPECT_FALSE(seen[anchor]);
         seen[anchor] = true;
     }
+}
+
+TEST(LocalizedStrings, TheResourceHandlerListsGoodTablesOnly) {
+    XQLocalize_RegisterResourceHandler();
+    XQLocalize_RegisterResourceHandler();  // once only
+    XQRESOURCEHANDLER* handler = XQResource_GetDatabase()->Handlers.Find(XQLOCALIZE_STRING_TABLE_TYPE);
+    ASSERT_NE(handler, nullptr);
+    XQRESOURCE_OBJECT probe{};
+    XQResourceObject_ParseEntryName(&probe, "menus.loc", 9);
+    EXPECT_EQ(probe.Type, XQLOCALIZE_STRING_TABLE_TYPE);
+
+    auto object = [](const std::vector<uint8_t>& bytes) {
+        XQRESOURCE_OBJECT o{};
+        void* block = XQHeap_Allocate(get_global_heap(), bytes.size(), 16, 0, 0, __LINE__, 0);
+        std::memcpy(block, bytes.data(), bytes.size());
+        XQResourceObject_SetData(&o, block, true, false);
+        return o;
+    };
+    XQRESOURCE_OBJECT good = object(XQLocalize_WriteStringTable({{77, u"seventy-seven"}}));
+    std::vector<uint8_t> broken = XQLocalize_WriteStringTable({{78, u"x"}});
+    broken[32] = 9;  // nine keys
+    XQRESOURCE_OBJECT bad = object(broken);
+    EXPECT_TRUE(handler->Init(&good, nullptr, nullptr));
+    EXPECT_FALSE(handler->Init(&bad, nullptr, nullptr));
+    EXPECT_EQ(Text(XQLocalize_FindString(XQLocalize_GetStringTable(), 77)), u"seventy-seven");
+    EXPECT_EQ(XQLocalize_FindString(XQLocalize_GetStringTable(), 78), nullptr);
+    handler->Deinit(&bad, nullptr);  // never listed: nothing to undo
+    handler->Deinit(&good, nullptr);
+    EXPECT_EQ(XQLocalize_FindString(XQLocalize_GetStringTable(), 77), nullptr);
+    XQResourceObject_FreeData(&good);
+    XQResourceObject_FreeData(&bad);
 }
 
 TEST(LocalizedStrings, FormatFillsNumberedPlaceholders) {
