@@ -463,7 +463,8 @@ struct XQSERIALIZE_READER {
         R* se = si ? s->Array[level].ResolveIndexType() : nullptr;
         if (de != nullptr && se != nullptr && de->Header->TypeHash32 != se->Header->TypeHash32) {
             // Elements follow their enumerators' names.
-            for (uint64_t i = 0; i < dn && i < static_cast<uint64_t>(de->ValueCount); ++i) {
+            for (uint64_t i = 0; i < dn && i < static_cast<uint64_t>(de->ValueCount) && !Bits.Overrun; ++i) {
+                Spend(1);
                 int from = se->GetEnumIndexByName(de->Values[i].Name);
                 if (from < 0 || static_cast<uint64_t>(from) >= sn) {
                     MissingElement(a + i * dStride, d, i);
@@ -471,14 +472,22 @@ struct XQSERIALIZE_READER {
                 }
                 ConvertLevel(d, da, a + i * dStride, s, sb, b + static_cast<uint64_t>(from) * sStride, level + 1);
             }
-            for (int k = 0; k < se->ValueCount; ++k)
+            for (int k = 0; k < se->ValueCount && !Bits.Overrun; ++k) {
+                Spend(1);
                 if (de->GetEnumIndexByName(se->Values[k].Name) < 0) ExtraElement(b + k * sStride, s, k);
+            }
             return;
         }
+        // Every element converted, missing or extra counts as work: a level whose source elements
+        // take no bytes can claim any count, and must not keep the load busy beyond its limit.
         uint64_t both = dn < sn ? dn : sn;
-        for (uint64_t i = 0; i < both; ++i) ConvertLevel(d, da, a + i * dStride, s, sb, b + i * sStride, level + 1);
+        for (uint64_t i = 0; i < both && !Bits.Overrun; ++i) {
+            Spend(1);
+            ConvertLevel(d, da, a + i * dStride, s, sb, b + i * sStride, level + 1);
+        }
         bool reported = false;
-        for (uint64_t i = both; i < dn; ++i) {
+        for (uint64_t i = both; i < dn && !Bits.Overrun; ++i) {
+            Spend(1);
             uint64_t index = i;
             uint32_t answer = S->Ask(XQSERIALIZE::MISSING_ARRAY_ELEMENT, &index, a + i * dStride, d, b, s, level);
             if (answer == XQSERIALIZE::SUCCESS) {
@@ -492,7 +501,8 @@ struct XQSERIALIZE_READER {
             reported = true;
         }
         reported = false;
-        for (uint64_t i = both; i < sn; ++i) {
+        for (uint64_t i = both; i < sn && !Bits.Overrun; ++i) {
+            Spend(1);
             uint64_t index = i;
             uint32_t answer = S->Ask(XQSERIALIZE::EXTRA_ARRAY_ELEMENT, &index, a, d, b + i * sStride, s, level);
             if (answer == XQSERIALIZE::SUCCESS) {

@@ -820,7 +820,8 @@ uint32_t AcceptEverything(uint32_t, void*, void*, R::MEMBER*, void*, R::MEMBER*,
 // target does, on a heap whose blocks end on red zones, and saves what was accepted again.
 // Returns whether the load refused the input, leaving nothing.
 bool RefusesFuzzInput(const std::vector<uint8_t>& input, uint32_t* firstError = nullptr,
-                      XQHEAPINTERFACE* heap = XQFuzz_RedZoneHeap()) {
+                      XQHEAPINTERFACE* heap = XQFuzz_RedZoneHeap(), XQSERIALIZE_CALLBACK callback = nullptr,
+                      void* callbackData = nullptr) {
     const uint8_t selector = input[0];
     std::vector<uint8_t> bytes(input.begin() + 1, input.end());
     uint32_t signature = 0;
@@ -835,6 +836,10 @@ bool RefusesFuzzInput(const std::vector<uint8_t>& input, uint32_t* firstError = 
     S s;
     s.ObjectHeap = s.WorkingHeap = heap;
     if (selector & 4) s.Callback = AcceptEverything;
+    if (callback != nullptr) {
+        s.Callback = callback;
+        s.CallbackUserData = callbackData;
+    }
     XQREFLECTION_MEMORY_STREAM in(bytes.data(), bytes.size());
     s.Load(&in, (selector & 2) != 0, 0, 0);
     if (s.Root() != nullptr) {
@@ -944,6 +949,9 @@ TEST(Serialize, RefusesFuzzFindingsKeptAsFiles) {
         // A pointer of four levels whose second level reaches integers: saving the graph again
         // read those integers as pointers.
         {"save-pointer-level-into-integers.bin", S::INVALID_POINTER},
+        // An array member of the stream's schema whose elements take no bytes and claim hundreds
+        // of millions of them: converting it one element at a time kept the load busy for minutes.
+        {"save-zero-stride-array-stall.bin", S::INVALID_POINTER},
     };
     // Blocks end on red zones, and a request beyond 64 MiB fails (it would be reported as
     // OUT_OF_MEMORY instead of the corrupt stream it is).
@@ -958,6 +966,24 @@ TEST(Serialize, RefusesFuzzFindingsKeptAsFiles) {
         EXPECT_EQ(error, c.error) << c.file;
         EXPECT_EQ(small.GetAllocatedBlockCount(), 0u) << c.file;
     }
+}
+
+// Missing and extra array elements are offered to the callback one by one; a stream whose
+// elements take no bytes can claim hundreds of millions of them, and the load must give up once
+// its work exceeds what the stream's size allows instead of asking about every one.
+TEST(Serialize, ElementsWithoutBytesCannotOutrunTheWorkLimit) {
+    xqfuzz_types::Register();
+    std::vector<uint8_t> input = XQFuzz_ReadFile(std::string(FULLCOURT_SOURCE_DIR) +
+                                                 "/engine/base/reflection/testdata/save-zero-stride-array-stall.bin");
+    ASSERT_FALSE(input.empty());
+    uint64_t asked = 0;
+    auto count = [](uint32_t event, void*, void*, R::MEMBER*, void*, R::MEMBER*, int, void* data) -> uint32_t {
+        ++*static_cast<uint64_t*>(data);
+        return event;  // refuse: the element stays as it is
+    };
+    EXPECT_TRUE(RefusesFuzzInput(input, nullptr, XQFuzz_RedZoneHeap(), count, &asked));
+    // The work limit of a stream of n bits is 64 n + 2^20 units.
+    EXPECT_LT(asked, 64 * 8 * input.size() + (uint64_t{1} << 20));
 }
 
 // A counted pointer whose count is 0 is saved as null: the writer never reads an element
