@@ -3,6 +3,7 @@
 // belong to the code that uses them.
 
 #include "engine/base/typeid/base_class.h"
+#include "engine/gamebase/online/event/online_event.h"
 #include "engine/gamebase/online/service_request.h"
 
 class XQONLINE_SESSION : public ::XQBASECLASS {
@@ -16,12 +17,3 @@ public:
                         ::XQONLINE_SESSION);
 };
 
-class XQONLINE_EVENT : public ::XQBASECLASS {
-public:
-    XQBASECLASS_DECLARE(XQONLINE_EVENT, "XQONLINE_EVENT", XQ_UNREFLECTED, ::XQBASECLASS);
-};
-
-class XQTELEMETRY_EVENT : public ::XQONLINE_EVENT {
-public:
-    XQBASECLASS_DECLARE(XQTELEMETRY_EVENT, "XQTELEMETRY_EVENT", XQ_UNREFLECTED, ::XQONLINE_EVENT);
-};
