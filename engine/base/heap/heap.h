@@ -45,6 +45,10 @@ uint64_t XQHeap_GetBlockSize(const void* block);
 XQHEAPINTERFACE* get_global_heap();
 XQHEAPINTERFACE* GetTempHeap();
 XQHEAPINTERFACE* XQHeap_GetSystemAllocatorHeap();
+// The platform's general allocator and the heap over the C run-time's allocation functions: both
+// are the heap over the C allocator.
+inline XQHEAPINTERFACE* GetSystemHeap() { return XQHeap_GetSystemAllocatorHeap(); }
+inline XQHEAPINTERFACE* XQHeap_GetMallocHeap() { return XQHeap_GetSystemAllocatorHeap(); }
 
 // The growth cap, for fuzzing. With a cap set, a single request above it, or system memory held
 // by the engine heaps beyond it in all, ends the process at once with a message naming the

@@ -129,6 +129,15 @@ TEST(Screen, CompletedIdsRiseInWrapAroundOrderAndReleaseWaiters) {
     XQScreen_MarkListDone(&screen, id);  // older: never lowers it
     XQScreen_MarkListDone(&screen, 0);
     EXPECT_EQ(screen.completedId, wrapped);
+
+    EXPECT_FALSE(XQScreen_IsDrawingThread());
+    XQScreen_SetDrawingThread(&screen);
+    EXPECT_TRUE(XQScreen_IsDrawingThread());
+    bool elsewhere = true;
+    std::thread([&] { elsewhere = XQScreen_IsDrawingThread(); }).join();
+    EXPECT_FALSE(elsewhere);
+    XQScreen_ClearDrawingThread(&screen);
+    EXPECT_FALSE(XQScreen_IsDrawingThread());
     XQScreen_Set(nullptr);
 }
 

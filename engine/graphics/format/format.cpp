@@ -29,6 +29,12 @@ int32_t XQFormat_GetSrgb(int32_t format) {
     return static_cast<int32_t>((XQFormat_GetInfo(format).family >> 20) & 0x3FFu);
 }
 
+bool XQFormat_HasSrgbForm(int32_t format) {
+    if (XQFormat_GetInfo(format).data_type == XQFORMAT_TYPE_UNORM_SRGB) return true;
+    const int32_t srgb = XQFormat_GetSrgb(format);
+    return srgb != format && srgb != 0;
+}
+
 bool XQFormat_IsBlock(int32_t format) {
     const XQFORMAT_INFO& info = XQFormat_GetInfo(format);
     return info.block_width * info.block_height * info.block_depth > 1;

@@ -334,6 +334,8 @@ const XQFORMAT_INFO& XQFormat_GetInfo(int32_t format);
 int32_t XQFormat_GetTypeless(int32_t format);
 int32_t XQFormat_GetLinear(int32_t format);
 int32_t XQFormat_GetSrgb(int32_t format);
+// True when the format is sRGB-encoded or its family has an sRGB member other than itself.
+bool XQFormat_HasSrgbForm(int32_t format);
 
 // Block formats have a block larger than one pixel.
 bool XQFormat_IsBlock(int32_t format);

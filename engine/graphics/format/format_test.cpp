@@ -138,6 +138,15 @@ TEST(FormatTable, FamiliesAndLegacyCodes) {
     EXPECT_EQ(XQFormat_GetInfo(XQFORMAT_BC7_UNORM).legacy_code, 0u);
 }
 
+TEST(FormatTable, SrgbForms) {
+    const struct {
+        int32_t format;
+        bool has;
+    } cases[] = {{XQFORMAT_R8G8B8A8_UNORM_SRGB, true}, {28, true}, {27, true}, {XQFORMAT_BC1_UNORM_SRGB, true},
+                 {71, true}, {2, false}, {61, false}, {0, false}, {XQFORMAT_ASTC_4X4_UNORM_SRGB, true}, {136, false}};
+    for (const auto& c : cases) EXPECT_EQ(XQFormat_HasSrgbForm(c.format), c.has) << c.format;
+}
+
 TEST(FormatTable, NamesAndAliases) {
     EXPECT_STREQ(XQFormatNameTable[266], "FMASK64_S16_F8");
     EXPECT_STREQ(XQFormatNameTable[267], "COLOR");

@@ -69,3 +69,17 @@ uint32_t XQScreen_GetFramesInFlight() {
     const XQSCREEN* screen = XQScreen_Get();
     return screen != nullptr ? screen->framesInFlight : 1;
 }
+
+bool XQScreen_IsDrawingThread() {
+    const XQSCREEN* screen = XQScreen_Get();
+    return screen != nullptr &&
+           __atomic_load_n(&screen->drawingThread, __ATOMIC_ACQUIRE) == XQCriticalSection_CurrentThreadId();
+}
+
+void XQScreen_SetDrawingThread(XQSCREEN* screen) {
+    __atomic_store_n(&screen->drawingThread, XQCriticalSection_CurrentThreadId(), __ATOMIC_RELEASE);
+}
+
+void XQScreen_ClearDrawingThread(XQSCREEN* screen) {
+    __atomic_store_n(&screen->drawingThread, 0xFFFFFFFFu, __ATOMIC_RELEASE);
+}

@@ -26,7 +26,8 @@ struct XQSCREEN {
     uint32_t latestId = 0;     // the last id handed out
     uint32_t completedId = 0;  // the highest id known complete (wrap-around order)
     uint32_t framesInFlight = 2;
-    uint32_t listValues[3] = {};  // copied into each display list at reset
+    uint32_t listValues[3] = {};           // copied into each display list at reset
+    uint32_t drawingThread = 0xFFFFFFFFu;  // engine thread id of the thread that opened the frame
     XQCRITICAL_SECTION lock;
     XQCONDITION listDone;  // woken when completedId rises
 };
@@ -53,3 +54,8 @@ void XQScreen_WaitForDisplayList(uint32_t id);
 // Raises the highest completed id to `id` (wrap-around order; never lowers it); 0 is ignored.
 void XQScreen_MarkListDone(XQSCREEN* screen, uint32_t id);
 uint32_t XQScreen_GetFramesInFlight();
+// Whether the calling thread is the drawing thread (the one that opened the current frame);
+// SetDrawingThread makes the calling thread it, ClearDrawingThread closes the frame.
+bool XQScreen_IsDrawingThread();
+void XQScreen_SetDrawingThread(XQSCREEN* screen);
+void XQScreen_ClearDrawingThread(XQSCREEN* screen);
