@@ -31,6 +31,7 @@ public:
     void SetDefault(HttpReply reply);
     std::vector<HttpRequestSeen> Seen() const { return server_->Seen(); }
     int Requests() const { return server_->Requests(); }
+    int AcceptedConnections() const { return server_->AcceptedConnections(); }
     void Stop() { server_->Stop(); }
 
     // A JSON reply with "Content-Length".

@@ -89,7 +89,11 @@ void XQSERVICE_MANAGER_SERVICE_CONFIG::InitRateLimits() {
         RateLimitingDisabled = Fields.GetBool8(kDisabled) != 0 ? 1 : 0;
         if (RateLimitingDisabled != 0) return;
     }
-    auto f32 = [this](uint32_t key) { return Fields.FindField(key) != nullptr ? Fields.GetF32(key) : 0.0f; };
+    // Seconds from the server: a negative or non-finite value counts as missing.
+    auto f32 = [this](uint32_t key) {
+        float v = Fields.FindField(key) != nullptr ? Fields.GetF32(key) : 0.0f;
+        return v >= 0.0f && v <= 3.0e38f ? v : 0.0f;
+    };
     auto count = [this](uint32_t key) { return Fields.FindField(key) != nullptr ? Fields.GetInt(key) : 0; };
     float low = f32(XQHash_Const8("MIN_THROTTLE"));
     float high = f32(XQHash_Const8("MAX_THROTTLE"));

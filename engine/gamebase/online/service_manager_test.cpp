@@ -270,6 +270,13 @@ TEST_F(OnlineServices, ThrottleRangesAfterAFailure) {
              e->SetF32(&r, XQHash_Const8("MAX_THROTTLE"), 10.0f);
          },
          10.0f, 40.0f},
+        {"negative and not a number count as missing",
+         [](XQFIELDLIST* e) {
+             uint32_t r = 0;
+             e->SetF32(&r, XQHash_Const8("MIN_THROTTLE"), -5.0f);
+             e->SetF32(&r, XQHash_Const8("MAX_THROTTLE"), __builtin_nanf(""));
+         },
+         0.0f, 35.0f},
         {"disabled",
          [](XQFIELDLIST* e) {
              uint32_t r = 0;
