@@ -331,6 +331,11 @@ void XQDisplayList_TransitionResource(XQDISPLAYLIST* list, XQTEXTURE* resource, 
     XQDisplayList_EndTransitionGroup(list);
 }
 
+void XQDisplayList_ResetBufferState(XQDISPLAYLIST* list, XQTEXTURE* resource) {
+    XQDisplayList_TransitionResource(list, resource,
+                                     XQResource_GetInitialState(static_cast<int32_t>(XQTexture_GetKind(resource))));
+}
+
 void XQResource_ResetExecutedState(void*, XQTEXTURE* resource) {
     const uint32_t state = XQResource_GetInitialState(static_cast<int32_t>(XQTexture_GetKind(resource)));
     XQTexture_SetExecutedState(resource, state);

@@ -125,6 +125,9 @@ void XQDisplayList_AddDefaultGroupView(XQDISPLAYLIST* list, XQTRANSITIONGROUP* g
 void XQDisplayList_StampGroup(XQDISPLAYLIST* list, XQTRANSITIONGROUP* group, int useDuring);
 // Brings every subresource of a resource into one state; records nothing when all are in it.
 void XQDisplayList_TransitionResource(XQDISPLAYLIST* list, XQTEXTURE* resource, uint32_t state);
+// Returns a resource to its kind's initial state on the list (the state reset of textures handed
+// over by the texture registry's pending list).
+void XQDisplayList_ResetBufferState(XQDISPLAYLIST* list, XQTEXTURE* resource);
 // Completion callback: the executed state of a resource returns to its kind's initial state.
 void XQResource_ResetExecutedState(void* argument, XQTEXTURE* resource);
 

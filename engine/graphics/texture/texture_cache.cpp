@@ -7,6 +7,8 @@
 #include "engine/base/boot/boot.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
+#include "engine/graphics/displaylist/resource_view.h"
+#include "engine/graphics/screen/screen.h"
 #include "engine/graphics/screen/screen_display.h"
 #include "engine/graphics/texture/texture_screen_internal.h"
 
@@ -316,12 +318,19 @@ bool XQTEXTURE_CACHE::AddPending(XQTEXTURE* t) {
 }
 
 void XQTEXTURE_CACHE::FlushPending() {
+    if (pending_count == 0) return;
     XQCRITICAL_SECTION_SCOPE scope(&lock);
-    // The display list's state reset of buffers is not built yet: the list is emptied and the
-    // marks cleared, in list order.
+    // The state resets go to the calling thread's current display list; a thread without one
+    // keeps the list for the next flush from a drawing thread.
+    XQDISPLAYLIST* list = XQScreen_GetCurrentDisplayList();
+    if (list == nullptr) return;
     const int32_t count = pending_count;
     pending_count = 0;
-    for (int32_t i = 0; i < count; ++i) pending[i]->word_a &= ~XQTEXTURE_WORD_A_PENDING;
+    for (int32_t i = 0; i < count; ++i) {
+        XQTEXTURE* t = pending[i];
+        t->word_a &= ~XQTEXTURE_WORD_A_PENDING;
+        XQDisplayList_ResetBufferState(list, t);
+    }
 }
 
 void XQTEXTURE_CACHE::RemovePending(XQTEXTURE* t) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/base/events/event_manager.h"
+#include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/screen/screen_display.h"
+#include "host/gpu/fake_gpu.h"
 
 namespace {
 
@@ -206,6 +210,151 @@ TEST_F(TextureCacheTest, ReinitRefusesKeyedTextures) {
     EXPECT_EQ(XQTexture_Reinit(t, &q, 0, kHash, __LINE__), 0);
     EXPECT_EQ(XQTexture_GetWidth(t), 8);
     XQTexture_Release(t, 0);
+}
+
+// A back end on the fake device: every texture that is not a CPU image gets a device texture.
+host::gpu::FakeGpu* g_fake = nullptr;
+
+int CreateOnFake(XQTEXTURE* t, XQTEXTURE_INIT_PARAMETERS*) {
+    host::gpu::TextureDesc desc;
+    desc.width = static_cast<uint32_t>(XQTexture_GetWidth(t));
+    desc.height = static_cast<uint32_t>(t->height);
+    desc.mipLevels = static_cast<uint32_t>(XQTexture_GetMipCount(t));
+    desc.format = XQTexture_GetFormat(t);
+    t->resource = g_fake->GetDevice11()->CreateTexture(desc, nullptr);
+    return t->resource != nullptr ? 1 : 0;
+}
+
+void DestroyOnFake(XQTEXTURE* t) { static_cast<host::gpu::Texture*>(t->resource)->Release(); }
+
+TEST_F(TextureCacheTest, GpuResourcesComeFromTheBackEndHook) {
+    host::gpu::FakeGpu gpu;
+    g_fake = &gpu;
+    XQTexture_SetResourceHooks(CreateOnFake, DestroyOnFake);
+    const uint32_t live = gpu.LiveObjects();
+    XQTEXTURE_INIT_PARAMETERS p;
+    p.width = p.height = 64;
+    p.gpu_usage = 3;
+    p.mip_count = 0;
+    XQTEXTURE* t = XQTexture_Create(&p, 0, 1, kHash, __LINE__);
+    ASSERT_NE(t, nullptr);
+    EXPECT_NE(t->resource, nullptr);
+    EXPECT_EQ(gpu.LiveObjects(), live + 1);
+    ASSERT_EQ(gpu.CallsStartingWith("CreateTexture").size(), 1u);
+
+    // A CPU image never reaches the device.
+    XQTEXTURE_INIT_PARAMETERS cpu;
+    cpu.gpu_usage = 0;
+    XQTEXTURE* image = XQTexture_Create(&cpu, 0, 2, kHash, __LINE__);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->resource, nullptr);
+    EXPECT_EQ(gpu.CallsStartingWith("CreateTexture").size(), 1u);
+
+    // A failed device creation fails the texture and leaves nothing registered or held.
+    const int32_t count = cache_->texture_count;
+    gpu.FailNext("CreateTexture");
+    EXPECT_EQ(XQTexture_Create(&p, 0, 3, kHash, __LINE__), nullptr);
+    EXPECT_EQ(cache_->texture_count, count);
+
+    XQTexture_Release(t, 0);
+    XQTexture_Release(image, 0);
+    EXPECT_EQ(gpu.LiveObjects(), live);
+    XQTexture_SetResourceHooks(nullptr, nullptr);
+    g_fake = nullptr;
+}
+
+TEST_F(TextureCacheTest, DeepClonesCopyWrittenTexturesOnly) {
+    XQTEXTURE_INIT_PARAMETERS p;
+    p.gpu_usage = 0;
+    p.cpu_access = 3;
+    p.width = 4;
+    p.height = 2;
+    XQTEXTURE* source = XQTexture_Create(&p, 0, 9, kHash, __LINE__);
+    ASSERT_NE(source, nullptr);
+    for (uint32_t i = 0; i < 32; ++i) static_cast<uint8_t*>(source->cpu_memory)[i] = static_cast<uint8_t>(i + 1);
+    XQTEXTURE* copy = XQTexture_Clone(source, 1, nullptr, nullptr, kHash, __LINE__);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy, source);
+    ASSERT_NE(copy->cpu_memory, source->cpu_memory);
+    EXPECT_EQ(std::memcmp(copy->cpu_memory, source->cpu_memory, 32), 0);
+    EXPECT_EQ(XQTexture_IsDirty(copy), 1);
+    EXPECT_EQ(copy->name, 9u);
+    XQTexture_Release(copy, 0);
+    XQTexture_Release(source, 0);
+
+    // A read-only texture is shared, not copied.
+    XQTEXTURE_INIT_PARAMETERS r = ReadOnly(0);
+    r.gpu_usage = 1;
+    XQTEXTURE* readOnly = XQTexture_Create(&r, 0, 10, kHash, __LINE__);
+    ASSERT_NE(readOnly, nullptr);
+    XQTEXTURE* shared = XQTexture_Clone(readOnly, 1, nullptr, nullptr, kHash, __LINE__);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared->cpu_memory, readOnly->cpu_memory);
+    EXPECT_EQ(shared->word_c & XQTEXTURE_WORD_C_ALLOCATE, 0u);
+    XQTexture_Release(shared, 0);
+    XQTexture_Release(readOnly, 0);
+}
+
+TEST_F(TextureCacheTest, ReinitReusesMemoryThatFits) {
+    XQTEXTURE_INIT_PARAMETERS p;
+    p.gpu_usage = 0;
+    p.width = p.height = 16;
+    XQTEXTURE* t = XQTexture_Create(&p, 0, 4, kHash, __LINE__);
+    ASSERT_NE(t, nullptr);
+    void* memory = t->cpu_memory;
+    XQTEXTURE_INIT_PARAMETERS smaller;
+    smaller.gpu_usage = 0;
+    smaller.width = smaller.height = 8;
+    ASSERT_EQ(XQTexture_Reinit(t, &smaller, 1, kHash, __LINE__), 1);
+    EXPECT_EQ(t->cpu_memory, memory);
+    EXPECT_EQ(XQTexture_GetWidth(t), 8);
+    EXPECT_EQ(t->name, 4u);
+    EXPECT_EQ(t->size, 16u * 16u * 4u);                    // the kept memory's size
+    EXPECT_NE(t->word_c & XQTEXTURE_WORD_C_ALLOCATE, 0u);  // still owned
+    XQTEXTURE_INIT_PARAMETERS larger;
+    larger.gpu_usage = 0;
+    larger.width = larger.height = 32;
+    ASSERT_EQ(XQTexture_Reinit(t, &larger, 1, kHash, __LINE__), 1);
+    EXPECT_EQ(XQTexture_GetWidth(t), 32);
+    XQTexture_Release(t, 0);
+}
+
+TEST_F(TextureCacheTest, PendingTexturesAreResetOnTheCurrentDisplayList) {
+    XQTEXTURE_INIT_PARAMETERS p;
+    p.kind = XQRESOURCE_KIND_VERTEXBUFFER;
+    p.gpu_usage = 3;
+    p.width = 64;
+    XQTEXTURE* buffer = XQTexture_Create(&p, 0, 1, kHash, __LINE__);
+    ASSERT_NE(buffer, nullptr);
+    ASSERT_NE(buffer->subresource_states, nullptr);
+    ASSERT_TRUE(cache_->AddPending(buffer));
+    EXPECT_NE(buffer->word_a & XQTEXTURE_WORD_A_PENDING, 0u);
+
+    cache_->FlushPending();  // no display list on this thread: kept
+    EXPECT_EQ(cache_->pending_count, 1);
+
+    XQDISPLAYLIST list;
+    ASSERT_EQ(XQDisplayList_Init(&list, 0, 4096, 0), XQDISPLAYLIST_SUCCESS);
+    XQDisplayList_Begin(&list, XQScreen_NextDisplayListId(&screen_));
+    XQScreen_SetCurrentDisplayList(&list);
+    cache_->FlushPending();
+    XQScreen_SetCurrentDisplayList(nullptr);
+    EXPECT_EQ(cache_->pending_count, 0);
+    EXPECT_EQ(buffer->word_a & XQTEXTURE_WORD_A_PENDING, 0u);
+    EXPECT_EQ(buffer->subresource_states[0], 16u);  // the vertex-buffer state
+    EXPECT_EQ(buffer->last_use, list.id);
+
+    // Removal from the pending list keeps the others.
+    XQTEXTURE* other = XQTexture_Create(&p, 0, 2, kHash, __LINE__);
+    ASSERT_TRUE(cache_->AddPending(buffer));
+    ASSERT_TRUE(cache_->AddPending(other));
+    cache_->RemovePending(buffer);
+    EXPECT_EQ(cache_->pending_count, 1);
+    EXPECT_EQ(cache_->pending[0], other);
+    XQScreen_MarkListDone(&screen_, list.id);
+    XQTexture_Release(buffer, 0);
+    XQTexture_Release(other, 0);  // releasing takes it off the pending list
+    EXPECT_EQ(cache_->pending_count, 0);
 }
 
 }  // namespace
