@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/screen/screen.h"
 
 namespace {
@@ -138,6 +139,48 @@ TEST(Screen, CompletedIdsRiseInWrapAroundOrderAndReleaseWaiters) {
     EXPECT_FALSE(elsewhere);
     XQScreen_ClearDrawingThread(&screen);
     EXPECT_FALSE(XQScreen_IsDrawingThread());
+    XQScreen_Set(nullptr);
+}
+
+TEST(Screen, DisplayListsComeFromTheirKindsPoolAndReturnWhenRetired) {
+    XQSCREEN screen;
+    XQScreen_Set(&screen);
+    ASSERT_EQ(XQScreen_CreateDisplayLists(&screen, 1, 2, 4096, 0), XQDISPLAYLIST_SUCCESS);
+    XQDISPLAYLIST* a = XQScreen_AcquireDisplayList(&screen, 1, 0, 0);
+    XQDISPLAYLIST* b = XQScreen_AcquireDisplayList(&screen, 1, 0, 1);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(XQScreen_AcquireDisplayList(&screen, 1, 0, 0), nullptr);  // pool empty, no wait
+    EXPECT_EQ(XQScreen_AcquireDisplayList(&screen, 0, 0, 0), nullptr);  // no lists of kind 0
+    EXPECT_EQ(a->kind, 1u);
+    EXPECT_EQ(b->id, a->id + 1);
+    EXPECT_EQ(b->sequence, 2u);
+    EXPECT_EQ(b->frameNumber, 1u);
+    EXPECT_EQ(a->executionState, 1u);
+    static int completed = 0, released = 0;
+    XQDisplayList_AddCallbackTo(
+        a, XQDLCB_COMPLETION, [](XQDISPLAYLIST*, void*) { ++completed; }, nullptr, 1, 0);
+    XQDisplayList_AddCallback(
+        a, [](XQDISPLAYLIST*, void*) { ++released; }, nullptr, 1, 0);
+    XQDisplayList_End(a);
+    const uint32_t firstId = a->id;
+    EXPECT_TRUE(XQScreen_IsDisplayListPending(firstId));
+    // A waiting acquire gets the list once the GPU has finished it.
+    std::thread gpu([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        XQScreen_RetireDisplayList(&screen, a);
+    });
+    XQDISPLAYLIST* again = XQScreen_AcquireDisplayList(&screen, 1, 10.0f, 0);
+    gpu.join();
+    EXPECT_EQ(again, a);
+    EXPECT_FALSE(XQScreen_IsDisplayListPending(firstId));
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(again->id, b->id + 1);
+    XQDisplayList_End(again);
+    XQDisplayList_End(b);
+    XQScreen_RetireDisplayList(&screen, again);
+    XQScreen_RetireDisplayList(&screen, b);
     XQScreen_Set(nullptr);
 }
 

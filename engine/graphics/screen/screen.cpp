@@ -1,7 +1,14 @@
 #include "engine/graphics/screen/screen.h"
 
+#include <new>
+
+#include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/heap/heap.h"
+#include "engine/graphics/displaylist/display_list.h"
+
 namespace {
 
+constexpr uint32_t kFileHash = XQHash_Const8("screen.cpp");
 XQSCREEN* g_screen = nullptr;
 thread_local XQDISPLAYLIST* t_currentList = nullptr;
 
@@ -16,6 +23,7 @@ XQSCREEN::XQSCREEN() {
 }
 
 XQSCREEN::~XQSCREEN() {
+    XQScreen_DestroyDisplayLists(this);
     if (g_screen == this) g_screen = nullptr;
     XQCondition_Deinit(&listDone);
     XQCriticalSection_Destroy(&lock);
@@ -82,4 +90,71 @@ void XQScreen_SetDrawingThread(XQSCREEN* screen) {
 
 void XQScreen_ClearDrawingThread(XQSCREEN* screen) {
     __atomic_store_n(&screen->drawingThread, 0xFFFFFFFFu, __ATOMIC_RELEASE);
+}
+
+namespace {
+
+void DestroyLists(XQDISPLAYLIST* lists, uint32_t count) {
+    for (uint32_t i = count; i-- > 0;) lists[i].~XQDISPLAYLIST();
+    XQHeap_FreeEx(lists, kFileHash, __LINE__);
+}
+
+// The list of `kind` whose links are `node`.
+XQDISPLAYLIST* ListOf(XQSCREEN* screen, uint32_t kind, XQWAITQUEUE_NODE* node) {
+    XQDISPLAYLIST* first = screen->lists[kind];
+    const ptrdiff_t offset = reinterpret_cast<char*>(&first->links) - reinterpret_cast<char*>(first);
+    return reinterpret_cast<XQDISPLAYLIST*>(reinterpret_cast<char*>(node) - offset);
+}
+
+}  // namespace
+
+uint32_t XQScreen_CreateDisplayLists(XQSCREEN* screen, uint32_t kind, uint32_t count, uint64_t commandSize,
+                                     uint64_t uploadSize) {
+    if (kind >= XQDISPLAYLIST_KIND_COUNT || screen->lists[kind] != nullptr) return XQDISPLAYLIST_OUT_OF_MEMORY;
+    auto* lists = static_cast<XQDISPLAYLIST*>(
+        XQHeap_Allocate(get_global_heap(), uint64_t{count} * sizeof(XQDISPLAYLIST), 16, 0, kFileHash, __LINE__, 0));
+    if (lists == nullptr && count != 0) return XQDISPLAYLIST_OUT_OF_MEMORY;
+    for (uint32_t i = 0; i < count; ++i) {
+        new (&lists[i]) XQDISPLAYLIST();
+        if (XQDisplayList_Init(&lists[i], kind, commandSize, uploadSize) != XQDISPLAYLIST_SUCCESS) {
+            DestroyLists(lists, i + 1);
+            return XQDISPLAYLIST_OUT_OF_MEMORY;
+        }
+    }
+    screen->lists[kind] = lists;
+    screen->listCounts[kind] = count;
+    for (uint32_t i = 0; i < count; ++i) XQWaitQueue_Push(&screen->listPools[kind], &lists[i].links, 0);
+    return XQDISPLAYLIST_SUCCESS;
+}
+
+void XQScreen_DestroyDisplayLists(XQSCREEN* screen) {
+    for (uint32_t kind = 0; kind < XQDISPLAYLIST_KIND_COUNT; ++kind) {
+        if (screen->lists[kind] == nullptr) continue;
+        while (XQWaitQueue_Pop(&screen->listPools[kind], 1, 0) != nullptr) {
+        }
+        DestroyLists(screen->lists[kind], screen->listCounts[kind]);
+        screen->lists[kind] = nullptr;
+        screen->listCounts[kind] = 0;
+    }
+}
+
+XQDISPLAYLIST* XQScreen_AcquireDisplayList(XQSCREEN* screen, uint32_t kind, float seconds, int mainFrame) {
+    if (kind >= XQDISPLAYLIST_KIND_COUNT) return nullptr;
+    XQWAITQUEUE_NODE* node = XQWaitQueue_Pop(&screen->listPools[kind], 1, seconds);
+    if (node == nullptr) return nullptr;
+    XQDISPLAYLIST* list = ListOf(screen, kind, node);
+    XQScreen_WaitForDisplayList(list->id);
+    XQDisplayList_Recycle(list, 1);
+    list->id = XQScreen_NextDisplayListId(screen);
+    list->sequence = ++screen->sequences[kind];
+    list->mainFrame = mainFrame ? 1 : 0;
+    if (mainFrame) list->frameNumber = ++screen->frameNumber;
+    list->stateFlags[0] = list->stateFlags[1] = list->stateFlags[2] = 0;
+    XQDisplayList_Begin(list, list->id);
+    return list;
+}
+
+void XQScreen_RetireDisplayList(XQSCREEN* screen, XQDISPLAYLIST* list) {
+    XQDisplayList_Recycle(list, 0);
+    XQWaitQueue_Push(&screen->listPools[list->kind], &list->links, 0);
 }

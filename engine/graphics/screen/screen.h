@@ -30,6 +30,12 @@ struct XQSCREEN {
     uint32_t drawingThread = 0xFFFFFFFFu;  // engine thread id of the thread that opened the frame
     XQCRITICAL_SECTION lock;
     XQCONDITION listDone;  // woken when completedId rises
+    // The display lists of each kind and the pool (queue) of those free to record.
+    XQWAITQUEUE listPools[5];
+    XQDISPLAYLIST* lists[5] = {};
+    uint32_t listCounts[5] = {};
+    uint32_t sequences[5] = {};
+    uint32_t frameNumber = 0;
 };
 
 // The installed screen, or null; XQScreen_Set installs one (null removes it).
@@ -54,6 +60,20 @@ void XQScreen_WaitForDisplayList(uint32_t id);
 // Raises the highest completed id to `id` (wrap-around order; never lowers it); 0 is ignored.
 void XQScreen_MarkListDone(XQSCREEN* screen, uint32_t id);
 uint32_t XQScreen_GetFramesInFlight();
+
+// Creates `count` display lists of a kind (0-4) with the kind's command and upload sizes and
+// puts them into the kind's pool: "SUCCESS", or "OUT_OF_MEMORY" with none of them kept.
+uint32_t XQScreen_CreateDisplayLists(XQSCREEN* screen, uint32_t kind, uint32_t count, uint64_t commandSize,
+                                     uint64_t uploadSize);
+// Destroys every display list of every kind (none may be in use).
+void XQScreen_DestroyDisplayLists(XQSCREEN* screen);
+// Takes a list of the kind from its pool (waiting up to `seconds` for one), waits until the GPU
+// has finished its previous recording, recycles it fully, gives it a new id, its sequence and,
+// for a main frame list, the frame number, and begins its recording. Null on time-out.
+XQDISPLAYLIST* XQScreen_AcquireDisplayList(XQSCREEN* screen, uint32_t kind, float seconds, int mainFrame);
+// The GPU has finished the list: runs its completion callbacks, marks its id done and returns it
+// to its pool.
+void XQScreen_RetireDisplayList(XQSCREEN* screen, XQDISPLAYLIST* list);
 // Whether the calling thread is the drawing thread (the one that opened the current frame);
 // SetDrawingThread makes the calling thread it, ClearDrawingThread closes the frame.
 bool XQScreen_IsDrawingThread();
