@@ -6,6 +6,7 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/format/binding_state.h"
 #include "engine/graphics/format/format.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/screen/screen_display.h"
@@ -367,4 +368,90 @@ uint32_t XQResourceView_GetSliceCount(const XQRESOURCE_VIEW* v) {
 uint32_t XQResourceView_GetSubresourceCount(const XQRESOURCE_VIEW* v) {
     if (IsVolume(v->resource)) return XQResourceView_GetMipCount(v);
     return XQResourceView_GetMipCount(v) * XQResourceView_GetSliceCount(v);
+}
+
+namespace {
+
+int32_t Member(int32_t format, int32_t member) { return member != 0 ? member : format; }
+
+int32_t BlockViewFormat(int32_t format) {
+    return XQFormat_GetInfo(format).bits_per_element == 64 ? 17 : 3;  // R32G32_UINT or R32G32B32A32_UINT
+}
+
+}  // namespace
+
+int32_t XQView_GetFormat(const XQRESOURCE_VIEW* v, int typed) {
+    const int32_t override = static_cast<int32_t>((v->flags >> 19) & 0x1FFu);
+    if (override != 0) return typed != 0 ? override : Member(override, XQFormat_GetLinear(override));
+    const XQTEXTURE* t = v->resource;
+    const int32_t format = static_cast<int32_t>(XQTexture_GetFormat(t));
+    const uint32_t during = XQResourceView_GetDuringState(v);
+    if (XQFormat_IsBlock(format) && during != XQSTATE_DEFAULT && during != XQSTATE_COPY_SOURCE &&
+        during != XQSTATE_COPY_DESTINATION) {
+        return BlockViewFormat(format);
+    }
+    if (typed == 0 || (v->states & (1u << 11)) != 0) return Member(format, XQFormat_GetLinear(format));
+    if ((XQTexture_GetColorSpace(t) & 6u) != 0) return format;
+    return Member(format, XQFormat_GetSrgb(format));
+}
+
+uint32_t XQView_GetWidth(const XQRESOURCE_VIEW* v) {
+    const uint32_t w = static_cast<uint32_t>(XQTexture_GetWidth(v->resource)) >> XQResourceView_GetFirstMip(v);
+    return w > 0 ? w : 1;
+}
+
+uint32_t XQView_GetHeight(const XQRESOURCE_VIEW* v) {
+    const uint32_t h = static_cast<uint32_t>(v->resource->height) >> XQResourceView_GetFirstMip(v);
+    return h > 0 ? h : 1;
+}
+
+uint32_t XQBindingState_GetViewKind(const XQBINDING_STATE* b) {
+    const uint32_t override = XQBindingState_Get(b, 18);
+    if (override != 0) return override;
+    if (b->binding != nullptr && (b->binding->kind & 0x1Fu) != 0) return b->binding->kind & 0x1Fu;
+    return b->texture != nullptr ? XQTexture_GetKind(b->texture) : 0;
+}
+
+int32_t XQBindingState_GetShaderFormat(const XQBINDING_STATE* b) {
+    const int32_t override = static_cast<int32_t>(XQBindingState_Get(b, 17));
+    if (override != 0) return override;
+    if (b->texture == nullptr) return 0;
+    int32_t format = static_cast<int32_t>(XQTexture_GetFormat(b->texture));
+    if (XQBindingState_Get(b, 14) != 0 && (XQTexture_GetColorSpace(b->texture) & 6u) == 0) {
+        format = Member(format, XQFormat_GetSrgb(format));
+    }
+    const bool integer = (b->word_a & XQBINDING_INTEGER_TYPE) != 0;
+    format = XQFormat_GetDepthReadFormat(format, integer);
+    if (integer && XQFormat_IsBlock(format)) format = BlockViewFormat(format);
+    return format;
+}
+
+void XQView_GetSampledSliceRange(const XQBINDING_STATE* b, int32_t* first, int32_t* last, int asArray) {
+    *first = *last = 0;
+    const XQTEXTURE* t = b->texture;
+    if (t == nullptr) return;
+    const uint32_t kind = XQBindingState_GetViewKind(b);
+    const int32_t wantFirst = static_cast<int32_t>(XQBindingState_Get(b, 15));
+    const int32_t wantLast = static_cast<int32_t>(XQBindingState_Get(b, 16));
+    if (XQTexture_GetKind(t) == XQRESOURCE_KIND_TEXTURE3D) {
+        if (asArray != 0) *last = static_cast<int32_t>(DepthSlicesOfMip(t, XQBindingState_Get(b, 8))) - 1;
+        return;
+    }
+    const int32_t size = XQTexture_GetArraySize(t);
+    if ((kind == XQRESOURCE_KIND_TEXTURECUBE || kind == XQRESOURCE_KIND_TEXTURECUBEARRAY) && size >= 6 &&
+        asArray == 0) {
+        *first = wantFirst < size - 6 ? wantFirst : size - 6;
+        int32_t end = wantLast < *first ? *first : wantLast;
+        if (end > size - 1) end = size - 1;
+        const int32_t groups = (end - *first) / 6 + 1;
+        *last = *first + groups * 6 - 1;
+        if (*last > size - 1) *last = *first + ((size - *first) / 6) * 6 - 1;
+        return;
+    }
+    *first = wantFirst < size - 1 ? wantFirst : size - 1;
+    int32_t end = wantLast < *first ? *first : wantLast;
+    if (end > size - 1) end = size - 1;
+    const bool arrayKind = kind == XQRESOURCE_KIND_TEXTURE1DARRAY || kind == XQRESOURCE_KIND_TEXTURE2DARRAY ||
+                           kind == XQRESOURCE_KIND_TEXTURE2DMSARRAY || kind == XQRESOURCE_KIND_TEXTURECUBEARRAY;
+    *last = (arrayKind || asArray != 0) ? end : *first;
 }

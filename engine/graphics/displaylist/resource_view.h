@@ -135,5 +135,21 @@ void XQResource_ResetExecutedState(void* argument, XQTEXTURE* resource);
 uint32_t XQResourceView_GetMipCount(const XQRESOURCE_VIEW* view);
 uint32_t XQResourceView_GetSliceCount(const XQRESOURCE_VIEW* view);
 uint32_t XQResourceView_GetSubresourceCount(const XQRESOURCE_VIEW* view);
+// The format a view is created with: the override (its linear member unless typed), the 64- or
+// 128-bit block format for block-compressed resources outside states 1, 10 and 11, the linear
+// member when untyped (or states bit 11), else the resource's own format for linear data and the
+// sRGB member for colour.
+int32_t XQView_GetFormat(const XQRESOURCE_VIEW* view, int typed);
+uint32_t XQView_GetWidth(const XQRESOURCE_VIEW* view);
+uint32_t XQView_GetHeight(const XQRESOURCE_VIEW* view);
+
+// Binding-state view helpers: the view kind (override, declared kind, resource kind), the format a
+// shader reads (depth formats through their readable members, the stencil plane for integer
+// reads), and the slice range a binding samples.
+struct XQBINDING_STATE;
+uint32_t XQBindingState_GetViewKind(const XQBINDING_STATE* binding);
+int32_t XQBindingState_GetShaderFormat(const XQBINDING_STATE* binding);
+void XQView_GetSampledSliceRange(const XQBINDING_STATE* binding, int32_t* first, int32_t* last, int asArray);
+
 // Formats 20, 40, 45, 55 and 118.
 bool XQFormat_IsDepth(const XQTEXTURE* texture);

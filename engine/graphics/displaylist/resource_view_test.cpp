@@ -6,6 +6,7 @@
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/format/binding_state.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/texture/texture_cache.h"
@@ -220,6 +221,83 @@ TEST_F(ResourceViewTest, CopyRecordsInUploadAndReadbackSets) {
     XQResource_ResetExecutedState(nullptr, b);
     EXPECT_EQ(b->subresource_states[2 * 1], XQSTATE_DEFAULT);
     EXPECT_EQ(XQTexture_GetExecutedState(b), XQSTATE_DEFAULT);
+}
+
+TEST_F(ResourceViewTest, ViewAndShaderFormats) {
+    struct Case {
+        int32_t format, colorSpace;
+        uint32_t during, override;
+        int typed;
+        int32_t expected;
+    } cases[] = {
+        {28, 0, 3, 0, 1, 29},   // colour: the sRGB member
+        {28, 0, 3, 0, 0, 28},   // untyped: the linear member
+        {28, 5, 3, 0, 1, 28},   // linear data keeps its format
+        {71, 0, 2, 0, 1, 17},   // 64-bit blocks written as R32G32_UINT
+        {77, 0, 3, 0, 1, 3},    // 128-bit blocks as R32G32B32A32_UINT
+        {71, 0, 10, 0, 1, 72},  // copies see the format itself
+        {28, 0, 3, 29, 0, 28},  // an override is linearised when untyped
+        {28, 0, 3, 29, 1, 29},
+    };
+    for (const Case& c : cases) {
+        XQTEXTURE* t = Target(c.format, 0);
+        t->word_c = (t->word_c & ~(7u << 4)) | (static_cast<uint32_t>(c.colorSpace) << 4);
+        XQRESOURCE_VIEW v = ViewOf(t, XQVIEW_LOAD_KEEP, c.during, c.during);
+        v.flags |= c.override << 19;
+        EXPECT_EQ(XQView_GetFormat(&v, c.typed), c.expected) << c.format << " " << c.during;
+    }
+
+    struct ShaderCase {
+        int32_t format;
+        int integer;
+        int32_t expected;
+    } shaderCases[] = {{45, 0, 46}, {45, 1, 47}, {20, 0, 21}, {20, 1, 22}, {118, 1, 120}, {40, 0, 41}, {55, 0, 56}};
+    for (const ShaderCase& c : shaderCases) {
+        XQTEXTURE* t = Target(c.format, 0);
+        XQBINDING_STATE b;
+        XQBindingState_InitDefault(&b);
+        b.texture = t;
+        if (c.integer != 0) b.word_a |= XQBINDING_INTEGER_TYPE;
+        EXPECT_EQ(XQBindingState_GetShaderFormat(&b), c.expected) << c.format;
+    }
+    XQTEXTURE* colour = Target(28, 0);
+    XQBINDING_STATE b;
+    XQBindingState_InitDefault(&b);
+    b.texture = colour;
+    XQBindingState_Set(&b, 14, 1);
+    EXPECT_EQ(XQBindingState_GetShaderFormat(&b), 29);
+    XQBindingState_Set(&b, 17, 2);
+    EXPECT_EQ(XQBindingState_GetShaderFormat(&b), 2);
+}
+
+TEST_F(ResourceViewTest, SampledSliceRanges) {
+    XQTEXTURE* array = Target(28, 0, 1, 8);
+    XQBINDING_STATE b;
+    XQBindingState_InitDefault(&b);
+    b.texture = array;
+    XQBindingState_Set(&b, 15, 2);
+    XQBindingState_Set(&b, 16, 5);
+    int32_t first = -1, last = -1;
+    XQView_GetSampledSliceRange(&b, &first, &last, 0);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(last, 5);
+    XQBindingState_Set(&b, 18, XQRESOURCE_KIND_TEXTURE2D);  // viewed as a single slice
+    XQView_GetSampledSliceRange(&b, &first, &last, 0);
+    EXPECT_EQ(last, 2);
+    XQView_GetSampledSliceRange(&b, &first, &last, 1);
+    EXPECT_EQ(last, 5);
+
+    // Cube arrays sample whole groups of six faces.
+    XQTEXTURE* cubes = Target(28, 0, 1, 12);
+    ASSERT_EQ(XQTexture_GetKind(cubes), static_cast<uint32_t>(XQRESOURCE_KIND_TEXTURECUBEARRAY));
+    XQBINDING_STATE c;
+    XQBindingState_InitDefault(&c);
+    c.texture = cubes;
+    XQBindingState_Set(&c, 15, 9);
+    XQView_GetSampledSliceRange(&c, &first, &last, 0);
+    EXPECT_EQ(first, 6);
+    EXPECT_EQ(last, 11);
+    EXPECT_EQ(XQBindingState_GetViewKind(&c), static_cast<uint32_t>(XQRESOURCE_KIND_TEXTURECUBEARRAY));
 }
 
 }  // namespace
