@@ -1,0 +1,183 @@
+#include "engine/gamebase/online/security_session.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/base/events/event_manager.h"
+#include "engine/base/featurecode/feature_codes.h"
+#include "engine/base/heap/heap.h"
+#include "engine/base/net/http.h"
+#include "engine/base/stream/string_builder.h"
+#include "engine/base/system/system.h"
+#include "engine/gamebase/online/firstparty/first_party.h"
+#include "engine/gamebase/online/firstparty/first_party_null.h"
+#include "tests/servers/online_services.h"
+
+namespace {
+
+using testservers::GenericService;
+using testservers::HttpReply;
+
+constexpr uint32_t kLeague = XQHash_Const8("LEAGUE");
+constexpr uint32_t kTestCode = XQHash_Const8("SECURITY_TEST_FLAG");
+XQFEATURECODE_INSTANCE g_testCode(kTestCode, false);
+
+std::string Packet(const XQFIELDLIST& list) {
+    void* bytes = nullptr;
+    uint64_t size = 0;
+    uint32_t r = 0;
+    list.ToBinaryPacket(&r, &bytes, &size, get_global_heap());
+    std::string out(static_cast<const char*>(bytes), size);
+    XQHeap_Free(bytes);
+    return out;
+}
+
+class COUNTING_APP : public XQONLINE_SECURITY_SESSION::APPLICATION_CALLBACK {
+public:
+    void OnLogin(const XQFIELDLIST*) override { ++calls; }
+    int calls = 0;
+};
+
+class SecuritySession : public ::testing::Test {
+protected:
+    SecuritySession()
+        : http(get_global_heap(), "fullcourt-test/1.0"),
+          manager(XQOnline_EngineTimer(), XQSystem(), &http, get_global_heap(), nullptr),
+          layer(XQEVENT_MANAGER::Get(), XQSystem()) {
+        uint32_t r = 0;
+        layer.Init(&r, get_global_heap(), 0x10000);
+        void* memory = XQHeap_Allocate(get_global_heap(), sizeof(XQONLINE_FIRST_PARTY_NULL), 16, 0, 0, __LINE__, 0);
+        layer.SetImplementation(&r, new (memory) XQONLINE_FIRST_PARTY_NULL());
+    }
+
+    // A login reply: key, server time, expiry, a service list naming the loopback league service
+    // and a feature-code override.
+    HttpReply LoginReply(uint64_t key, int64_t expirySeconds, const std::string& result = "SUCCESS") {
+        XQFIELDLIST reply(get_global_heap());
+        uint32_t r = 0;
+        reply.SetStringCrc(&r, XQONLINE_KEY_RESULT, XQHash_String8(result.c_str()));
+        reply.SetU64(&r, XQHash_Const8("SESSION_KEY"), key);
+        XQDATE now = 1'800'000'000'000;
+        XQDATE expiry = now + expirySeconds * 1000;
+        reply.SetXQDate(&r, XQHash_Const8("SYSTEM_TIME"), &now);
+        reply.SetXQDate(&r, XQSECURITY_KEY_EXPIRY, &expiry);
+        XQFIELDLIST services(get_global_heap());
+        services.SetStringCrc(&r, XQONLINE_KEY_SERVICE_NAME, kLeague);
+        services.SetString8(&r, XQONLINE_KEY_URI, league.Url("/league").c_str());
+        services.SetStringCrc(&r, XQONLINE_KEY_PROTOCOL, XQHash_Const8("HTTPS"));
+        services.SetString8(&r, XQONLINE_KEY_REQUEST_TYPE, "POST");
+        services.SetStringCrc(&r, XQONLINE_KEY_PACKET_FORMAT, XQONLINE_FORMAT_JSON);
+        services.SetBool8(&r, XQHash_Const8("RATE_LIMITING_DISABLED"), 1);
+        std::string servicesBytes = Packet(services);
+        reply.SetBinary(&r, XQHash_Const8("SERVICES"), servicesBytes.data(), servicesBytes.size());
+        XQFIELDLIST codes(get_global_heap());
+        codes.SetBool8(&r, kTestCode, 1);
+        codes.SetString8(&r, XQSECURITY_CODE_BASE_URL, "https://elsewhere.example");
+        std::string codeBytes = Packet(codes);
+        reply.SetBinary(&r, XQHash_Const8("FEATURECODES"), codeBytes.data(), codeBytes.size());
+        return GenericService::FieldList(Packet(reply));
+    }
+
+    // Ticks until the pending login is answered.
+    uint32_t TickUntilSettled(XQONLINE_SECURITY_SESSION& session) {
+        uint32_t r = 0;
+        for (int i = 0; i < 2000; ++i) {
+            session.Update(&r);
+            if (r != XQREQUEST_IN_PROGRESS && session.Pending == nullptr) return r;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return r;
+    }
+
+    GenericService security;
+    GenericService league;
+    XQHTTP http;
+    XQONLINE_SERVICE_MANAGER manager;
+    XQONLINE_FIRST_PARTY layer;
+};
+
+TEST_F(SecuritySession, NullUserLogsInAndA401LogsInAgain) {
+    XQONLINE_SECURITY_SESSION session(security.Url("").c_str(), &manager, &layer, XQFEATURECODES::GetInstance(),
+                                      nullptr, get_global_heap());
+    uint32_t r = 0;
+    manager.AddSignalHandler(&r, &session.Signals);
+    COUNTING_APP app;
+    session.RegisterApplicationCallback(&app);
+    security.Push(LoginReply(0xABCDEF12345ull, 10));
+
+    session.Update(&r);                                        // sends the login
+    EXPECT_EQ(TickUntilSettled(session), XQSECURITY_WAITING);  // logged in, counting down
+    EXPECT_TRUE(session.HasSessionKey());
+    EXPECT_EQ(app.calls, 1);
+    EXPECT_NEAR(session.Countdown, 120.0f, 1.0f);  // 10 s of expiry, raised to the refresh interval
+    ASSERT_EQ(security.Seen().size(), 1u);
+    EXPECT_EQ(testservers::TargetPath(security.Seen()[0].target), "/login");
+    XQFIELDLIST body(get_global_heap());
+    ASSERT_EQ(body.ParseBinaryPacket(security.Seen()[0].body.data(), security.Seen()[0].body.size()), XQONLINE_SUCCESS);
+    EXPECT_EQ(body.GetU64(XQHash_Const8("USERID")), XQFIRSTPARTY_NULL_USER_ID);
+    EXPECT_STREQ(body.GetString8(XQHash_Const8("USERNAME")), "<null_user>");
+    EXPECT_EQ(XQFEATURECODES::GetInstance()->GetBool8(kTestCode, 0), 1);
+    char base[64] = {};
+    XQFEATURECODES::GetInstance()->GetString(base, sizeof base, XQSECURITY_CODE_BASE_URL, "");
+    EXPECT_STREQ(base, "");  // the server cannot move the login elsewhere
+
+    XQSTRING status;
+    session.PrintStatus(&r, &status);
+    EXPECT_EQ(std::string(status.GetText8()).rfind("SECURITY:VALID U:3203334145", 0), 0u) << status.GetText8();
+
+    // A named request carries the key; its 401 makes the next tick log in again.
+    league.Push(GenericService::Json(R"({"RESULT":"NOT_AUTHORIZED"})", 401));
+    XQONLINE_SERVICE_REQUEST* request = nullptr;
+    ASSERT_EQ(*manager.CreateServiceRequest(&r, &request, kLeague), XQONLINE_SUCCESS);
+    XQONLINE_SERVICE_REQUEST::CALLBACK callback(&manager);
+    request->RunBlocking(&r, &callback);
+    EXPECT_EQ(testservers::QueryValue(league.Seen()[0].target, "x"), std::to_string(0xABCDEF12345ull));
+    for (int i = 0; i < 2000 && session.PlatformRefresh.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    security.Push(LoginReply(777, 12 * 3600));
+    session.Update(&r);                                        // the reset, then a new login
+    EXPECT_EQ(TickUntilSettled(session), XQSECURITY_WAITING);  // logged in, counting down
+    ASSERT_EQ(security.Seen().size(), 2u);
+    EXPECT_EQ(testservers::TargetPath(security.Seen()[1].target), "/login");
+    EXPECT_NEAR(session.Countdown, 28800.0f, 1.0f);
+    EXPECT_EQ(manager.GetSessionKey(), 777u);
+    session.UnregisterApplicationCallback(&app);
+}
+
+TEST_F(SecuritySession, FailedRepliesLeaveTheSessionIdle) {
+    XQONLINE_SECURITY_SESSION session(security.Url("").c_str(), &manager, &layer, nullptr, nullptr, get_global_heap());
+    struct CASE {
+        HttpReply reply;
+        uint32_t result;
+    } cases[] = {
+        {LoginReply(0, 100), XQSECURITY_INVALID_SESSION_KEY},
+        {LoginReply(5, 100, "NO_ACCOUNT"), XQHash_Const8("NO_ACCOUNT")},
+        {GenericService::FieldList("short", 50), XQREQUEST_INCOMPLETE_REPLY},
+    };
+    for (CASE& c : cases) {
+        security.Push(c.reply);
+        session.Countdown = 0.0f;
+        session.LastError = 0;
+        uint32_t r = 0;
+        session.Update(&r);
+        TickUntilSettled(session);
+        EXPECT_FALSE(session.HasSessionKey());
+        EXPECT_EQ(session.LastError, c.result);
+        XQSTRING status;
+        session.PrintStatus(&r, &status);
+        EXPECT_EQ(std::string(status.GetText8()).rfind("SECURITY:IDLE", 0), 0u) << status.GetText8();
+    }
+}
+
+TEST(SessionKeyDigest, NeverTheKeyItself) {
+    for (uint64_t key : {1ull, 0xABCDEF12345ull, ~0ull}) {
+        EXPECT_NE(XQOnline_SessionKeyDigest(key), key);
+        EXPECT_EQ(XQOnline_SessionKeyDigest(key), XQOnline_SessionKeyDigest(key));
+    }
+    EXPECT_STREQ(XQOnline_SecurityHost(), "127.0.0.1");
+}
+
+}  // namespace
