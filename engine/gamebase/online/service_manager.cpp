@@ -17,6 +17,7 @@
 #include "engine/base/system/build_flavour.h"
 #include "engine/base/system/clock.h"
 #include "engine/base/system/system.h"
+#include "engine/gamebase/online/event/send_queue.h"
 #include "engine/gamebase/online/service_request.h"
 
 namespace {
@@ -928,6 +929,8 @@ XQONLINE_SERVICE_MANAGER* XQOnline_GetServiceManager() {
                     DeleteOn(global->primary);
                     global->primary = nullptr;
                 }
+                // The report senders upload through the process's manager from now on.
+                if (global->primary != nullptr) XQOnlineReportSenders_Bind(global->primary);
             }
             g_global.store(global, std::memory_order_release);
         }

@@ -18,6 +18,7 @@ constexpr uint32_t kFileTag = XQHash_Const8("xqonline_event");
 constexpr uint32_t kSuccess = XQHash_Const8("SUCCESS");
 
 std::atomic<int32_t> s_serverTimeKnown{0};
+std::atomic<int64_t> s_clockDelta{0};
 
 XQJSON_VALUE* FindMember(XQJSON_VALUE* object, const char* name) {
     return object->Kind() == XQJSON_OBJECT ? object->GetOrAddMember(name, true) : nullptr;
@@ -328,3 +329,6 @@ XQDATE* XQOnlineEvent_GetFirstOnlineDate() {
 
 void XQOnlineEvent_SetServerTimeKnown(bool known) { s_serverTimeKnown.store(known ? 1 : 0); }
 bool XQOnlineEvent_IsServerTimeKnown() { return s_serverTimeKnown.load() != 0; }
+
+void XQOnlineEvent_SetClockDelta(int64_t delta) { s_clockDelta.store(delta); }
+int64_t XQOnlineEvent_GetClockDelta() { return s_clockDelta.load(); }

@@ -101,6 +101,10 @@ XQDATE* XQOnlineEvent_GetFirstOnlineDate();
 // carry "OFFLINE". The security session sets it.
 void XQOnlineEvent_SetServerTimeKnown(bool known);
 bool XQOnlineEvent_IsServerTimeKnown();
+// The server's clock minus the local clock (engine milliseconds), which the security session
+// learns at login; the telemetry uploads carry it.
+void XQOnlineEvent_SetClockDelta(int64_t delta);
+int64_t XQOnlineEvent_GetClockDelta();
 
 // Metric kinds of XQTELEMETRY_EVENT::AppendMetric.
 inline constexpr int32_t XQTELEMETRY_METRIC_FLOAT = 0;

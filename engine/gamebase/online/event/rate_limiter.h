@@ -18,10 +18,11 @@ class XQONLINE_EVENT;
 class XQRANDOM;
 struct XQJSON_VALUE;
 
-inline constexpr uint32_t XQRATELIMITER_ONLINE_CONFIG = 0x05E1FAEAu;     // "XQONLINE_EVENT_RATE_LIMITER"
-inline constexpr uint32_t XQRATELIMITER_TELEMETRY_CONFIG = 0x562F569Au;  // "XQTELEMETRY_EVENT_RATE_LIMITER"
-// Key of the permanent-ban array of the telemetry configuration.
-inline constexpr uint32_t XQRATELIMITER_PERMANENT_BANS = 0x83DCBE69u;
+// Names of the two configurations (their name hashes are the configuration events).
+inline constexpr uint32_t XQRATELIMITER_ONLINE_CONFIG = XQHash_Const8("XQONLINE_EVENT_RATE_LIMITER");
+inline constexpr uint32_t XQRATELIMITER_TELEMETRY_CONFIG = XQHash_Const8("XQTELEMETRY_EVENT_RATE_LIMITER");
+// Key of the permanent-ban array of the telemetry configuration: event names banned for good.
+inline constexpr uint32_t XQRATELIMITER_PERMANENT_BANS = XQHash_Const8("PERMANENT_BANS");
 // RegisterPlugin of a plugin that is already registered.
 inline constexpr uint32_t XQRATELIMITER_ALREADY_REGISTERED = 0x0691448Fu;
 inline constexpr int32_t XQRATELIMITER_MAX_NAMES = 32;
