@@ -86,7 +86,10 @@ uint32_t* XQONLINE_EVENT::GetRouting(uint32_t* result) const {
 }
 
 char* XQONLINE_EVENT::WriteMessage(uint64_t* length) const {
-    XQTEXT_BUFFER text(heap_);
+    // The text outlives the event in the buffer's queue: it goes on the telemetry heap.
+    XQHEAPINTERFACE* telemetry = XQTelemetryMessage_Preinit_GetHeap();
+    XQTEXT_BUFFER text(telemetry != nullptr ? telemetry : heap_);
+    text.Reserve(512);  // most messages fit: one block instead of a run of growing ones
     root_.ToText(&text, XQJSON_FORMAT_COMPACT | XQJSON_FORMAT_SINGLE_LINE);
     text.Write(",", 1);
     *length = text.Length();
@@ -131,17 +134,8 @@ void XQONLINE_EVENT::Send() {
 // ---------------------------------------------------------------------------------------------
 // Telemetry events
 
-namespace {
-
-XQHEAPINTERFACE* TelemetryHeap() {
-    XQHEAPINTERFACE* heap = XQTelemetryMessage_Preinit_GetHeap();
-    return heap != nullptr ? heap : get_global_heap();
-}
-
-}  // namespace
-
 XQTELEMETRY_EVENT::XQTELEMETRY_EVENT(uint32_t nameHash, uint32_t priority, int64_t contextId, int32_t keepWholeHistory)
-    : XQONLINE_EVENT(TelemetryHeap(), XQONLINE_EVENT_ROUTING_TELEMETRY, CurrentTime(), contextId, keepWholeHistory),
+    : XQONLINE_EVENT(nullptr, XQONLINE_EVENT_ROUTING_TELEMETRY, CurrentTime(), contextId, keepWholeHistory),
       nameHash_(nameHash),
       priority_(priority > 2 ? 2 : priority) {
     XQJSON_VALUE* body = GetOrMakeBody();

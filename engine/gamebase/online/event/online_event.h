@@ -53,7 +53,7 @@ public:
     int32_t KeepsWholeHistory() const { return keepWholeHistory_; }
     bool WasSent() const { return sent_ != 0; }
     // Writes the event as its message text (compact JSON and a comma) into a new block of the
-    // event's heap; null when memory runs out.
+    // telemetry heap; null when memory runs out.
     char* WriteMessage(uint64_t* length) const;
 
 protected:
@@ -112,9 +112,11 @@ inline constexpr int32_t XQTELEMETRY_METRIC_U64 = 1;
 inline constexpr int32_t XQTELEMETRY_METRIC_BOOL = 3;
 inline constexpr int32_t XQTELEMETRY_METRIC_INT32 = 5;
 
-// A telemetry event: routed to the telemetry service (0xE1DA2614), made at the current time on the
-// telemetry heap; its body holds "NAME" (the event's name hash), "PRIORITY" and its metrics. It is
-// sent when destroyed unless it was sent before. The game's metric events derive from it.
+// A telemetry event: routed to the telemetry service (0xE1DA2614), made at the current time; its
+// short-lived JSON tree lives on the global heap (so that building events does not contend with
+// the buffer's thread for the telemetry heap) and its message text on the telemetry heap; its body holds "NAME" (the
+// event's name hash), "PRIORITY" and its metrics. It is sent when destroyed unless it was sent before. The game's
+// metric events derive from it.
 class XQTELEMETRY_EVENT : public XQONLINE_EVENT {
 public:
     XQBASECLASS_DECLARE(XQTELEMETRY_EVENT, "XQTELEMETRY_EVENT", XQ_UNREFLECTED, XQONLINE_EVENT);

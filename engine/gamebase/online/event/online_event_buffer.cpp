@@ -126,7 +126,9 @@ uint32_t* XQONLINE_EVENT_BUFFER::AddUncompressedMessage(uint32_t* result, char* 
         }
     }
     *result = queue_.Push(text, length);
-    if (*result == kSuccess) XQEvent_Set(&thread_.wake, 0);
+    // The thread drains the queue until it is empty before it waits again, so only the message
+    // that finds the queue empty has to wake it.
+    if (*result == kSuccess && queue_.GetPending() <= 1) XQEvent_Set(&thread_.wake, 0);
     return result;
 }
 

@@ -41,8 +41,13 @@ float Unit() {
     return random != nullptr ? XQMath_RandomBitsToUnitFloat(random->Next()) : 0.5f;
 }
 
+// A tunable of a configuration: seconds, counts and shares, so a value that is not a finite
+// number of at least 0 (outside input, replaceable at run time) counts as missing, and none goes
+// beyond a day's worth.
 float ReadFloat(const XQJSON_VALUE* root, const char* key) {
-    return root != nullptr ? root->GetFloat(XQHash_String8(key), 0.0f) : 0.0f;
+    const float value = root != nullptr ? root->GetFloat(XQHash_String8(key), 0.0f) : 0.0f;
+    if (!(value >= 0.0f)) return 0.0f;  // negative or not a number
+    return value < 86400.0f ? value : 86400.0f;
 }
 
 XQCRITICAL_SECTION* CreationLock() {

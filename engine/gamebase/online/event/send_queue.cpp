@@ -253,7 +253,8 @@ uint32_t* XQONLINE_EVENT_SEND_QUEUE::AddRequest(uint32_t* result, uint32_t servi
 }
 
 void XQONLINE_EVENT_SEND_QUEUE::Pause(float seconds) {
-    if (seconds <= 0.0f || urgent_.load() != 0) return;
+    if (!(seconds > 0.0f) || urgent_.load() != 0) return;
+    if (seconds > 86400.0f) seconds = 86400.0f;
     pauseStart_.store(static_cast<uint64_t>(XQTime_GetTicks()));
     pause_.store(seconds);
     // In slices, so that a stopping queue does not sleep out a throttle of a minute or more.
