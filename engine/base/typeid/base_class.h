@@ -7,9 +7,9 @@
 // Every class declares itself once, inside its body, with its qualified name, whether it has a
 // reflection node, and its direct bases in declaration order:
 //
-//     class AI_TEAM : public AI_DYNAMICALLY_ALLOCATED_OBJECT, public AI_CHECKPOINTABLE {
+//     class TEAM : public DYNAMIC_OBJECT, public CHECKPOINT_MARKER {
 //     public:
-//         XQBASECLASS_DECLARE(AI_TEAM, "AI_TEAM", XQ_REFLECTED, AI_DYNAMICALLY_ALLOCATED_OBJECT, AI_CHECKPOINTABLE);
+//         XQBASECLASS_DECLARE(TEAM, "MATCH::TEAM", XQ_REFLECTED, DYNAMIC_OBJECT, CHECKPOINT_MARKER);
 //     };
 //
 // The id is the name hash of the qualified name ("::" kept, case kept). A few engine classes keep
@@ -356,6 +356,13 @@ const XQTYPEID_CLASS_INFO* Info() {
 // fill up to it with storage of (registered size - sizeof(XQTYPEID_BASES<...>)) bytes.
 template <class... Bases>
 struct XQTYPEID_BASES : Bases... {};
+// That storage; none when the bases already fill the registered size.
+template <unsigned long Bytes>
+struct XQTYPEID_LAYOUT {
+    uint8_t Storage[Bytes] = {};
+};
+template <>
+struct XQTYPEID_LAYOUT<0> {};
 
 // A plain structure without a table that answers as a base of the classes derived from it.
 #define XQBASECLASS_PLAIN(QualifiedName)                              \
