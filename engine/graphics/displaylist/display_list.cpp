@@ -355,6 +355,9 @@ void XQDisplayList_Reset(XQDISPLAYLIST* list) {
     if (const XQSCREEN* screen = XQScreen_Get())
         for (int i = 0; i < 3; ++i) list->screenValues[i] = screen->listValues[i];
     for (XQDISPLAYLIST_CALLBACK_LIST& callbacks : list->callbacks) callbacks = {};
+    // The job records lived in the command memory just reset.
+    list->jobGroup.Ready.Next = list->jobGroup.Ready.Prev = &list->jobGroup.Ready;
+    list->jobGroup.Waiting.Next = list->jobGroup.Waiting.Prev = &list->jobGroup.Waiting;
     InitCopySet(&list->uploadSet, list->id, 0);
     InitCopySet(&list->readbackSet, list->id, 0);
     XQEvent_Reset(&list->completionEvent);
@@ -439,3 +442,24 @@ void XQDisplayList_RunCallbackList(XQDISPLAYLIST* list, XQDISPLAYLIST_CALLBACK_K
 }
 
 void XQDisplayList_RunCallbacks(XQDISPLAYLIST* list) { XQDisplayList_RunCallbackList(list, XQDLCB_RELEASE); }
+
+XQJOB* XQDisplayList_CreateJob(XQDISPLAYLIST* list, XQJOB_FUNCTION function, void* data, uint32_t dependencySlots) {
+    if (dependencySlots > 0xFFFFu) return nullptr;
+    void* memory = XQDisplayList_Alloc(&list->commandMemory, sizeof(XQJOB) + uint64_t{dependencySlots} * sizeof(XQJOB*),
+                                       alignof(XQJOB), 0, kFileHash, __LINE__);
+    if (memory == nullptr) return nullptr;
+    XQJOB* job = new (memory) XQJOB();
+    job->DeleteWhenDone = 0;
+    job->SuccessorCapacity = static_cast<uint16_t>(dependencySlots);
+    job->Successors = reinterpret_cast<XQJOB**>(static_cast<uint8_t*>(memory) + sizeof(XQJOB));
+    job->Function = function;
+    job->Data = data;
+    job->List = &list->jobGroup;
+    job->Prev = list->jobGroup.Ready.Prev;
+    job->Next = &list->jobGroup.Ready;
+    list->jobGroup.Ready.Prev->Next = job;
+    list->jobGroup.Ready.Prev = job;
+    return job;
+}
+
+int XQDisplayList_RunJobGroup(XQDISPLAYLIST* list) { return XQJobList_RunInline(&list->jobGroup); }

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "engine/base/threads/critical_section.h"
+#include "engine/base/threads/job_pool.h"
 #include "engine/base/threads/thread_event.h"
 #include "engine/base/typeid/base_class.h"
 #include "engine/graphics/device/wait_queue.h"
@@ -155,7 +156,7 @@ struct XQDISPLAYLIST : public XQBASECLASS {
     XQDISPLAYLIST_MEMORY* dataMemory;
     XQDISPLAYLIST_UPLOADMEMORY* uploadMemory = nullptr;  // owned; "12" device only
     uint32_t screenValues[3] = {};
-    void* jobGroup = nullptr;
+    XQJOB_LIST jobGroup;  // jobs created through the list, in its command memory
     XQDISPLAYLIST_CALLBACK_LIST callbacks[XQDLCB_COUNT] = {};
     XQTHREADEVENT jobEvent;
     XQTHREADEVENT completionEvent;
@@ -229,3 +230,11 @@ int XQDisplayList_AddCallbackTo(XQDISPLAYLIST* list, XQDISPLAYLIST_CALLBACK_KIND
 // Pops and calls every node of the release list (callbacks may add nodes while it runs).
 void XQDisplayList_RunCallbacks(XQDISPLAYLIST* list);
 void XQDisplayList_RunCallbackList(XQDISPLAYLIST* list, XQDISPLAYLIST_CALLBACK_KIND which);
+
+// A job in the list's job group, its record and `dependencySlots` successor slots taken from the
+// command memory (freed with it at reset, never by the job system). The caller links dependencies
+// (XQJob_AddDependency). Null when no block could be had.
+XQJOB* XQDisplayList_CreateJob(XQDISPLAYLIST* list, XQJOB_FUNCTION function, void* data, uint32_t dependencySlots);
+// Runs every queued job of the list's group on the calling thread in dependency order; returns
+// the number run.
+int XQDisplayList_RunJobGroup(XQDISPLAYLIST* list);

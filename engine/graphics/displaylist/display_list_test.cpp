@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/device/dx12_device.h"
@@ -181,6 +182,31 @@ TEST_F(DisplayList, CallbacksKeepOrderReplaceAndRunWhatIsAddedWhileRunning) {
     EXPECT_FALSE(XQScreen_IsDisplayListPending(list.id));
     EXPECT_EQ(list.callbacks[XQDLCB_RELEASE].first, nullptr);
     EXPECT_EQ(list.callbacks[XQDLCB_RELEASE].last, nullptr);
+}
+
+TEST_F(DisplayList, JobsLiveInTheListAndRunInDependencyOrder) {
+    XQDISPLAYLIST list;
+    ASSERT_EQ(XQDisplayList_Init(&list, 0, 4096, 0), XQDISPLAYLIST_SUCCESS);
+    XQDisplayList_Begin(&list, 1);
+    static std::string order;
+    order.clear();
+    auto run = [](void* data) { order += *static_cast<const char*>(data); };
+    static const char names[] = "ABC";
+    XQJOB* a = XQDisplayList_CreateJob(&list, run, const_cast<char*>(&names[0]), 1);
+    XQJOB* b = XQDisplayList_CreateJob(&list, run, const_cast<char*>(&names[1]), 0);
+    XQJOB* c = XQDisplayList_CreateJob(&list, run, const_cast<char*>(&names[2]), 0);
+    ASSERT_TRUE(a && b && c);
+    const XQDISPLAYLIST_BLOCK* block = list.commandMemory.current;
+    EXPECT_GE(reinterpret_cast<uint8_t*>(a), block->top);  // from the list's own memory
+    EXPECT_EQ(XQJob_AddDependency(b, a), 1);
+    EXPECT_EQ(XQDisplayList_RunJobGroup(&list), 3);
+    EXPECT_EQ(order, "ACB");
+    XQDisplayList_End(&list);
+    XQDisplayList_Recycle(&list, 1);
+    XQDisplayList_Begin(&list, 2);
+    EXPECT_TRUE(list.jobGroup.IsEmpty());
+    EXPECT_EQ(XQDisplayList_RunJobGroup(&list), 0);
+    XQDisplayList_End(&list);
 }
 
 TEST_F(DisplayList, WhenNoBlockCanBeHadNothingIsRecordedAndTheNextRecycleRecovers) {
