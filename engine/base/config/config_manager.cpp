@@ -436,11 +436,17 @@ XQCONFIG_MANAGER* LibraryScratch_GetContext() {
     XQCONFIG_MANAGER* manager = instance.load(std::memory_order_acquire);
     if (manager != nullptr) return manager;
     static std::atomic<int> creating{0};
+    static std::atomic<uint32_t> creator{0};
     if (creating.exchange(1) != 0) {
+        // Creation can come back here on its own thread (loading stored feature-code overrides
+        // logs, and the log's first use reads its handler settings): that thread sees no manager
+        // yet instead of waiting for itself.
+        if (creator.load(std::memory_order_relaxed) == XQCriticalSection_CurrentThreadId()) return nullptr;
         while ((manager = instance.load(std::memory_order_acquire)) == nullptr && creating.load() == 1) {
         }
         return manager;
     }
+    creator.store(XQCriticalSection_CurrentThreadId(), std::memory_order_relaxed);
     XQHEAPINTERFACE* parent = get_global_heap();
     void* memory = XQHeap_Allocate(parent, sizeof(XQCONFIG_MANAGER), 16, 0, kFileHash, __LINE__, 0);
     if (memory != nullptr) {
@@ -455,6 +461,7 @@ XQCONFIG_MANAGER* LibraryScratch_GetContext() {
         }
     }
     instance.store(manager, std::memory_order_release);
+    creator.store(0, std::memory_order_relaxed);
     if (manager == nullptr) creating.store(0);
     return manager;
 }
