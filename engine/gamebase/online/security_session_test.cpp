@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "engine/base/events/event_manager.h"
 #include "engine/base/featurecode/feature_codes.h"
+#include "engine/base/file/file.h"
+#include "engine/base/file/file_support.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/net/http.h"
 #include "engine/base/stream/string_builder.h"
@@ -43,6 +46,21 @@ public:
 
 class SecuritySession : public ::testing::Test {
 protected:
+    // Logins store the server's feature-code overrides in "PLS:fc.bin": point "PLS:" at a folder of
+    // this process so that the tests never write into the user's own data folder.
+    static void SetUpTestSuite() {
+        static std::string folder;
+        if (!folder.empty()) return;
+        char pattern[] = "/tmp/fc_security_session_XXXXXX";
+        if (mkdtemp(pattern) == nullptr) std::abort();
+        folder = pattern;
+        static XQFILE_FOLDER_DEVICE pls(folder.c_str());
+        uint32_t r = 0;
+        XQFILE::Get()->UnregisterDeviceByName(&r, XQHash_Const8("PLS:"));
+        pls.SetNamePrefix("PLS:");
+        XQFILE::Get()->RegisterDevice(&pls);
+    }
+
     SecuritySession()
         : http(get_global_heap(), "fullcourt-test/1.0"),
           manager(XQOnline_EngineTimer(), XQSystem(), &http, get_global_heap(), nullptr),
