@@ -88,15 +88,16 @@ class COUNTING_HANDLER : public XQONLINE_SERVICE_MANAGER::SIGNAL_HANDLER {
 public:
     uint32_t* Signal(uint32_t* result, uint32_t signal) override {
         if (signal == XQONLINE_SIGNAL_401) {
+            // Recorded before the count that the test polls, so a test that sees the count sees it.
+            activeAtSignal.store(manager->ActiveRequestCount());
             count.fetch_add(1);
-            activeAtSignal = manager->ActiveRequestCount();
         }
         *result = XQONLINE_SUCCESS;
         return result;
     }
     XQONLINE_SERVICE_MANAGER* manager = nullptr;
     std::atomic<int> count{0};
-    int32_t activeAtSignal = -1;
+    std::atomic<int32_t> activeAtSignal{-1};
 };
 
 class OnlineServices : public ::testing::Test {
@@ -554,7 +555,7 @@ TEST_F(OnlineServices, FailuresThrottleAndA401SignalsAfterRelease) {
     for (int i = 0; i < 2000 && handler.count.load() == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_EQ(handler.count.load(), 1);
-    EXPECT_EQ(handler.activeAtSignal, 0);
+    EXPECT_EQ(handler.activeAtSignal.load(), 0);
     // The failure throttles the service: the next request is refused before anything is sent.
     int before = service.Requests();
     XQONLINE_SERVICE_REQUEST* next = Create(kLeague);

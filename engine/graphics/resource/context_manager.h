@@ -5,6 +5,7 @@
 // database and the callbacks are called. Destroys run at once, are queued on the thread, or abort
 // a create still pending. Creates that run out of memory are undone and retried one at a time.
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/base/threads/async_thread.h"
@@ -82,7 +83,8 @@ public:
 
         REQUEST* PendingNext = nullptr;
         REQUEST* PendingPrev = nullptr;
-        uint8_t Stage = STAGE_NEW;
+        // Written by the asynchronous thread while it runs the request, read by the updating thread.
+        std::atomic<uint8_t> Stage{STAGE_NEW};
         uint8_t Operation = NONE;
         uint8_t MarkedForDestruction = 0;
         uint8_t OwnedByManager = 0;

@@ -112,7 +112,8 @@ protected:
 };
 
 TEST_F(XqlaOutOfMemory, SingularValueDecomposition) {
-    for (auto [m, n] : {std::pair{3, 3}, std::pair{5, 9}, std::pair{9, 5}, std::pair{10, 2}}) {
+    for (const auto& shape : {std::pair{3, 3}, std::pair{5, 9}, std::pair{9, 5}, std::pair{10, 2}}) {
+        const int m = shape.first, n = shape.second;
         // Buffers: A, S, U, Vt (each prefilled so that a write would show).
         FailEveryAllocation(
             {Random(m, n, 1), std::vector<double>(std::min(m, n), 7.0), std::vector<double>(m * m, 7.0),
