@@ -49,6 +49,9 @@ XQHEAPINTERFACE* XQHeap_GetSystemAllocatorHeap();
 // are the heap over the C allocator.
 inline XQHEAPINTERFACE* GetSystemHeap() { return XQHeap_GetSystemAllocatorHeap(); }
 inline XQHEAPINTERFACE* XQHeap_GetMallocHeap() { return XQHeap_GetSystemAllocatorHeap(); }
+// The engine's byte flag that makes graphics objects (display lists, executor records) use the
+// global heap instead of the heap over the C allocator. Clear at start.
+uint8_t& XQHeap_UseGlobalHeap();
 
 // The growth cap, for fuzzing. With a cap set, a single request above it, or system memory held
 // by the engine heaps beyond it in all, ends the process at once with a message naming the
