@@ -176,6 +176,7 @@ struct XQTEXTURE_INIT_PARAMETERS {
     uint8_t indirect_arguments = 0;
     uint8_t register_texture = 1;  // link into the registry at creation
     uint8_t buffer_flag = 0;
+    uint8_t per_instance = 0;  // vertex streams: one element per instance rather than per vertex
 };
 
 extern const XQTEXTURE_INIT_PARAMETERS XQTEXTURE_DEFAULT_PARAMETERS;
