@@ -287,6 +287,7 @@ TEST(ExternalHeap, RandomTrafficKeepsTheInvariants) {
     for (NODE* node : live) heap.FreeNode(node, 0, 0);
     EXPECT_EQ(heap.GetFreeBlockCount(), 2u);
     EXPECT_EQ(heap.CheckIntegrity(0), 1);
+    EXPECT_EQ(get_global_heap()->CheckIntegrity(0), 1);  // the bookkeeping heap stays sound
 }
 
 TEST(GraphicsHeap, FollowsTheEngineFlag) {
