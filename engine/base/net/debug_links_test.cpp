@@ -161,6 +161,9 @@ TEST_F(DebugLinks, LogLinkSendsTextAndReconnectsAfterItsSocketCloses) {
     link.WriteText(&result, "first line\n");
     EXPECT_EQ(result, XQSOCKET_SUCCESS);
     EXPECT_EQ(XQLogServerLink_Write(&link, "second\n", 7), XQSOCKET_SUCCESS);
+    // The server reads each connection on its own thread: let it take in the first connection's
+    // text before the second one starts, so the received text has one order.
+    for (int i = 0; i < 200 && log_.Received().size() < 18; ++i) XQThread_SleepMicroseconds(10000);
     link.Socket.Close();
     EXPECT_EQ(XQLogServerLink_Write(&link, "third\n", 6), XQSOCKET_SUCCESS);
     for (int i = 0; i < 200 && log_.Received().size() < 24; ++i) XQThread_SleepMicroseconds(10000);
