@@ -118,6 +118,29 @@ bool Matches(const char* pattern, const char* name) {
     return false;
 }
 
+// Moves count bytes through `once(offset, size)` (one positioned read or write that answers the
+// bytes moved, 0 at the end, negative on failure). Transient failures are retried up to
+// kAttempts times with the piece halved each time; a permanent failure or the end stops at once.
+// Answers the bytes moved.
+template <typename ONCE>
+uint64_t TransferAll(uint64_t count, ONCE once) {
+    uint64_t done = 0;
+    uint64_t piece = 0xFFFFFFFFull;
+    int failures = 0;
+    while (done < count) {
+        uint64_t n = count - done < piece ? count - done : piece;
+        int64_t moved = once(done, n);
+        if (moved < 0) {
+            if (!host::FileErrorIsTransient(host::FileLastError()) || ++failures >= kAttempts) break;
+            if (piece > 1) piece = (piece + 1) / 2;
+            continue;
+        }
+        if (moved == 0) break;
+        done += static_cast<uint64_t>(moved);
+    }
+    return done;
+}
+
 }  // namespace
 
 int64_t XQFile_EngineTimeFromUnix(int64_t unixMilliseconds) { return unixMilliseconds + UnixEpochInEngineTime(); }
@@ -419,20 +442,9 @@ uint32_t* XQWIN32FILEDEVICE::Read_LowLevel(uint32_t* out, XQFILEHANDLE* handle, 
         position = size < 0 ? position : static_cast<uint64_t>(size);
     }
     uint8_t* to = static_cast<uint8_t*>(destination);
-    uint64_t done = 0;
-    uint64_t piece = 0xFFFFFFFFull;
-    int failures = 0;
-    while (done < count) {
-        uint64_t n = count - done < piece ? count - done : piece;
-        int64_t moved = host::FileReadOnce(fd, to + done, n, position + done);
-        if (moved < 0) {
-            if (!host::FileErrorIsTransient(host::FileLastError()) || ++failures >= kAttempts) break;
-            if (piece > 1) piece = (piece + 1) / 2;
-            continue;
-        }
-        if (moved == 0) break;
-        done += static_cast<uint64_t>(moved);
-    }
+    uint64_t done = TransferAll(count, [&](uint64_t at, uint64_t n) {
+        return host::FileReadOnce(fd, to + at, n, position + at);
+    });
     if (done == count) return Done(out, XQFILE_SUCCESS), out;
     uint32_t error = LastWin32();
     return Done(out, SetHandleError(handle, kReadFailed, static_cast<int32_t>(error))), out;
@@ -447,20 +459,9 @@ uint32_t* XQWIN32FILEDEVICE::Write_LowLevel(uint32_t* out, XQFILEHANDLE* handle,
         position = size < 0 ? position : static_cast<uint64_t>(size);
     }
     const uint8_t* from = static_cast<const uint8_t*>(source);
-    uint64_t done = 0;
-    uint64_t piece = 0xFFFFFFFFull;
-    int failures = 0;
-    while (done < count) {
-        uint64_t n = count - done < piece ? count - done : piece;
-        int64_t moved = host::FileWriteOnce(fd, from + done, n, position + done);
-        if (moved < 0) {
-            if (!host::FileErrorIsTransient(host::FileLastError()) || ++failures >= kAttempts) break;
-            if (piece > 1) piece = (piece + 1) / 2;
-            continue;
-        }
-        if (moved == 0) break;
-        done += static_cast<uint64_t>(moved);
-    }
+    uint64_t done = TransferAll(count, [&](uint64_t at, uint64_t n) {
+        return host::FileWriteOnce(fd, from + at, n, position + at);
+    });
     if (done == count) return Done(out, XQFILE_SUCCESS), out;
     uint32_t error = LastWin32();
     return Done(out, SetHandleError(handle, kWriteFailed, static_cast<int32_t>(error))), out;
