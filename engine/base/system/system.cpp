@@ -350,6 +350,26 @@ void XQSYSTEM::SetStartTime(XQDATE value) {
     StartTick = XQTime_GetTicks();
 }
 
+void XQSYSTEM::SetServerTime(XQDATE value) {
+    XQDATE now = 0;
+    GetCurrentTime(&now);
+    // One offset rather than a value and a tick, so a reader never pairs halves of two settings.
+    ServerTimeOffset.store(value - now, std::memory_order_relaxed);
+    ServerTimeKnown.store(1, std::memory_order_release);
+}
+
+bool XQSYSTEM::GetServerTime(XQDATE* out) const {
+    if (out == nullptr) return false;
+    if (ServerTimeKnown.load(std::memory_order_acquire) == 0) {
+        *out = 0;
+        return false;
+    }
+    XQDATE now = 0;
+    GetCurrentTime(&now);
+    *out = now + ServerTimeOffset.load(std::memory_order_relaxed);
+    return true;
+}
+
 uint32_t XQSYSTEM::SetLanguage(uint32_t language) {
     if (language == Language) return language;
     Language = language;

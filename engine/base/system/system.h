@@ -65,6 +65,10 @@ public:
     // returns that language's hash instead of SUCCESS.
     uint32_t SetLanguage(uint32_t language);
     uint32_t AddObserver(XQSYSTEM_OBSERVER* observer);
+    // The current server time: the last value the online login was given, advanced by this
+    // clock since. Before any is given, GetServerTime writes 0 and answers false.
+    void SetServerTime(XQDATE value);
+    bool GetServerTime(XQDATE* out) const;
 
     XQSYSTEM_OBSERVER Observers;  // list head
     XQDATE StartTime = 0;
@@ -100,6 +104,9 @@ public:
     std::atomic<int32_t> LiveThreads{0};
     std::atomic<int32_t> Counters[2] = {0, 0};
     std::atomic<int32_t> LiveThreadEvents{0};
+    // The server's time minus GetCurrentTime, valid once ServerTimeKnown is set.
+    std::atomic<int64_t> ServerTimeOffset{0};
+    std::atomic<uint32_t> ServerTimeKnown{0};
 };
 
 // The record, created and initialised on first call.

@@ -122,6 +122,25 @@ TEST(System, CurrentTimeFollowsTheStartInstantExactly) {
     system->StartTick = savedTick;
 }
 
+TEST(System, ServerTimeIsUnknownUntilSetThenAdvancesWithTheClock) {
+    XQSYSTEM* system = XQSystem();
+    uint32_t savedKnown = system->ServerTimeKnown.exchange(0);
+    int64_t savedOffset = system->ServerTimeOffset.load();
+    XQDATE server = 123;
+    EXPECT_FALSE(system->GetServerTime(&server));
+    EXPECT_EQ(server, 0);
+    XQDATE now = 0;
+    system->GetCurrentTime(&now);
+    system->SetServerTime(now - 3'600'000);  // an hour behind the local clock
+    ASSERT_TRUE(system->GetServerTime(&server));
+    XQDATE later = 0;
+    system->GetCurrentTime(&later);
+    EXPECT_GE(server, now - 3'600'000);
+    EXPECT_LE(server, later - 3'600'000);
+    system->ServerTimeOffset.store(savedOffset);
+    system->ServerTimeKnown.store(savedKnown);
+}
+
 TEST(System, WallClockStartIsNearTheCalendarNow) {
     XQDATE now = 0;
     XQSystem()->GetCurrentTime(&now);

@@ -1,5 +1,6 @@
 #include "engine/gamebase/online/security_session.h"
 
+#include <atomic>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -105,6 +106,14 @@ uint32_t* XQONLINE_SECURITY_SESSION::SIGNAL_HANDLER::Signal(uint32_t* result, ui
     return result;
 }
 
+void XQONLINE_SECURITY_SESSION::LANGUAGE_LISTENER::OnLanguageChanged(XQSYSTEM*, uint32_t language) {
+    if (Session != nullptr) Session->OnLanguageChanged(language);
+}
+
+void XQONLINE_SECURITY_SESSION::NETWORK_LISTENER::Notify(uint32_t state) {
+    if (Session != nullptr) Session->OnNetworkStatus(state);
+}
+
 uint32_t XQONLINE_SECURITY_SESSION::THREAD::Run(int32_t, void*) {
     while (StopFlag.load() == 0) {
         uint32_t r = 0;
@@ -118,21 +127,30 @@ uint32_t XQONLINE_SECURITY_SESSION::THREAD::Run(int32_t, void*) {
 
 XQONLINE_SECURITY_SESSION::XQONLINE_SECURITY_SESSION(const char* baseUrl, XQONLINE_SERVICE_MANAGER* manager,
                                                      XQONLINE_FIRST_PARTY* firstParty, XQFEATURECODES* featureCodes,
-                                                     XQCONFIG_MANAGER* config, XQHEAPINTERFACE* heap)
+                                                     XQCONFIG_MANAGER* config, XQHEAPINTERFACE* heap, XQSYSTEM* system,
+                                                     XQNETWORK* network)
     : Manager(manager),
       FirstParty(firstParty),
       FeatureCodes(featureCodes),
       Config(config),
       Heap(heap),
       LoginPlatform(heap),
-      UpdatePlatform(heap) {
+      UpdatePlatform(heap),
+      System(system) {
     XQCriticalSection_Init(&DataLock, 1);
     XQCriticalSection_Init(&CallbackLock, 1);
     XQCriticalSection_Init(&SessionLock, 1);
     Thread.Session = this;
     Signals.Session = this;
     std::snprintf(BaseUrl, sizeof BaseUrl, "%s", baseUrl != nullptr ? baseUrl : "");
-    Language = XQSystem()->Language;
+    LanguageListener.Session = this;
+    NetworkListener.Session = this;
+    if (System != nullptr) {
+        Language.store(System->Language);
+        System->AddObserver(&LanguageListener);
+    } else {
+        Language.store(XQSystem()->Language);
+    }
     LastTick = XQTime_GetTicks();
     if (XQFILE* files = XQFILE::Get()) {
         void* buffer = nullptr;
@@ -142,9 +160,16 @@ XQONLINE_SECURITY_SESSION::XQONLINE_SECURITY_SESSION(const char* baseUrl, XQONLI
         if (r == XQONLINE_SUCCESS && buffer != nullptr && size >= 4) std::memcpy(&Environment, buffer, 4);
         if (buffer != nullptr) XQHeap_Free(buffer);
     }
+    if (network != nullptr) {
+        uint32_t r = 0;
+        network->AddStateListener(&r, &NetworkListener);
+    }
 }
 
 XQONLINE_SECURITY_SESSION::~XQONLINE_SECURITY_SESSION() {
+    // No listener may set a flag on a session that is going away.
+    NetworkListener.Unlink();
+    LanguageListener.Unlink();
     StopThread();
     uint32_t r = 0;
     Reset(&r, XQONLINE_NOT_READY, 1);
@@ -182,7 +207,9 @@ void XQONLINE_SECURITY_SESSION::StopThread() {
 }
 
 void XQONLINE_SECURITY_SESSION::OnNetworkStatus(uint32_t status) {
-    if (status != kInternet) NetworkLost.store(1);
+    // The network object reports its state (CONNECTED while usable); the connectivity mode reads
+    // INTERNET while usable. Anything else means the connection is gone.
+    if (status != kInternet && status != XQNETWORK_CONNECTED) NetworkLost.store(1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -338,7 +365,7 @@ uint32_t XQONLINE_SECURITY_SESSION::StartRequest(uint64_t userId, const char* pl
     XQFIELDLIST& b = request->Fields;
     b.SetU64(&r, XQHash_Const8("USERID"), userId);
     b.SetString8(&r, XQHash_Const8("USERNAME"), userName);
-    b.SetStringCrc(&r, XQHash_Const8("LANGUAGE"), Language);
+    b.SetStringCrc(&r, XQHash_Const8("LANGUAGE"), Language.load());
     b.SetStringCrc(&r, XQHash_Const8("VERSION"), XQHash_Const8(FULLCOURT_VERSION));
     b.SetStringCrc(&r, XQHash_Const8("SKUID"), SkuId);
     b.SetU64(&r, XQSECURITY_KEY_PRODUCT, Product);
@@ -437,8 +464,15 @@ uint32_t* XQONLINE_SECURITY_SESSION::ApplyReply(uint32_t* result, const XQFIELDL
             XQSystem()->GetCurrentTime(&now);
             ServerTimeOffset = serverTime - now;
             ServerTimeKnown = true;
+            XQOnlineEvent_SetClockDelta(ServerTimeOffset);
             XQOnlineEvent_SetServerTimeKnown(true);
         }
+        (System != nullptr ? System : XQSystem())->SetServerTime(serverTime);
+    }
+    if (Has(reply, kKeyFirstOnline)) {
+        // Telemetry requests carry the date of the user's first login from here on.
+        if (XQDATE* cell = XQOnlineEvent_GetFirstOnlineDate())
+            std::atomic_ref<XQDATE>(*cell).store(DateOf(reply, kKeyFirstOnline), std::memory_order_relaxed);
     }
     if (Has(reply, XQSECURITY_KEY_SERVER_VALUE)) ServerValue = reply->GetU64(XQSECURITY_KEY_SERVER_VALUE);
     if (LoginTime == 0) LoginTime = serverTime;
@@ -639,8 +673,9 @@ XQONLINE_SECURITY_SESSION* XQOnline_GetSecuritySession() {
     std::snprintf(url, sizeof url, "https://%s:23004/Session", XQOnline_SecurityHost());
     void* block = XQHeap_Allocate(get_global_heap(), sizeof(XQONLINE_SECURITY_SESSION), 16, 0, kFileHash, __LINE__, 0);
     if (block == nullptr) return nullptr;
-    auto* made = new (block) XQONLINE_SECURITY_SESSION(url, manager, XQOnline_GetFirstParty(),
-                                                       XQFEATURECODES::GetInstance(), nullptr, manager->GetHeap());
+    auto* made = new (block)
+        XQONLINE_SECURITY_SESSION(url, manager, XQOnline_GetFirstParty(), XQFEATURECODES::GetInstance(),
+                                  LibraryScratch_GetContext(), manager->GetHeap(), XQSystem(), XQNetwork_Get());
     uint32_t r = 0;
     if (*made->StartThread(&r) != XQONLINE_SUCCESS) {
         made->~XQONLINE_SECURITY_SESSION();

@@ -9,7 +9,9 @@
 #include <atomic>
 #include <cstdint>
 
+#include "engine/base/boot/network.h"
 #include "engine/base/fieldlist/field_list.h"
+#include "engine/base/system/system.h"
 #include "engine/base/threads/critical_section.h"
 #include "engine/base/threads/thread.h"
 #include "engine/gamebase/online/service_request.h"
@@ -90,6 +92,24 @@ public:
         XQONLINE_SECURITY_SESSION* Session = nullptr;
     };
 
+    // Language changes of the system record: the next tick logs in again in the new language.
+    class LANGUAGE_LISTENER : public XQSYSTEM_OBSERVER {
+    public:
+        static constexpr uint32_t TYPE_ID = 0x70EB911Cu;
+        void OnLanguageChanged(XQSYSTEM* system, uint32_t language) override;
+        XQONLINE_SECURITY_SESSION* Session = nullptr;
+    };
+
+    // State changes of the network object: losing the connection makes the next tick log in
+    // again from the start.
+    class NETWORK_LISTENER : public XQNETWORK::STATE_LISTENER {
+    public:
+        static constexpr uint32_t TYPE_ID = 0xC812D72Du;
+        XQBASECLASS_TYPE_OPERATIONS(NETWORK_LISTENER, XQNETWORK::STATE_LISTENER);
+        void Notify(uint32_t state) override;
+        XQONLINE_SECURITY_SESSION* Session = nullptr;
+    };
+
     class THREAD : public XQTHREAD {
     public:
         uint32_t Run(int32_t, void*) override;
@@ -98,7 +118,8 @@ public:
     };
 
     XQONLINE_SECURITY_SESSION(const char* baseUrl, XQONLINE_SERVICE_MANAGER* manager, XQONLINE_FIRST_PARTY* firstParty,
-                              XQFEATURECODES* featureCodes, XQCONFIG_MANAGER* config, XQHEAPINTERFACE* heap);
+                              XQFEATURECODES* featureCodes, XQCONFIG_MANAGER* config, XQHEAPINTERFACE* heap,
+                              XQSYSTEM* system = nullptr, XQNETWORK* network = nullptr);
     ~XQONLINE_SECURITY_SESSION() override;
     XQONLINE_SECURITY_SESSION(const XQONLINE_SECURITY_SESSION&) = delete;
     XQONLINE_SECURITY_SESSION& operator=(const XQONLINE_SECURITY_SESSION&) = delete;
@@ -119,9 +140,10 @@ public:
     // Flags the next tick acts on.
     void OnUsersChanged() { UsersChanged.store(1); }
     void OnLanguageChanged(uint32_t language) {
-        Language = language;
+        Language.store(language);
         LanguageChanged.store(1);
     }
+    // A status that is neither CONNECTED nor INTERNET counts as a lost network.
     void OnNetworkStatus(uint32_t status);
 
     // Applies a finished reply (the pending request's); public for tests and fuzzing.
@@ -163,7 +185,7 @@ public:
     int64_t TokenTime = 0;
     uint64_t ServerValue = 0;
     uint32_t Environment = 0;
-    uint32_t Language = 0;
+    std::atomic<uint32_t> Language{0};
     uint32_t SkuId = 0xAB929B8Du;
     float Countdown = 0.0f;
     std::atomic<int> UsersChanged{0};
@@ -175,6 +197,10 @@ public:
     char LastHttpError[512] = {};
     bool ServerTimeKnown = false;
     int64_t ServerTimeOffset = 0;
+    // The system record the server time goes to and whose language is followed (may be null).
+    XQSYSTEM* System = nullptr;
+    LANGUAGE_LISTENER LanguageListener;
+    NETWORK_LISTENER NetworkListener;
 
 private:
     void ClearLocked(int kind);

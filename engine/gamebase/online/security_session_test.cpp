@@ -15,6 +15,7 @@
 #include "engine/base/net/http.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/system/system.h"
+#include "engine/gamebase/online/event/online_event.h"
 #include "engine/gamebase/online/firstparty/first_party.h"
 #include "engine/gamebase/online/firstparty/first_party_null.h"
 #include "tests/servers/online_services.h"
@@ -25,6 +26,8 @@ using testservers::GenericService;
 using testservers::HttpReply;
 
 constexpr uint32_t kLeague = XQHash_Const8("LEAGUE");
+constexpr XQDATE kServerNow = 1'800'000'000'000;
+XQDATE kFirstOnline = 1'700'000'000'000;
 constexpr uint32_t kTestCode = XQHash_Const8("SECURITY_TEST_FLAG");
 XQFEATURECODE_INSTANCE g_testCode(kTestCode, false);
 
@@ -36,6 +39,24 @@ std::string Packet(const XQFIELDLIST& list) {
     std::string out(static_cast<const char*>(bytes), size);
     XQHeap_Free(bytes);
     return out;
+}
+
+// A network object that never touches sockets: tests set its state.
+class TEST_NETWORK : public XQNETWORK {
+protected:
+    bool StartSockets(int32_t*) override { return true; }
+    void StopSockets() override {}
+    uint32_t FindLocalAddress() override { return 0x7F000001u; }
+};
+
+// Waits (bounded) until `done` holds.
+template <typename F>
+bool Eventually(F done) {
+    for (int i = 0; i < 5000; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
 }
 
 class COUNTING_APP : public XQONLINE_SECURITY_SESSION::APPLICATION_CALLBACK {
@@ -78,10 +99,11 @@ protected:
         uint32_t r = 0;
         reply.SetStringCrc(&r, XQONLINE_KEY_RESULT, XQHash_String8(result.c_str()));
         reply.SetU64(&r, XQHash_Const8("SESSION_KEY"), key);
-        XQDATE now = 1'800'000'000'000;
+        XQDATE now = kServerNow;
         XQDATE expiry = now + expirySeconds * 1000;
         reply.SetXQDate(&r, XQHash_Const8("SYSTEM_TIME"), &now);
         reply.SetXQDate(&r, XQSECURITY_KEY_EXPIRY, &expiry);
+        reply.SetXQDate(&r, XQHash_Const8("FIRST_ONLINE"), &kFirstOnline);
         XQFIELDLIST services(get_global_heap());
         services.SetStringCrc(&r, XQONLINE_KEY_SERVICE_NAME, kLeague);
         services.SetString8(&r, XQONLINE_KEY_URI, league.Url("/league").c_str());
@@ -163,6 +185,56 @@ TEST_F(SecuritySession, NullUserLogsInAndA401LogsInAgain) {
     EXPECT_NEAR(session.Countdown, 28800.0f, 1.0f);
     EXPECT_EQ(manager.GetSessionKey(), 777u);
     session.UnregisterApplicationCallback(&app);
+}
+
+// The session's own thread logs in, applies the server's clock and first-online date, and logs in
+// again when the system's language changes and when the network object loses its connection.
+TEST_F(SecuritySession, ThreadLogsInAndFollowsLanguageAndNetwork) {
+    XQSYSTEM* system = XQSystem();
+    const uint32_t savedLanguage = system->Language;
+    const uint32_t otherLanguage =
+        savedLanguage == XQHash_Const8("GERMAN") ? XQHash_Const8("FRENCH") : XQHash_Const8("GERMAN");
+    TEST_NETWORK network;
+    {
+        XQONLINE_SECURITY_SESSION session(security.Url("").c_str(), &manager, &layer, nullptr, nullptr,
+                                          get_global_heap(), system, &network);
+        security.Push(LoginReply(11, 600));
+        uint32_t r = 0;
+        ASSERT_EQ(*session.StartThread(&r), XQONLINE_SUCCESS);
+        ASSERT_TRUE(Eventually([&] { return manager.GetSessionKey() == 11u; }));
+
+        XQDATE server = 0;
+        ASSERT_TRUE(system->GetServerTime(&server));
+        EXPECT_GE(server, kServerNow);
+        EXPECT_LT(server, kServerNow + 60'000);
+        ASSERT_NE(XQOnlineEvent_GetFirstOnlineDate(), nullptr);
+        EXPECT_EQ(*XQOnlineEvent_GetFirstOnlineDate(), kFirstOnline);
+        EXPECT_TRUE(XQOnlineEvent_IsServerTimeKnown());
+
+        security.Push(LoginReply(22, 600));
+        system->SetLanguage(otherLanguage);
+        ASSERT_TRUE(Eventually([&] { return manager.GetSessionKey() == 22u; }));
+        std::vector<testservers::HttpRequestSeen> seen = security.Seen();
+        ASSERT_EQ(seen.size(), 2u);
+        XQFIELDLIST body(get_global_heap());
+        ASSERT_EQ(body.ParseBinaryPacket(seen[1].body.data(), seen[1].body.size()), XQONLINE_SUCCESS);
+        uint32_t language = 0;
+        body.GetStringCrc(&language, XQHash_Const8("LANGUAGE"));
+        EXPECT_EQ(language, otherLanguage);
+
+        security.Push(LoginReply(33, 600));
+        network.SetState(&r, XQNETWORK_CONNECTED);  // still connected: nothing happens
+        network.SetState(&r, XQNETWORK_DISCONNECTING);
+        ASSERT_TRUE(Eventually([&] { return manager.GetSessionKey() == 33u; }));
+        seen = security.Seen();
+        ASSERT_EQ(seen.size(), 3u);
+        EXPECT_EQ(testservers::TargetPath(seen[2].target), "/login");
+    }
+    // The session left the system's and the network's lists: these tell nobody.
+    system->SetLanguage(savedLanguage);
+    uint32_t r = 0;
+    network.SetState(&r, XQNETWORK_NOT_CONNECTED);
+    EXPECT_EQ(security.Seen().size(), 3u);
 }
 
 TEST_F(SecuritySession, FailedRepliesLeaveTheSessionIdle) {

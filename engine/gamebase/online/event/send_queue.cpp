@@ -136,7 +136,9 @@ uint32_t* XQONLINE_EVENT_SEND_QUEUE::QUEUE_ENTRY::StartRequest(uint32_t* result)
     request->Fields.SetU64(&set, XQSENDQUEUE_EXTRA_DATA_SIZE, length);
     if (XQDATE* firstOnline = XQOnlineEvent_GetFirstOnlineDate()) {
         request->Fields.SetS64(&set, XQSENDQUEUE_CLOCK_DELTA, XQOnlineEvent_GetClockDelta());
-        request->Fields.SetS64(&set, XQSENDQUEUE_FIRST_LOGIN_DATE, *firstOnline);
+        // The security session's thread writes the cell.
+        const XQDATE date = std::atomic_ref<XQDATE>(*firstOnline).load(std::memory_order_relaxed);
+        request->Fields.SetS64(&set, XQSENDQUEUE_FIRST_LOGIN_DATE, date);
     }
     // The entry may be gone once the request has started (its completion frees it).
     const unsigned long long number = bundle;
