@@ -270,6 +270,9 @@ void XQONLINE_SERVICE_MANAGER::DestroyParts() {
 XQONLINE_SERVICE_MANAGER::~XQONLINE_SERVICE_MANAGER() {
     uint32_t result = 0;
     Deinit(&result, XQONLINE_DESTROYED);
+    // Requests still in the list point at this manager, its heap and its lists: they were aborted
+    // by Deinit and must leave before the parts go.
+    if (ListsExist() && Active->Next != Active) WaitUntilIdle(&result);
     Listener.Unlink();
     SessionKey = 0;
     SecurityUserId = ~uint64_t{0};
@@ -286,10 +289,16 @@ uint32_t* XQONLINE_SERVICE_MANAGER::Deinit(uint32_t* result, uint32_t reason) {
     if (ListsExist()) {
         uint32_t r = 0;
         AbortAllRequests(&r, reason);
-        WaitUntilIdle(&r);
-        if (Active->Next != Active)
+        // Aborted transfers end quickly; a request nobody started or finished never leaves the list,
+        // so the wait has a bound and what is left is reported.
+        LeftAtDeinit = WaitUntilIdleFor(DeinitWaitSeconds);
+        if (LeftAtDeinit != 0) {
             XQLog_Print("service_manager.cpp", "XQONLINE_SERVICE_MANAGER::Deinit", __LINE__, "XQONLINE_SERVICE_MANAGER",
                         u"LIST_LEAK", nullptr);
+            XQFORMAT_ARGUMENTS<2> args{XQFormatArg(LeftAtDeinit), XQFormatArg(DeinitWaitSeconds)};
+            XQLog_Print("service_manager.cpp", "XQONLINE_SERVICE_MANAGER::Deinit", __LINE__, "XQONLINE_SERVICE_MANAGER",
+                        u"{0} requests still active after {1} s", args.List());
+        }
         RemoveAllServiceConfigurations(&r);
         // Parts are kept until the destructor when requests are still in flight.
         if (Active->Next == Active) DestroyParts();

@@ -213,6 +213,10 @@ public:
     uint64_t MaxReplyBytes = 64ull << 20;
     // Logged "did not set RESULT" lines and similar go to the log when set.
     bool Logging = true;
+    // How long Deinit waits for aborted requests to leave; those still active afterwards are
+    // logged and counted in LeftAtDeinit (the parts stay until the destructor, which waits for them).
+    float DeinitWaitSeconds = 5.0f;
+    int32_t LeftAtDeinit = 0;
 
     const XQONLINE_TIMER* Timer = nullptr;
     XQSYSTEM* System = nullptr;

@@ -631,6 +631,23 @@ TEST_F(OnlineServices, AbortTwiceKeepsTheFirstReasonAndDeinitEndsEverything) {
     EXPECT_EQ(*manager.CreateRequest(&r, &late, 0, "https://x/", 0, "GET", XQONLINE_FORMAT_JSON), XQONLINE_NOT_READY);
 }
 
+// A request nobody starts never leaves the list on its own: Deinit gives up at its bound, says how
+// many are left and keeps the lists until the request is finished.
+TEST_F(OnlineServices, DeinitWaitsWithABoundAndReportsWhatIsLeft) {
+    XQONLINE_SERVICE_REQUEST* stranded = CreateAt("http://127.0.0.1:9/never", XQONLINE_FORMAT_JSON);
+    manager.DeinitWaitSeconds = 0.2f;
+    uint32_t r = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    manager.Deinit(&r, XQHash_Const8("SHUTDOWN"));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_GE(seconds, 0.15);
+    EXPECT_LT(seconds, 2.0);
+    EXPECT_EQ(manager.LeftAtDeinit, 1);
+    EXPECT_EQ(manager.ActiveRequestCount(), 1);
+    stranded->Finish(&r, XQHash_Const8("SHUTDOWN"));  // leaves the list; the destructor finds it empty
+    EXPECT_EQ(manager.ActiveRequestCount(), 0);
+}
+
 TEST(ServiceRequestAlert, TextLines) {
     XQHTTP http(get_global_heap(), "t");
     FAKE_NETWORK network;
