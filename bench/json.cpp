@@ -232,7 +232,9 @@ int main(int argc, char** argv) {
     std::printf("write:  ours %8.2f ms   rapidjson %8.2f ms   ratio %.2f (target <= 1.5)  [%llu / %llu bytes]\n",
                 ourWrite, rapidWrite, ourWrite / rapidWrite, static_cast<unsigned long long>(ourLength),
                 static_cast<unsigned long long>(rapidLength));
-    std::printf("allocation calls per parse: ours %llu (one per non-empty container and per text), rapidjson %llu\n",
-                static_cast<unsigned long long>(ours), static_cast<unsigned long long>(theirs));
+    std::printf(
+        "allocation calls per parse: ours %llu (texts and children arrays are carved from chunks of the "
+        "global heap), rapidjson %llu\n",
+        static_cast<unsigned long long>(ours), static_cast<unsigned long long>(theirs));
     return 0;
 }

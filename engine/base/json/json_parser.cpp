@@ -4,11 +4,16 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/base/atomic/string/number_reader.h"
 #include "engine/base/atomic/string/text_to_number.h"
 #include "engine/base/atomic/string/utf.h"
 #include "engine/base/compression/compression.h"
 #include "engine/base/heap/arena_heap.h"
+#include "engine/base/heap/chunk_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
 #include "engine/base/json/json_internal.h"
@@ -174,7 +179,22 @@ bool XQJSON_PARSER::LocateString(const char** begin, const char** close, bool* e
     bool anyEscape = false;
     const char* e = end;
     for (;;) {
-        // Fast scan to the next byte of interest.
+        // Fast scan to the next byte of interest: sixteen bytes at a time while they lie inside
+        // the text, then byte by byte.
+#if defined(__SSE2__)
+        while (e - p >= 16) {
+            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            __m128i hit = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('"')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\\'))),
+                _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(bytes, _mm_setzero_si128())));
+            int mask = _mm_movemask_epi8(hit);
+            if (mask != 0) {
+                p += __builtin_ctz(static_cast<unsigned>(mask));
+                break;
+            }
+            p += 16;
+        }
+#endif
         while (p < e) {
             char c = *p;
             if (c == '"' || c == '\\' || c == '\n' || c == 0) break;
@@ -303,8 +323,13 @@ uint32_t XQJSON_PARSER::DecodeEscaped(const char* begin, const char* close, char
 }
 
 char* XQJSON_PARSER::CopyText(const char* text, uint64_t length) {
-    if (arena_ == nullptr) return XQJson_CopyText(heap, text, length);
-    char* copy = static_cast<char*>(arena_->Carve(length + 1));
+    char* copy;
+    if (arena_ != nullptr)
+        copy = static_cast<char*>(arena_->Carve(length + 1));
+    else if (carver_ != nullptr)
+        copy = static_cast<char*>(carver_->Carve(length + 1));
+    else
+        return XQJson_CopyText(heap, text, length);
     if (copy == nullptr) return nullptr;
     CopyShort(copy, text, length);
     copy[length] = 0;
@@ -639,7 +664,28 @@ struct Level {
     bool wasEmpty;
 };
 
+// True when blocks for `heap` go to the global heap. They are then carved from chunks of it (an
+// allocation hook on the global heap sees the chunks).
+bool CarvesForGlobalHeap(XQHEAPINTERFACE* heap) {
+    XQHEAPINTERFACE* global = get_global_heap();
+    return global != nullptr && (heap == nullptr || heap == global);
+}
+
 }  // namespace
+
+bool XQJSON_PARSER::OwnChildren(XQJSON_VALUE* container) {
+    uint32_t count = container->Count();
+    if (carver_ == nullptr || count == 0 || (container->type & XQJSON_OWNED_FLAG) != 0 ||
+        !CarvesForGlobalHeap(container->heap))
+        return container->OwnChildren();
+    uint8_t* block = static_cast<uint8_t*>(carver_->Carve(16 + uint64_t(count) * sizeof(XQJSON_VALUE)));
+    if (block == nullptr) return false;
+    *reinterpret_cast<uint64_t*>(block) = count;  // the capacity prefix of every children array
+    std::memcpy(block + 16, container->payload.children, count * sizeof(XQJSON_VALUE));
+    container->payload.children = reinterpret_cast<XQJSON_VALUE*>(block + 16);
+    container->type |= XQJSON_OWNED_FLAG;
+    return true;
+}
 
 uint32_t XQJSON_PARSER::Build(XQJSON_VALUE* node) {
     XQJSON_VALUE token;
@@ -679,7 +725,7 @@ uint32_t XQJSON_PARSER::Build(XQJSON_VALUE* node) {
             XQJSON_VALUE* children = container->payload.children;
             bool pooled = (container->type & XQJSON_OWNED_FLAG) == 0 && container->Count() > 0 &&
                           children >= poolStart && children < poolEnd;
-            if (!container->OwnChildren()) {
+            if (!OwnChildren(container)) {
                 result = XQJSON_OUT_OF_MEMORY;
                 break;
             }
@@ -752,12 +798,23 @@ uint32_t XQJSON_PARSER::ParseIntoN(uint32_t* out, XQJSON_VALUE* node, const char
         poolEnd = pool + XQJSON_SCRATCH_NODES;
     }
     XQARENAHEAP* savedArena = arena_;
+    XQCHUNKHEAP_CARVER* savedCarver = carver_;
     // Texts are carved straight from an arena heap, unless a hook wants to see every block.
     arena_ = heap != nullptr && heap->hook == nullptr ? XQTypeCast<XQARENAHEAP>(heap) : nullptr;
     if (text == nullptr || length == 0 || *text == 0) {
         result = XQJSON_EMPTY_TEXT;
-    } else {
+    } else if (arena_ == nullptr && CarvesForGlobalHeap(heap)) {
+        // Texts and children arrays bound for the global heap are carved from chunks of it: one
+        // allocation per chunk instead of one per block, and each chunk goes back to the global
+        // heap when the last block carved from it is freed, wherever the tree has gone by then.
+        XQCHUNKHEAP_CARVER carver(nullptr, length);
+        carver_ = &carver;
         Build(node);
+        carver_ = savedCarver;
+    } else {
+        carver_ = nullptr;
+        Build(node);
+        carver_ = savedCarver;
     }
     arena_ = savedArena;
     poolStart = savedStart;
@@ -847,8 +904,7 @@ uint32_t XQJSON_PARSER::ParseBuffer(uint32_t* out, XQJSON_VALUE* node, const voi
         uint32_t header = (uint32_t(b[0]) << 8) | b[1];
         bool zlib = header % 31 == 0 && (b[1] & 0x20) == 0 && (b[0] & 0x0F) == 8;
         if (!zlib) return finish(XQJSON_UNKNOWN_BUFFER);
-        if (!XQInflate_Whole(&inflated, &inflatedLength, b, length, heap, 15, ExpandLimit()) ||
-            inflatedLength == 0) {
+        if (!XQInflate_Whole(&inflated, &inflatedLength, b, length, heap, 15, ExpandLimit()) || inflatedLength == 0) {
             if (inflated) XQHeap_FreeEx(inflated, kFileHash, __LINE__);
             return finish(XQJSON_ZLIB_FAILED);
         }

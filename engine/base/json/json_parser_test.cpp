@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/compression/compression.h"
 #include "engine/base/heap/arena_heap.h"
 #include "engine/base/heap/callback_heap.h"
+#include "engine/base/heap/chunk_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
 #include "engine/base/json/json_value.h"
@@ -68,8 +70,11 @@ TEST(JsonParser, LenientSyntax) {
         const char* text;
         int stop;
         XQJSON_KIND kind;
-    } rests[] = {{"{} word", 3, XQJSON_OBJECT}, {"[1]\n\t word", 6, XQJSON_ARRAY}, {"5  x", 3, XQJSON_INT},
-                 {"{}", 2, XQJSON_OBJECT}, {"{} // note\nword", 11, XQJSON_OBJECT}};
+    } rests[] = {{"{} word", 3, XQJSON_OBJECT},
+                 {"[1]\n\t word", 6, XQJSON_ARRAY},
+                 {"5  x", 3, XQJSON_INT},
+                 {"{}", 2, XQJSON_OBJECT},
+                 {"{} // note\nword", 11, XQJSON_OBJECT}};
     for (const auto& r : rests) {
         const char* rest = v.Parse(r.text, true, false);
         EXPECT_EQ(v.Kind(), r.kind) << r.text;
@@ -350,6 +355,52 @@ TEST(JsonParser, ArenaTreeKeepsEveryValueOperation) {
     root.InitEmpty(&arena);
     EXPECT_EQ(Text(copy), before);
     copy.Free(false);
+}
+
+TEST(JsonParser, DefaultTreesAreSafeWhereverTheirPartsGo) {
+    XQHEAPINTERFACE* global = get_global_heap();
+    XQCHUNKHEAP* chunks = XQChunkHeap_Get();
+    const uint32_t globalBlocks = global->GetAllocatedBlockCount();
+    const uint32_t chunksBefore = chunks->GetChunkCount();
+    const std::string text = MixedDocument();
+    XQJSON_VALUE kept;
+    kept.InitEmpty(nullptr);
+    std::string keptText;
+    {
+        Doc doc(text.c_str());
+        Doc other("[\"first\"]");
+        ASSERT_EQ(doc.result, XQJSON_SUCCESS);
+        const std::string whole = Text(doc.root);
+        XQJSON_VALUE* list = doc.root.FindMemberNode(H("list"));
+        ASSERT_NE(list, nullptr);
+        // Texts and children arrays are carved blocks; every value operation still works on them.
+        EXPECT_EQ(XQHeap_GetOwner(list->Child(7)->FindMemberNode(H("s"))->payload.string), chunks);
+        list->Child(1)->FindMemberNode(H("s"))->SetString("replaced");
+        EXPECT_TRUE(list->RemoveChild(0));
+        for (int i = 0; i < 50; ++i) doc.root.FindMemberNode(H("after"))->AppendElement()->SetInt(i);
+        EXPECT_EQ(doc.root.FindMemberNode(H("after"))->Child(52)->AsInt(0), 49);
+        ASSERT_TRUE(list->Child(4)->SetKey("renamed"));
+        // Subtrees leave the document: one into a node of its own, one into another document.
+        keptText = Text(*list->Child(5));
+        kept.MoveFrom(list->Child(5));
+        other.root.AppendElement()->MoveFrom(list->Child(6));
+        XQJSON_VALUE copy;
+        copy.InitEmpty(nullptr);
+        copy.CopyFrom(&doc.root);
+        EXPECT_EQ(Text(copy), Text(doc.root));
+        copy.Free(false);
+        EXPECT_NE(Text(doc.root), whole);
+        doc.root.Free(false);
+        // The document is gone; what left it still reads (a dangling block fails under ASan).
+        EXPECT_EQ(Text(kept), keptText);
+        EXPECT_EQ(other.root.Count(), 2u);
+        EXPECT_GE(other.root.Child(1)->Count(), 1u);
+        EXPECT_NE(Text(other.root).find("first"), std::string::npos);
+    }
+    // Released on another thread, the last subtree gives back the last chunk.
+    std::thread([&] { kept.Free(false); }).join();
+    EXPECT_EQ(chunks->GetChunkCount(), chunksBefore);
+    EXPECT_EQ(global->GetAllocatedBlockCount(), globalBlocks);
 }
 
 TEST(JsonParser, ArenaWithHookGoesThroughTheEntryPoints) {

@@ -9,6 +9,7 @@
 
 struct XQHEAPINTERFACE;
 class XQARENAHEAP;
+class XQCHUNKHEAP_CARVER;
 class XQTEXT_SINK;
 
 using XQJSON_INT128 = __int128;
@@ -220,8 +221,12 @@ struct XQJSON_PARSER {
 private:
     // The parse heap when texts are carved from it directly (set for the length of a parse).
     XQARENAHEAP* arena_ = nullptr;
+    // Carves texts and children arrays bound for the global heap (set for the length of a parse).
+    XQCHUNKHEAP_CARVER* carver_ = nullptr;
 
     char* CopyText(const char* text, uint64_t length);
+    // Gives a closed container children of its own, exactly as many as it has.
+    bool OwnChildren(XQJSON_VALUE* container);
     uint32_t TakeString(const char* begin, const char* close, bool escaped, char** text, uint64_t* length);
     uint32_t TakeStringHash(const char* begin, const char* close, bool escaped, uint32_t* hash);
     // Stores a located string as the token's value (STRING, or STRING_CRC when hashing strings)
