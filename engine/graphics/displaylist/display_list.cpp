@@ -352,6 +352,18 @@ void XQDisplayList_Reset(XQDISPLAYLIST* list) {
     list->openTargetSet = nullptr;
     list->currentBindingSet = nullptr;
     list->resourceOpsCommand = nullptr;
+    list->stateDirty = list->constantsDirty = 0;
+    list->scissorActive = list->rectangleActive = list->rectangleDirty = 0;
+    list->viewportRect = {};
+    list->clearCount = 0;
+    list->pendingViewUploads = 0;
+    list->deferredCalls = {};
+    list->cachedPrograms[0] = list->cachedPrograms[1] = nullptr;
+    list->cachedConstants[0] = list->cachedConstants[1] = nullptr;
+    list->vertexDescription = list->vertexBufferSet = list->indexBuffer = list->objectTransform = nullptr;
+    list->recordedVertexDescription = list->recordedVertexBufferSet = nullptr;
+    list->recordedIndexBuffer = list->recordedObjectTransform = nullptr;
+    list->directDraw = 0;
     if (const XQSCREEN* screen = XQScreen_Get())
         for (int i = 0; i < 3; ++i) list->screenValues[i] = screen->listValues[i];
     for (XQDISPLAYLIST_CALLBACK_LIST& callbacks : list->callbacks) callbacks = {};

@@ -19,6 +19,7 @@
 #include "engine/base/threads/thread_event.h"
 #include "engine/base/typeid/base_class.h"
 #include "engine/graphics/device/wait_queue.h"
+#include "engine/graphics/view/view.h"
 
 struct XQDISPLAYLIST;
 struct XQTRANSITIONGROUP;
@@ -162,7 +163,8 @@ struct XQDISPLAYLIST : public XQBASECLASS {
     XQTHREADEVENT completionEvent;
     XQTRANSITIONGROUP* currentTransitionGroup = nullptr;
     XQTARGETSET* openTargetSet = nullptr;
-    void* currentBindingSet = nullptr;
+    // The set the binding operations edit; begun lazily by the first draw, clear or group.
+    XQTARGETSET* currentBindingSet = nullptr;
     XQDISPLAYLIST_COPYSET uploadSet;
     XQDISPLAYLIST_COPYSET readbackSet;
     XQCRITICAL_SECTION lock;
@@ -175,6 +177,40 @@ struct XQDISPLAYLIST : public XQBASECLASS {
     host::gpu::CommandList* commandList = nullptr;
     host::gpu::Fence* fence = nullptr;
     host::gpu::DescriptorHeap* samplerHeap = nullptr;
+
+    // Draw state. The recorders flush it before each draw or dispatch: the deferred calls run
+    // first (the view-constant upload is one), then what changed is recorded.
+    uint8_t stateDirty = 0;
+    uint8_t constantsDirty = 0;
+    uint8_t scissorActive = 0;
+    uint8_t rectangleActive = 0;
+    uint8_t rectangleDirty = 0;
+    uint16_t scissor[4] = {};  // x, y, width, height
+    float scissorDepth = 0.0f;
+    XQVIEWPORT_RECT viewportRect = {};
+    uint32_t clearCount = 0;
+    int32_t pendingViewUploads = 0;
+    XQDISPLAYLIST_CALLBACK_LIST deferredCalls = {};
+    // Cached draw-state pointers: the two shader programs and their constant buffers last set.
+    void* cachedPrograms[2] = {};
+    void* cachedConstants[2] = {};
+    // Current and last-recorded vertex description, vertex buffer set, index buffer and object
+    // transform.
+    void* vertexDescription = nullptr;
+    void* vertexBufferSet = nullptr;
+    void* indexBuffer = nullptr;
+    void* objectTransform = nullptr;
+    void* recordedVertexDescription = nullptr;
+    void* recordedVertexBufferSet = nullptr;
+    void* recordedIndexBuffer = nullptr;
+    void* recordedObjectTransform = nullptr;
+    // Re-entry guard of drawing that bypasses the list's draw recorders.
+    uint8_t directDraw = 0;
+    // The constant block: 25 slots of four floats, copied into the frame's constant memory at each
+    // flush (slots 0-20 hold the current view, the rest belong to other users).
+    alignas(16) float constants[25][4] = {};
+    // The view last made current, always clean.
+    XQVIEW view = {};
 };
 
 // --- set-up -------------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/target_query.h"
+#include "engine/graphics/displaylist/target_set.h"
 #include "engine/graphics/format/binding_state.h"
 #include "engine/graphics/format/format.h"
 #include "engine/graphics/format/resource_kind.h"
@@ -156,6 +158,12 @@ void XQDisplayList_FinishView(XQDISPLAYLIST*, XQRESOURCE_VIEW* view, uint32_t ki
     view->last_slice = lastSlice;
 }
 
+void XQDisplayList_FinishView(XQDISPLAYLIST* list, XQRESOURCE_VIEW* view, uint32_t kind) {
+    const XQTARGETSET* set = XQDisplayList_GetActiveTargetSet(list);
+    XQDisplayList_FinishView(list, view, kind,
+                             set != nullptr && (set->flags & XQTARGETSET_REVERSED_DEPTH) != 0 ? 1 : 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Copy records.
 
@@ -261,8 +269,16 @@ void XQDisplayList_StampGroup(XQDISPLAYLIST* list, XQTRANSITIONGROUP* group, int
 }
 
 void XQDisplayList_BeginTransitionGroup(XQDISPLAYLIST* list, XQTRANSITIONGROUP* group) {
+    // Clears held by a binding set that never began still happen, before the group.
+    const XQTARGETSET* binding = list->currentBindingSet;
+    if (binding != nullptr &&
+        (binding->flags & (XQTARGETSET_LOAD_PENDING | XQTARGETSET_BEGUN)) == XQTARGETSET_LOAD_PENDING) {
+        XQDisplayList_FlushBindingSet(list);
+    }
+    XQDisplayList_EndTargetSet(list);
     if (list->currentTransitionGroup != nullptr) XQDisplayList_EndTransitionGroup(list);
     list->currentTransitionGroup = group;
+    list->cachedPrograms[0] = list->cachedPrograms[1] = nullptr;
     group->owner_id = list->id;
     group->flags |= 8;
     XQDisplayList_RecordPointerCommand(list, DLCMD_TRANSITION_BEGIN, group);
@@ -275,9 +291,13 @@ void XQDisplayList_EndTransitionGroup(XQDISPLAYLIST* list) {
     XQDisplayList_StampGroup(list, group, 0);
     XQDisplayList_RecordPointerCommand(list, DLCMD_TRANSITION_END, group);
     for (XQGROUP_ENTRY* e = group->head; e != nullptr; e = e->next) {
-        if (e->view.resource != nullptr) e->view.resource->last_use = list->id;
-        // Mip regeneration after the use is recorded by the mip generator; the request is consumed.
-        e->view.states &= ~XQVIEW_REGENERATE_MIPS;
+        if (e->view.resource == nullptr) continue;
+        e->view.resource->last_use = list->id;
+        if ((e->view.states & XQVIEW_REGENERATE_MIPS) != 0) {
+            e->view.states &= ~XQVIEW_REGENERATE_MIPS;
+            XQTexture_GenerateMips(list, e->view.resource, e->material, e->view.first_slice, e->view.last_slice,
+                                   static_cast<int32_t>(XQResourceView_GetFirstMip(&e->view)) + 1, 0x7FFFFFFF);
+        }
     }
 }
 
@@ -308,6 +328,28 @@ void XQDisplayList_TransitionResource(XQDISPLAYLIST* list, XQTEXTURE* resource, 
         all = XQTexture_GetRecordedState(resource) == state;
     }
     if (all) return;
+    const uint32_t kind = XQTexture_GetKind(resource);
+    if (!(kind >= 11 && kind <= 20) && !IsVolume(resource)) {
+        // Textures: an empty pass on each subresource, begun and ended at once, leaves it in the state.
+        const bool depth = XQFormat_IsDepth(resource);
+        const int32_t mips = XQTexture_GetMipCount(resource);
+        const int32_t slices = XQTexture_GetArraySize(resource);
+        for (int32_t mip = 0; mip < mips; ++mip) {
+            for (int32_t slice = 0; slice < slices; ++slice) {
+                XQTARGETSET* set = XQDisplayList_NewTargetSet(list, depth ? 0 : 1, kFileHash, __LINE__);
+                if (set == nullptr) return;
+                if (depth) {
+                    XQTargetSet_SetDepthView(set, resource, 1, state, slice);
+                    XQResourceView_SetMips(&set->depth, static_cast<uint32_t>(mip), static_cast<uint32_t>(mip));
+                } else {
+                    XQTargetSet_SetColorView(set, resource, 0, 1, state, slice, static_cast<uint32_t>(mip), 0);
+                }
+                XQDisplayList_BeginTargetSet(list, set);
+                XQDisplayList_EndTargetSet(list);
+            }
+        }
+        return;
+    }
     void* groupMemory = XQDisplayList_Alloc(list->dataMemory, sizeof(XQTRANSITIONGROUP), 16, 1, kFileHash, __LINE__);
     XQGROUP_ENTRY* entry = XQDisplayList_NewGroupEntry(list);
     if (groupMemory == nullptr || entry == nullptr) return;  // the list has failed: nothing is recorded

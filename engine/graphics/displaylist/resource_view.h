@@ -102,6 +102,8 @@ void XQDisplayList_StampView(XQDISPLAYLIST* list, XQRESOURCE_VIEW* view, int rev
 // Finishes a view before it is stamped or recorded: kind, stencil actions, pending clears, end
 // state, presentable back buffer, clamped mip and slice ranges.
 void XQDisplayList_FinishView(XQDISPLAYLIST* list, XQRESOURCE_VIEW* view, uint32_t kind, int reversedDepth);
+// The same with the depth direction of the list's active target set.
+void XQDisplayList_FinishView(XQDISPLAYLIST* list, XQRESOURCE_VIEW* view, uint32_t kind);
 
 // Copy records, allocated in the list's payload memory (null when the list has no room).
 XQCOPY_RECORD* XQDisplayList_NewCopyRecord(XQDISPLAYLIST* list);
@@ -124,6 +126,8 @@ void XQDisplayList_AddGroupView(XQDISPLAYLIST* list, XQTRANSITIONGROUP* group, X
 void XQDisplayList_AddDefaultGroupView(XQDISPLAYLIST* list, XQTRANSITIONGROUP* group, XQGROUP_ENTRY* entry);
 void XQDisplayList_StampGroup(XQDISPLAYLIST* list, XQTRANSITIONGROUP* group, int useDuring);
 // Brings every subresource of a resource into one state; records nothing when all are in it.
+// Buffers and volume textures go through one transition group, other textures through an empty
+// pass per subresource.
 void XQDisplayList_TransitionResource(XQDISPLAYLIST* list, XQTEXTURE* resource, uint32_t state);
 // Returns a resource to its kind's initial state on the list (the state reset of textures handed
 // over by the texture registry's pending list).

@@ -164,8 +164,17 @@ TEST_F(ResourceViewTest, ResourceWithoutStateArrayKeepsOnlyLastUseAndState) {
     EXPECT_EQ(v.flags & XQVIEW_LOAD_MASK, XQVIEW_LOAD_KEEP);
 }
 
-TEST_F(ResourceViewTest, WholeResourceTransition) {
-    XQTEXTURE* t = Target(28, 0, 2, 3);
+TEST_F(ResourceViewTest, WholeResourceTransitionOfAVolumeIsOneGroup) {
+    auto* t = new XQTEXTURE();
+    XQTEXTURE_INIT_PARAMETERS p;
+    p.gpu_usage = 3;
+    p.width = p.height = 16;
+    p.depth = 4;
+    p.mip_count = 2;
+    p.register_texture = 0;
+    ASSERT_EQ(XQTexture_InitFromParameters(t, &p, 1, kHash, __LINE__), 1);
+    textures_.push_back(t);
+    ASSERT_EQ(XQTexture_GetKind(t), XQRESOURCE_KIND_TEXTURE3D);
     XQDISPLAYLIST list;
     Begin(&list);
     const std::vector<uint8_t> before = Kinds(&list);

@@ -7,6 +7,8 @@ XQDISPLAY_INFO g_info = {1280, 720, 1280.0f / 720.0f, 0, 0, 0, 0};
 XQDISPLAY_MODE g_mode = {1280, 720};
 bool g_hasMode = true;
 XQTEXTURE* g_frameBuffer = nullptr;
+XQTEXTURE* g_depthBuffer = nullptr;
+XQVIEW* g_view = nullptr;
 host::gpu::Device* g_device11 = nullptr;
 uint32_t g_renderThread = 0;
 uint32_t g_recordingThread = 0;
@@ -33,6 +35,14 @@ void XQScreen_SetCurrentDisplayMode(const XQDISPLAY_MODE* mode) {
 }
 
 void XQScreen_SetFrameBufferTexture(XQTEXTURE* texture) { g_frameBuffer = texture; }
+
+XQTEXTURE* XQScreen_GetDepthBufferTexture() { return g_depthBuffer; }
+
+void XQScreen_SetDepthBufferTexture(XQTEXTURE* texture) { g_depthBuffer = texture; }
+
+XQVIEW* XQScreen_GetView() { return g_view; }
+
+void XQScreen_SetView(XQVIEW* view) { g_view = view; }
 
 host::gpu::Device* XQScreen_GetDevice11() { return g_device11; }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class XQTEXTURE;
+struct XQVIEW;
 namespace host::gpu {
 class Device;
 }
@@ -34,6 +35,13 @@ const XQDISPLAY_MODE* XQScreen_GetCurrentDisplayMode();
 float XQScreen_GetDesignAspect();
 // The texture of the current frame buffer (back buffer); null before one exists.
 XQTEXTURE* XQScreen_GetFrameBufferTexture(int index);
+
+// The screen's depth buffer; null before one exists.
+XQTEXTURE* XQScreen_GetDepthBufferTexture();
+void XQScreen_SetDepthBufferTexture(XQTEXTURE* texture);
+// The screen's own view (the whole frame buffer); null until the screen installs one.
+XQVIEW* XQScreen_GetView();
+void XQScreen_SetView(XQVIEW* view);
 
 // The "11" device of the running screen; null while there is none.
 host::gpu::Device* XQScreen_GetDevice11();
