@@ -196,6 +196,52 @@ public:
     }
     void IASetInputLayout(InputLayout* layout) override { gpu_->Log(Fmt("IASetInputLayout(%s)", N(layout))); }
     void Flush() override { gpu_->Log("Flush()"); }
+    void IASetPrimitiveTopology(uint32_t topology) override { gpu_->Log(Fmt("IASetPrimitiveTopology(%u)", topology)); }
+    void IASetIndexBuffer(Buffer* buffer, uint32_t format, uint32_t offset) override {
+        gpu_->Log(Fmt("IASetIndexBuffer(%s, %u, %u)", N(buffer), format, offset));
+    }
+    void IASetVertexBuffers(uint32_t firstSlot, uint32_t count, Buffer* const* buffers, const uint32_t* strides,
+                            const uint32_t* offsets) override {
+        std::string line = Fmt("IASetVertexBuffers(%u, %u", firstSlot, count);
+        for (uint32_t i = 0; i < count; ++i)
+            line += Fmt(", %s/%u/%u", N(buffers ? buffers[i] : nullptr), strides ? strides[i] : 0,
+                        offsets ? offsets[i] : 0);
+        gpu_->Log(line + ")");
+    }
+    void SetConstantBuffers(uint32_t stage, uint32_t firstSlot, uint32_t count, Buffer* const* buffers) override {
+        gpu_->Log(Fmt("SetConstantBuffers(%u, %u, %u%s)", stage, firstSlot, count, Names(count, buffers).c_str()));
+    }
+    void SetShaderResources(uint32_t stage, uint32_t firstSlot, uint32_t count,
+                            ShaderResourceView* const* views) override {
+        gpu_->Log(Fmt("SetShaderResources(%u, %u, %u%s)", stage, firstSlot, count, Names(count, views).c_str()));
+    }
+    void CSSetUnorderedAccessViews(uint32_t firstSlot, uint32_t count, UnorderedAccessView* const* views,
+                                   const uint32_t* initialCounts) override {
+        (void)initialCounts;
+        gpu_->Log(Fmt("CSSetUnorderedAccessViews(%u, %u%s)", firstSlot, count, Names(count, views).c_str()));
+    }
+    void OMSetRenderTargets(uint32_t count, RenderTargetView* const* views, DepthStencilView* depth) override {
+        gpu_->Log(Fmt("OMSetRenderTargets(%u%s, %s)", count, Names(count, views).c_str(), N(depth)));
+    }
+    void ClearState() override { gpu_->Log("ClearState()"); }
+    void Draw(uint32_t vertexCount, uint32_t firstVertex) override {
+        gpu_->Log(Fmt("Draw(%u, %u)", vertexCount, firstVertex));
+    }
+    void DrawIndexed(uint32_t indexCount, uint32_t firstIndex, int32_t baseVertex) override {
+        gpu_->Log(Fmt("DrawIndexed(%u, %u, %d)", indexCount, firstIndex, baseVertex));
+    }
+
+private:
+    // ", all null" when every entry is null (or the array is), else ", #a, #b, ...".
+    template <class T>
+    static std::string Names(uint32_t count, T* const* objects) {
+        bool any = false;
+        for (uint32_t i = 0; objects != nullptr && i < count; ++i) any = any || objects[i] != nullptr;
+        if (!any) return count != 0 ? ", all null" : "";
+        std::string text;
+        for (uint32_t i = 0; i < count; ++i) text += Fmt(", %s", N(objects[i]));
+        return text;
+    }
 };
 
 class FakeDevice final : public FakeObject<Device> {

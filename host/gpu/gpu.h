@@ -69,6 +69,12 @@ inline constexpr uint32_t kQueryEvent = 0, kQueryOcclusion = 1, kQueryTimestamp 
 // Map types.
 inline constexpr uint32_t kMapRead = 1, kMapWrite = 2, kMapReadWrite = 3, kMapWriteDiscard = 4,
                           kMapWriteNoOverwrite = 5;
+// Shader stages of the per-stage binding calls.
+inline constexpr uint32_t kStageVertex = 0, kStageHull = 1, kStageDomain = 2, kStageGeometry = 3, kStagePixel = 4,
+                          kStageCompute = 5;
+// Primitive topologies.
+inline constexpr uint32_t kTopologyUndefined = 0, kTopologyPointList = 1, kTopologyLineList = 2, kTopologyLineStrip = 3,
+                          kTopologyTriangleList = 4, kTopologyTriangleStrip = 5;
 // Results of GetData: ready, or not ready yet (try again later).
 inline constexpr int32_t kOk = 0, kNotReady = 1, kFailed = -1;
 
@@ -251,6 +257,22 @@ public:
     virtual void RSSetViewports(uint32_t count, const Viewport* viewports) = 0;
     virtual void IASetInputLayout(InputLayout* layout) = 0;
     virtual void Flush() = 0;
+
+    // Pipeline binding and drawing. Stages: kStageVertex .. kStageCompute.
+    virtual void IASetPrimitiveTopology(uint32_t topology) = 0;
+    virtual void IASetIndexBuffer(Buffer* buffer, uint32_t format, uint32_t offset) = 0;
+    virtual void IASetVertexBuffers(uint32_t firstSlot, uint32_t count, Buffer* const* buffers, const uint32_t* strides,
+                                    const uint32_t* offsets) = 0;
+    virtual void SetConstantBuffers(uint32_t stage, uint32_t firstSlot, uint32_t count, Buffer* const* buffers) = 0;
+    virtual void SetShaderResources(uint32_t stage, uint32_t firstSlot, uint32_t count,
+                                    ShaderResourceView* const* views) = 0;
+    virtual void CSSetUnorderedAccessViews(uint32_t firstSlot, uint32_t count, UnorderedAccessView* const* views,
+                                           const uint32_t* initialCounts) = 0;
+    virtual void OMSetRenderTargets(uint32_t count, RenderTargetView* const* views, DepthStencilView* depth) = 0;
+    // Unbinds everything and returns every state to its default.
+    virtual void ClearState() = 0;
+    virtual void Draw(uint32_t vertexCount, uint32_t firstVertex) = 0;
+    virtual void DrawIndexed(uint32_t indexCount, uint32_t firstIndex, int32_t baseVertex) = 0;
 };
 
 class Device : public Object {

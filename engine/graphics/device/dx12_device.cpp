@@ -9,3 +9,13 @@ XQDX12_TIMESTAMPHEAP* XQDX12_DEVICE::GetTimestampHeap(XQDX12_DEVICE* device, uin
     if (device == nullptr || queue >= XQDX12_QUEUE_COUNT) return nullptr;
     return device->queues[queue].timestamps;
 }
+
+void XQDX12_DEVICE::ReleaseDeferredSlot(XQDX12_DEVICE* device, uint32_t slot) {
+    (void)device;
+    (void)slot;
+}
+
+void XQDX12_DEVICE::ReleaseDeferred(XQDX12_DEVICE* device, uint32_t id) {
+    (void)device;
+    (void)id;
+}

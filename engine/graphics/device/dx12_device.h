@@ -10,6 +10,7 @@ class Device12;
 class CommandQueue;
 class QueryHeap;
 class Resource12;
+class DescriptorHeap;
 }  // namespace host::gpu
 
 // A queue's timestamp query heap and the mapped readback buffer its queries resolve into.
@@ -33,6 +34,20 @@ struct XQDX12_DEVICE {
     XQDX12_QUEUE queues[XQDX12_QUEUE_COUNT];
     uint32_t kindToQueue[5] = {0, 0, 1, 2, 0};
     uint32_t timestampCounter = 0;
+    // The shader-visible resource descriptor heap that every display list binds with its own
+    // sampler heap, and the per-list counters of descriptors copied into it (resource, sampler).
+    host::gpu::DescriptorHeap* resourceHeap = nullptr;
+    uint32_t copiedDescriptors[2] = {};
+    // Registers bound as root descriptors (one bit per shader register): shader resources,
+    // constant buffers, unordered-access views.
+    uint64_t rootSrvMask = 0;
+    uint64_t rootCbvMask = 0;
+    uint64_t rootUavMask = 0;
+
+    // Releases the objects whose release was deferred to a list slot (list id modulo 8), or until
+    // a list id completed. Nothing is deferred yet, so both release nothing.
+    static void ReleaseDeferredSlot(XQDX12_DEVICE* device, uint32_t slot);
+    static void ReleaseDeferred(XQDX12_DEVICE* device, uint32_t id);
 
     // The queue's timestamp frequency (1 when it has none).
     static uint64_t GetQueueFrequency(XQDX12_DEVICE* device, uint32_t queue);

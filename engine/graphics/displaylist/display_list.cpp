@@ -203,10 +203,22 @@ uint8_t* XQDisplayListMemory_Reserve(XQDISPLAYLIST_MEMORY* pool, uint64_t length
     return pool->current->cur;
 }
 
+namespace {
+
+// An empty header after the last command: a walk of a list still being recorded stops there
+// instead of reading the bytes a recording has not written yet.
+inline void Terminate(XQDISPLAYLIST_MEMORY* pool) {
+    XQDISPLAYLIST_BLOCK* block = pool->current;
+    if (pool->writeHeaders && Gap(block) >= DLCMD_HEADER_SIZE) std::memset(block->cur, 0, DLCMD_HEADER_SIZE);
+}
+
+}  // namespace
+
 void XQDisplayListMemory_Commit(XQDISPLAYLIST_MEMORY* pool, const uint8_t* command) {
     const uint32_t size = XQDLCmd_Size(command);
     pool->bytesUsed += size;
     pool->current->cur += size;
+    Terminate(pool);
 }
 
 void XQDisplayListMemory_Reset(XQDISPLAYLIST_MEMORY* pool) {
@@ -257,6 +269,7 @@ void XQDisplayList_EndInlineData(XQDISPLAYLIST* list, void* end) {
         XQDLCmd_PutHeader(pool->pendingHeader, size, DLCMD_DATA);
         pool->bytesUsed += size;
         pool->current->cur = pool->pendingHeader + size;
+        Terminate(pool);
     } else {
         pool->current->cur = stop;
     }
@@ -331,7 +344,7 @@ void XQDisplayList_ReleaseGpuObjects(XQDISPLAYLIST* list) {
         *object = nullptr;
     }
     for (XQGPUTIMER*& timer : list->timers) {
-        XQGpuTimer_Delete(timer);
+        if (timer != nullptr && !timer->pooled) XQGpuTimer_Delete(timer);
         timer = nullptr;
     }
     if (list->uploadMemory != nullptr) {

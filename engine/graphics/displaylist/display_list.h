@@ -171,6 +171,9 @@ struct XQDISPLAYLIST : public XQBASECLASS {
     // The resource-ops command that opens the recording (its payload names the upload set).
     uint8_t* resourceOpsCommand = nullptr;
     uint8_t open = 0;
+    // CPU timing of the list's execution, in performance-counter ticks.
+    int64_t executionStartTicks = 0;
+    int64_t executionElapsedTicks = 0;
     // Back-end objects.
     XQGPUTIMER* timers[2] = {};
     host::gpu::CommandAllocator* commandAllocator = nullptr;

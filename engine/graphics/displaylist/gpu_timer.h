@@ -20,6 +20,7 @@ struct XQGPUTIMER : public XQBASECLASS {
     uint8_t begun = 0;
     uint8_t ended = 0;
     uint8_t resultReady = 0;
+    uint8_t pooled = 0;  // owned by the screen's ring, lent to display lists
     uint64_t startTicks = 0;
     uint64_t elapsedTicks = 0;
     uint64_t frequency = 1;  // ticks per second, valid with resultReady

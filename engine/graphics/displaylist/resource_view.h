@@ -69,12 +69,13 @@ struct XQGROUP_ENTRY {
     void* material;  // mip generation material of a transition entry
 };
 
+inline constexpr uint16_t XQTRANSITIONGROUP_DONE = 1, XQTRANSITIONGROUP_BEGUN = 8;
 struct XQTRANSITIONGROUP : public XQBASECLASS {
     XQBASECLASS_DECLARE(XQTRANSITIONGROUP, "XQTRANSITIONGROUP", XQ_UNREFLECTED, ::XQBASECLASS);
     uint32_t owner_id = 0;
     uint32_t file_hash = 0;
     int32_t line = 0;
-    uint16_t flags = 64;  // bit 3: begun
+    uint16_t flags = 64;  // bit 0: done (its end executed); bit 3: begun
     XQGROUP_ENTRY* head = nullptr;
     XQGROUP_ENTRY* tail = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/gpu_timer.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ XQSCREEN::XQSCREEN() {
 
 XQSCREEN::~XQSCREEN() {
     XQScreen_DestroyDisplayLists(this);
+    for (XQGPUTIMER*& timer : timerRing) {
+        XQGpuTimer_Delete(timer);
+        timer = nullptr;
+    }
     if (g_screen == this) g_screen = nullptr;
     XQCondition_Deinit(&listDone);
     XQCriticalSection_Destroy(&lock);
@@ -157,4 +162,15 @@ XQDISPLAYLIST* XQScreen_AcquireDisplayList(XQSCREEN* screen, uint32_t kind, floa
 void XQScreen_RetireDisplayList(XQSCREEN* screen, XQDISPLAYLIST* list) {
     XQDisplayList_Recycle(list, 0);
     XQWaitQueue_Push(&screen->listPools[list->kind], &list->links, 0);
+}
+
+XQGPUTIMER* XQScreen_TakeGpuTimer() {
+    XQSCREEN* screen = XQScreen_Get();
+    if (screen == nullptr) return nullptr;
+    XQGPUTIMER*& timer = screen->timerRing[screen->timerNext++ % 16];
+    if (timer == nullptr) timer = XQGpuTimer_New();
+    if (timer == nullptr) return nullptr;
+    XQGpuTimer_Reset(timer);
+    timer->pooled = 1;
+    return timer;
 }

@@ -13,6 +13,7 @@
 
 struct XQDISPLAYLIST;
 struct XQDX12_DEVICE;
+struct XQGPUTIMER;
 
 struct XQSCREEN {
     XQSCREEN();
@@ -36,6 +37,16 @@ struct XQSCREEN {
     uint32_t listCounts[5] = {};
     uint32_t sequences[5] = {};
     uint32_t frameNumber = 0;
+    // GPU profiling of display lists: when on, the "11" walk times each list with timers taken
+    // from the screen's ring of timers.
+    uint8_t profiling = 0;
+    // Set when a context reset also unbinds the render targets.
+    uint8_t resetsRenderTargets = 0;
+    XQGPUTIMER* timerRing[16] = {};
+    uint32_t timerNext = 0;
+    // The display list being executed and the engine id of the thread executing it.
+    XQDISPLAYLIST* executingList = nullptr;
+    uint32_t executingThread = 0;
 };
 
 // The installed screen, or null; XQScreen_Set installs one (null removes it).
@@ -60,6 +71,9 @@ void XQScreen_WaitForDisplayList(uint32_t id);
 // Raises the highest completed id to `id` (wrap-around order; never lowers it); 0 is ignored.
 void XQScreen_MarkListDone(XQSCREEN* screen, uint32_t id);
 uint32_t XQScreen_GetFramesInFlight();
+// The next timer of the screen's ring (created on first use and reset); null without a screen or
+// when one cannot be created. A timer is reused after 16 more have been taken.
+XQGPUTIMER* XQScreen_TakeGpuTimer();
 
 // Creates `count` display lists of a kind (0-4) with the kind's command and upload sizes and
 // puts them into the kind's pool: "SUCCESS", or "OUT_OF_MEMORY" with none of them kept.

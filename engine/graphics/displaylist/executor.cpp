@@ -1,0 +1,218 @@
+#include "engine/graphics/displaylist/executor.h"
+
+#include "engine/graphics/device/back_end.h"
+#include "engine/graphics/device/dx12_device.h"
+#include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/gpu_timer.h"
+#include "engine/graphics/displaylist/resource_view.h"
+#include "engine/graphics/screen/screen.h"
+#include "host/gpu/gpu.h"
+
+namespace {
+
+XQEXECUTOR_STATE g_state = {
+    {{0, 0xFFFFFFFFu, 0, nullptr}, {0, 0xFFFFFFFFu, 0, nullptr}}, 0, {nullptr, nullptr}, 1, 1, XQEXECUTOR_WALK_LIMIT};
+XQEXECUTOR_HANDLERS g_handlers[2] = {};
+
+template <class T>
+T* PointerAt(const uint8_t* command, uint32_t offset) {
+    return reinterpret_cast<T*>(XQDLCmd_Get<uint64_t>(command, offset));
+}
+
+// The smallest size a command of the kind needs for what the walk or its handler reads: the
+// recorded size for the fixed kinds, the header for the rest.
+uint32_t MinimumSize(uint8_t kind) {
+    const uint32_t size = XQDLCmd_GetSize(kind);
+    return size != 0 ? size : DLCMD_HEADER_SIZE;
+}
+
+void Call(const XQEXECUTOR_HANDLERS& table, uint8_t kind, XQDISPLAYLIST* list, uint8_t* command) {
+    if (const XQEXECUTE_FN handler = table.kinds[kind]) handler(list, command);
+}
+
+// "11" begin: the context and binding shadow start from defaults with this list current, and the
+// list's timers are taken from the screen's ring while profiling is on.
+void BeginDx11(XQDISPLAYLIST* list) {
+    XQDx11_ResetContext(list);
+    g_state.current[0] = list;
+    if (list == nullptr) return;
+    XQSCREEN* screen = XQScreen_Get();
+    if (screen != nullptr && screen->profiling) {
+        list->timers[0] = XQScreen_TakeGpuTimer();
+        list->timers[1] = list->mainFrame ? XQScreen_TakeGpuTimer() : nullptr;
+        if (list->timers[0] != nullptr) XQGpuTimer_Begin(list->timers[0], list);
+    } else {
+        list->timers[0] = list->timers[1] = nullptr;
+    }
+}
+
+void EndDx11(XQDISPLAYLIST* list) {
+    if (list != nullptr && list->timers[0] != nullptr) XQGpuTimer_End(list->timers[0], list);
+    XQDx11_ResetContext(nullptr);
+}
+
+// "12" begin: output state reset with this list current, the deferred releases of its slot, and
+// the two shader-visible heaps bound with one call.
+void BeginDx12(XQDISPLAYLIST* list) {
+    XQDx12_ResetOutputState(list);
+    g_state.current[1] = list;
+    XQSCREEN* screen = XQScreen_Get();
+    XQDX12_DEVICE* device = screen != nullptr ? screen->dx12Device : nullptr;
+    if (list == nullptr || device == nullptr) return;
+    XQDX12_DEVICE::ReleaseDeferredSlot(device, list->id % 8);
+    if (list->commandList != nullptr && device->resourceHeap != nullptr && list->samplerHeap != nullptr) {
+        host::gpu::DescriptorHeap* heaps[2] = {device->resourceHeap, list->samplerHeap};
+        list->commandList->SetDescriptorHeaps(2, heaps);
+    }
+    device->copiedDescriptors[0] = device->copiedDescriptors[1] = 0;
+}
+
+template <int Dx12>
+uint8_t* Walk(uint8_t* first) {
+    XQEXECUTOR_REPEAT& repeat = g_state.repeat[Dx12];
+    const XQEXECUTOR_HANDLERS& table = g_handlers[Dx12];
+    uint32_t passBit = 1;
+    uint32_t selection = repeat.openPasses != 0 ? repeat.storedSelection : 1;
+    uint8_t* cursor = first;
+    if (cursor == nullptr) return nullptr;
+    for (uint64_t count = g_state.walkLimit; count != 0; --count) {
+        const uint32_t size = XQDLCmd_Size(cursor);
+        const uint8_t kind = XQDLCmd_Kind(cursor);
+        // A command shorter than its header has no successor: nothing beyond it can be trusted.
+        if (size < DLCMD_HEADER_SIZE) break;
+        uint8_t* next = cursor + size;
+        const bool runs = kind < DLCMD_FIRST_MASKED || (selection & passBit) != 0;
+        if (!runs || kind >= DLCMD_COUNT || size < MinimumSize(kind)) {
+            cursor = next;
+            continue;
+        }
+        XQDISPLAYLIST* list = g_state.current[Dx12];
+        g_state.passBit = passBit;
+        g_state.selection = selection;
+        switch (kind) {
+            case DLCMD_NULL:
+                if (!Dx12) {
+                    repeat.openPasses = 0;
+                    EndDx11(list);
+                    return nullptr;
+                }
+                // On "12" a zero kind starts over like a begin without a list of its own.
+                BeginDx12(size >= 13 ? PointerAt<XQDISPLAYLIST>(cursor, 5) : list);
+                Call(table, DLCMD_BEGIN, g_state.current[1], cursor);
+                break;
+            case DLCMD_DATA:
+                break;
+            case DLCMD_JUMP:
+                if (uint8_t* target = PointerAt<uint8_t>(cursor, 5)) next = target;
+                break;
+            case DLCMD_REPEAT_BEGIN:
+                selection = repeat.storedSelection;
+                repeat.restart = next;
+                repeat.firstPass = 1;
+                repeat.openPasses = (1u << (cursor[5] % 32)) - 1u;
+                passBit = 1;
+                break;
+            case DLCMD_REPEAT_END:
+                passBit <<= 1;
+                if ((repeat.openPasses & passBit) != 0 && repeat.restart != nullptr) {
+                    next = const_cast<uint8_t*>(repeat.restart);
+                } else {
+                    repeat.openPasses = 0;
+                    selection = 1;
+                    passBit = 1;
+                }
+                break;
+            case DLCMD_PASS_MASK:
+                repeat.storedSelection = XQDLCmd_Get<uint32_t>(cursor, 5);
+                if (repeat.openPasses != 0) {
+                    selection = repeat.storedSelection;
+                } else {
+                    selection = 1;
+                    passBit = 1;
+                }
+                break;
+            case DLCMD_BEGIN:
+                list = PointerAt<XQDISPLAYLIST>(cursor, 5);
+                if (Dx12)
+                    BeginDx12(list);
+                else
+                    BeginDx11(list);
+                Call(table, kind, list, cursor);
+                break;
+            case DLCMD_END:
+                repeat.openPasses = 0;
+                if (!Dx12) EndDx11(list);
+                Call(table, kind, list, cursor);
+                return nullptr;
+            case DLCMD_SUPPRESS_BEGIN:
+            case DLCMD_SUPPRESS_END:
+                if (!Dx12) {
+                    g_state.suppressionToken = kind == DLCMD_SUPPRESS_BEGIN ? XQDLCmd_Get<uint64_t>(cursor, 5) : 0;
+                    Call(table, kind, list, cursor);
+                }
+                break;
+            case DLCMD_CALLBACK:
+                if (auto* function = PointerAt<void(void*)>(cursor, 9)) function(PointerAt<void>(cursor, 17));
+                break;
+            case DLCMD_CALLBACK2:
+                if (auto* function = PointerAt<void(void*, void*)>(cursor, 9))
+                    function(nullptr, PointerAt<void>(cursor, 17));
+                break;
+            case DLCMD_TRANSITION_END:
+                if (Dx12) {
+                    Call(table, kind, list, cursor);
+                } else if (auto* group = PointerAt<XQTRANSITIONGROUP>(cursor, 5)) {
+                    group->flags |= XQTRANSITIONGROUP_DONE;
+                }
+                break;
+            case DLCMD_CUSTOM:
+            case DLCMD_CUSTOM2:
+                if (auto* object = PointerAt<XQDISPLAYLIST_CUSTOM>(cursor, 5)) {
+                    const uint32_t bit = Dx12 ? 0 : passBit;
+                    const uint32_t mask = Dx12 ? 0 : selection;
+                    if (kind == DLCMD_CUSTOM)
+                        object->Custom(list, bit, mask);
+                    else
+                        object->Custom2(list, bit, mask);
+                }
+                break;
+            case DLCMD_DRAW_AUTO:
+                if (!Dx12) Call(table, kind, list, cursor);
+                break;
+            case DLCMD_DISPATCH_RAYS:
+                if (Dx12) Call(table, kind, list, cursor);
+                break;
+            default:
+                // Drawing, binding, target and resource kinds; the unassigned ones have no name
+                // and no handler.
+                if (XQDLCmd_GetName(kind) != nullptr) Call(table, kind, list, cursor);
+                break;
+        }
+        cursor = next;
+    }
+    return cursor;
+}
+
+}  // namespace
+
+XQEXECUTOR_STATE* XQExecutor_GetState() { return &g_state; }
+
+void XQExecutor_ResetState() {
+    for (XQEXECUTOR_REPEAT& repeat : g_state.repeat) repeat = {0, 0xFFFFFFFFu, 0, nullptr};
+    g_state.suppressionToken = 0;
+    g_state.current[0] = g_state.current[1] = nullptr;
+    g_state.passBit = g_state.selection = 1;
+    g_state.walkLimit = XQEXECUTOR_WALK_LIMIT;
+}
+
+XQEXECUTOR_HANDLERS* XQExecutor_GetHandlers(int dx12) { return &g_handlers[dx12 ? 1 : 0]; }
+
+uint8_t* XQDisplayList_ExecuteDX11(uint8_t* first) { return Walk<0>(first); }
+uint8_t* XQDisplayList_ExecuteDX12(uint8_t* first) { return Walk<1>(first); }
+
+void XQDisplayList_Execute(uint8_t* first) {
+    if (XQScreen_IsDx12())
+        XQDisplayList_ExecuteDX12(first);
+    else
+        XQDisplayList_ExecuteDX11(first);
+}
