@@ -127,7 +127,8 @@ size_t UserLanguage(char* buffer, size_t capacity) {
         // "en_US.UTF-8" becomes "en-US"; the C and POSIX locales name no language.
         char out[32];
         size_t n = 0;
-        for (const char* p = value; *p && *p != '.' && *p != '@' && n < sizeof(out) - 1; ++p) out[n++] = (*p == '_') ? '-' : *p;
+        for (const char* p = value; *p && *p != '.' && *p != '@' && n < sizeof(out) - 1; ++p)
+            out[n++] = (*p == '_') ? '-' : *p;
         out[n] = 0;
         if (n == 0 || std::strcmp(out, "C") == 0 || std::strcmp(out, "POSIX") == 0) continue;
         return CopyOut(out, n, buffer, capacity);
@@ -145,6 +146,33 @@ size_t CommandLine(char* buffer, size_t capacity) {
     for (size_t i = 0; i < n; ++i)
         if (raw[i] == 0) raw[i] = ' ';
     return CopyOut(raw, n, buffer, capacity);
+}
+
+int64_t CommandLineArgument(int32_t index, char* buffer, size_t capacity) {
+    if (buffer != nullptr && capacity > 0) buffer[0] = 0;
+    if (index < 0) return -1;
+    FILE* f = std::fopen("/proc/self/cmdline", "rb");
+    if (f == nullptr) return -1;
+    int32_t current = 0;
+    size_t length = 0;
+    bool found = false;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
+        if (c == 0) {
+            if (current == index) {
+                found = true;
+                break;
+            }
+            ++current;
+            continue;
+        }
+        if (current != index) continue;
+        if (buffer != nullptr && length + 1 < capacity) buffer[length] = static_cast<char>(c);
+        ++length;
+    }
+    std::fclose(f);
+    if (!found && (current != index || length == 0)) return -1;
+    if (buffer != nullptr && capacity > 0) buffer[length < capacity ? length : capacity - 1] = 0;
+    return static_cast<int64_t>(length);
 }
 
 size_t PageSize() {

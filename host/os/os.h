@@ -65,6 +65,9 @@ size_t HostName(char* buffer, size_t capacity);
 size_t UserLanguage(char* buffer, size_t capacity);
 // The command line the process was started with, arguments separated by single spaces.
 size_t CommandLine(char* buffer, size_t capacity);
+// One argument of the command line (0 is the program), whole even when it holds spaces: its full
+// length, or -1 when there is no such argument. Writes at most capacity - 1 bytes and a zero.
+int64_t CommandLineArgument(int32_t index, char* buffer, size_t capacity);
 
 // ---- virtual memory ------------------------------------------------------------------------
 

@@ -74,3 +74,23 @@ TEST(HostOs, ReserveCommitDecommitRelease) {
     EXPECT_EQ(static_cast<unsigned char*>(p)[0], 0);  // decommitted pages come back zeroed
     EXPECT_TRUE(host::ReleaseMemory(p, size));
 }
+
+TEST(HostOs, CommandLineArgumentsComeOneByOne) {
+    char program[4096];
+    const int64_t length = host::CommandLineArgument(0, program, sizeof program);
+    ASSERT_GT(length, 0);
+    char executable[4096];
+    ASSERT_GT(host::ExecutablePath(executable, sizeof executable), 0u);
+    const char* name = std::strrchr(executable, '/');
+    ASSERT_NE(name, nullptr);
+    const size_t nameLength = std::strlen(name + 1);
+    ASSERT_GE(static_cast<size_t>(length), nameLength);
+    EXPECT_STREQ(program + length - nameLength, name + 1);  // argument 0 names this program
+
+    char cut[4];
+    EXPECT_EQ(host::CommandLineArgument(0, cut, sizeof cut), length);  // full length, text cut
+    EXPECT_EQ(std::strlen(cut), 3u);
+    EXPECT_EQ(host::CommandLineArgument(100000, cut, sizeof cut), -1);
+    EXPECT_EQ(cut[0], 0);
+    EXPECT_EQ(host::CommandLineArgument(-1, nullptr, 0), -1);
+}

@@ -34,3 +34,21 @@ void Controllers_PublishState(int32_t index, const CONTROLLER_PLATFORM_STATE* st
     if (index < 0 || index >= CONTROLLERS_MAX || state == nullptr) return;
     gStates[index] = *state;
 }
+
+namespace {
+
+uint64_t gOwners[CONTROLLERS_MAX];
+
+}  // namespace
+
+int32_t XQController_IsPresent(int32_t index) { return GetControllerDevice(index) != 0 ? index : -1; }
+
+uint32_t Controller_SetStoreClientOwner(int32_t port, uint64_t owner) {
+    if (XQController_IsPresent(port) < 0) return 0x4B5E8527u;  // NOT_FOUND
+    gOwners[port] = owner;
+    return 0x504521A8u;  // SUCCESS
+}
+
+uint64_t Controller_GetStoreClientOwner(int32_t port) {
+    return port >= 0 && port < CONTROLLERS_MAX ? gOwners[port] : 0;
+}

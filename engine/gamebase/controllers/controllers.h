@@ -33,3 +33,11 @@ const CONTROLLER_SUB_RECORD* GetControllerSubRecord(int32_t index, int32_t i);
 
 // Replaces what the controller with this index reads (ignored outside 0 to 8).
 void Controllers_PublishState(int32_t index, const CONTROLLER_PLATFORM_STATE* state);
+
+// The index when a controller is present there (a published state with a device), else -1.
+int32_t XQController_IsPresent(int32_t index);
+// The store-client user that owns a port's controller: SUCCESS, or NOT_FOUND for a port outside 0
+// to 8 or without a controller.
+uint32_t Controller_SetStoreClientOwner(int32_t port, uint64_t owner);
+// The owner last set for a port (0 for none or a port outside 0 to 8).
+uint64_t Controller_GetStoreClientOwner(int32_t port);
