@@ -250,10 +250,11 @@ void XQDisplayListReader_Init(XQDISPLAYLIST_READER* reader, const XQDISPLAYLIST*
     reader->dx12 = dx12 ? 1 : 0;
     if (XQDisplayList_HasFailed(list)) return;
     reader->next = list->commandMemory.firstBlock.base;
+    if (const XQDISPLAYLIST_BLOCK* current = list->commandMemory.current) reader->end = current->cur;
 }
 
 const uint8_t* XQDisplayListReader_Next(XQDISPLAYLIST_READER* reader) {
-    while (reader->next != nullptr) {
+    while (reader->next != nullptr && reader->next != reader->end) {
         if (++reader->walked > kWalkLimit) break;
         const uint8_t* command = reader->next;
         const uint32_t size = XQDLCmd_Size(command);

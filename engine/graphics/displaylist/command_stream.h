@@ -178,6 +178,9 @@ struct XQDISPLAYLIST_READER {
     uint32_t loopMask = 0;
     uint8_t dx12 = 0;
     uint64_t walked = 0;
+    // The command cursor when the walk began: a list still being recorded has no end command yet,
+    // and the bytes past its cursor are whatever the block held before.
+    const uint8_t* end = nullptr;
 };
 void XQDisplayListReader_Init(XQDISPLAYLIST_READER* reader, const XQDISPLAYLIST* list, int dx12);
 const uint8_t* XQDisplayListReader_Next(XQDISPLAYLIST_READER* reader);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -118,6 +119,25 @@ TEST_F(DisplayList, ResetKeepsTheFirstBlockAndTheHighWaterMark) {
     XQDisplayList_End(&list);
     XQDisplayList_Recycle(&list, 1);
     EXPECT_EQ(list.commandMemory.highWaterMark, used);
+}
+
+// A list being recorded has no end command yet: a walk stops at the cursor and never reads the
+// commands an earlier frame left in the same block.
+TEST_F(DisplayList, AWalkOfAListStillBeingRecordedStopsAtItsCursor) {
+    XQDISPLAYLIST list;
+    ASSERT_EQ(XQDisplayList_Init(&list, 1, 4096, 0), XQDISPLAYLIST_SUCCESS);
+    XQDisplayList_Begin(&list, 1);
+    for (int i = 0; i < 20; ++i) XQDisplayList_RecordDraw(&list, 4, 7, 0);
+    XQDisplayList_End(&list);
+    XQDisplayList_Recycle(&list, 1);
+    XQDisplayList_Begin(&list, 2);
+    XQDisplayList_RecordDraw(&list, 4, 3, 0);
+    const std::vector<uint32_t> open = Walk(&list);
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.back(), 1003u);
+    EXPECT_EQ(std::count(open.begin(), open.end(), 1007u), 0);
+    XQDisplayList_End(&list);
+    EXPECT_EQ(Walk(&list), open);
 }
 
 TEST_F(DisplayList, InlineDataIsAlignedFromTheBlockBaseWithHeaderRoomAndSkippedByTheWalk) {

@@ -16,6 +16,12 @@
 
 namespace {
 
+// A context's request id is written by the queuing thread and cleared by the one that releases the
+// load, so it is read and written atomically.
+int64_t RequestIdOf(const XQRESOURCECONTEXT* context) {
+    return __atomic_load_n(&context->AsyncThreadRequestId, __ATOMIC_ACQUIRE);
+}
+
 constexpr uint32_t kFileHash = XQHash_Const8("xqcontextmanager");
 constexpr uint32_t kSuccess = XQRESOURCE_SUCCESS;
 constexpr uint32_t kAbort = XQRESOURCE_ABORT;
@@ -206,7 +212,7 @@ void XQCONTEXTMANAGER::REQUEST::Callback() {
         XQResourceContext_Destroy(context, 0);
         Stage = STAGE_QUEUED;
         int64_t id = manager->AsyncThread->Queue(this, 1, XQASYNCTHREAD::RETRY);
-        context->AsyncThreadRequestId = id;
+        __atomic_store_n(&context->AsyncThreadRequestId, id, __ATOMIC_RELEASE);
         if (id != -1) {
             context->WasCreatedByContextManager = 1;
             return;
@@ -396,16 +402,19 @@ bool XQCONTEXTMANAGER::AddCreateRequest(const XQCONTEXTMANAGER_DESC* desc, REQUE
             r = r->PendingNext;
         } while (r != head);
     }
-    if (context->AsyncThreadRequestId != -1 && AsyncThread != nullptr)
-        AsyncThread->Wait(context->AsyncThreadRequestId, kForever, 1);
+    if (RequestIdOf(context) != -1 && AsyncThread != nullptr) AsyncThread->Wait(RequestIdOf(context), kForever, 1);
     request->Stage = STAGE_QUEUED;
     LinkPending(request);
+    // The worker may run the request before Queue returns: the context is marked first, and its
+    // request id is published atomically (a request id that is already done only makes a later wait return at once).
+    const uint8_t wasCreatedByManager = context->WasCreatedByContextManager;
+    context->WasCreatedByContextManager = 1;
     int64_t id = AsyncThread ? AsyncThread->Queue(request, d.InsertAtBack, d.Priority) : -1;
     if (id != -1) {
-        context->AsyncThreadRequestId = id;
-        context->WasCreatedByContextManager = 1;
+        __atomic_store_n(&context->AsyncThreadRequestId, id, __ATOMIC_RELEASE);
         return true;
     }
+    context->WasCreatedByContextManager = wasCreatedByManager;
     return refuse(u"CreateFailed: {0}: {1}: XQASYNCTHREAD returned an invalid request ID{2}\n",
                   u"XQASYNCTHREAD returned an invalid request ID", "XQASYNCTHREAD returned an invalid request ID");
 }
@@ -513,7 +522,7 @@ bool XQCONTEXTMANAGER::MarkRequestForDestruction(REQUEST* request, XQCONTEXTMANA
         // Cancelled before it ran: report as the full form does.
         request->MarkedForDestruction = 1;
     }
-    context->AsyncThreadRequestId = -1;
+    __atomic_store_n(&context->AsyncThreadRequestId, int64_t{-1}, __ATOMIC_RELEASE);
     UnlinkPending(request);
     Line("XQCONTEXTMANAGER::MarkRequestForDestruction", u"CreateAborted: {0}: {1}{2}\n", request->Desc.ContextName,
          request->Desc.FileName, CallbackNote(request->Desc));
@@ -581,14 +590,15 @@ int XQCONTEXTMANAGER::AddDestroyRequest(XQRESOURCECONTEXT* context, XQCONTEXTMAN
         MarkRequestForDestruction(child, recordCallback, argumentCallback, userData, userPointer, false);
     }
     if (pending != nullptr) {
-        Line("XQCONTEXTMANAGER::AddDestroyRequest", u"DestroyRequest: {0}{2}\n", context->Name, "", "");
+        // The request's own copy of the name: a load in progress writes the context's fields.
+        Line("XQCONTEXTMANAGER::AddDestroyRequest", u"DestroyRequest: {0}{2}\n", pending->Desc.ContextName, "", "");
         if (MarkRequestForDestruction(pending, recordCallback, argumentCallback, userData, userPointer, onlyIfPending))
             return 1;
         if (onlyIfPending) return 4;
         if (waitSeconds > 0.0f) {
             int64_t id = pending->Id;
             int64_t first = id;
-            const uint32_t name = context->Name;  // the completion may delete the context
+            const uint32_t name = pending->Desc.ContextName;  // the completion may delete the context
             // Completed during the wait: the completion carried out the destroy. Still pending, or
             // queued again from the retry queue: pending.
             int still = AsyncThread ? AsyncThread->Wait(id, waitSeconds, 1) : 0;
@@ -597,11 +607,11 @@ int XQCONTEXTMANAGER::AddDestroyRequest(XQRESOURCECONTEXT* context, XQCONTEXTMAN
         }
         return 2;
     }
-    if (context->AsyncThreadRequestId != -1 && AsyncThread != nullptr) {
-        AsyncThread->Wait(context->AsyncThreadRequestId, kForever, 1);
-        context->AsyncThreadRequestId = -1;
+    if (RequestIdOf(context) != -1 && AsyncThread != nullptr) {
+        AsyncThread->Wait(RequestIdOf(context), kForever, 1);
+        __atomic_store_n(&context->AsyncThreadRequestId, int64_t{-1}, __ATOMIC_RELEASE);
     }
-    if (context->ContextFileHeader != nullptr && allowQueued && context->AsyncThreadRequestId == -1 &&
+    if (context->ContextFileHeader != nullptr && allowQueued && RequestIdOf(context) == -1 &&
         context->CreateRequest == nullptr && !XQContextManager_IsStreamingContext(context) && AsyncThread != nullptr) {
         void* memory = XQHeap_Allocate(GetTempHeap(), sizeof(REQUEST), 8, 0, kFileHash, 713, 0);
         if (memory != nullptr) {
@@ -623,7 +633,7 @@ int XQCONTEXTMANAGER::AddDestroyRequest(XQRESOURCECONTEXT* context, XQCONTEXTMAN
             request->Desc.Priority = XQASYNCTHREAD::RETRY;
             int64_t id = AsyncThread->Queue(request, 1, XQASYNCTHREAD::RETRY);
             if (id != -1) {
-                context->AsyncThreadRequestId = id;
+                __atomic_store_n(&context->AsyncThreadRequestId, id, __ATOMIC_RELEASE);
                 Line("XQCONTEXTMANAGER::AddDestroyRequest", u"DestroyQueued: {0}{2}\n", context->Name, "", "");
                 ++QueuedDestroyCount;
                 return 2;

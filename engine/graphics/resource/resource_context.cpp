@@ -605,9 +605,9 @@ void XQResourceContext_UnloadObjects(XQRESOURCECONTEXT* context, bool parallelOn
 int XQRESOURCECONTEXT::Destroy(int deleteWhenFlagged) {
     WasCreatedByContextManager = 0;
     XQResourceContext_Abort(this);
-    if (AsyncThreadRequestId != -1) {
+    if (const int64_t pending = __atomic_load_n(&AsyncThreadRequestId, __ATOMIC_ACQUIRE); pending != -1) {
         XQASYNCTHREAD* global = XQAsync_GetGlobalThread();
-        if (global != nullptr && !global->IsWorkerThread()) global->Wait(AsyncThreadRequestId, 1.0e9f, 1);
+        if (global != nullptr && !global->IsWorkerThread()) global->Wait(pending, 1.0e9f, 1);
     }
     if (CreateRequestId != -1) {
         XQASYNCTHREAD* handlerThread = XQResource_GetHandlerAsyncThread();
@@ -630,7 +630,7 @@ int XQRESOURCECONTEXT::Destroy(int deleteWhenFlagged) {
     }
     ParentContext = nullptr;
     ParentDatabase = nullptr;
-    AsyncThreadRequestId = -1;
+    __atomic_store_n(&AsyncThreadRequestId, int64_t{-1}, __ATOMIC_RELEASE);
     if (deleteWhenFlagged && DeleteContextOnDestroy) XQBaseClass_Delete(this, XQBASECLASS_DELETE_FREE);
     return 1;
 }

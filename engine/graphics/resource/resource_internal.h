@@ -60,6 +60,10 @@ struct XQRESOURCECONTEXT_CREATE_REQUEST : public XQASYNCTHREAD_REQUEST {
     int32_t OldRecordCount = 0;
     XQRESOURCE_OBJECT* OldRecords = nullptr;
     uint32_t OldRecordsWhole = 0;  // the old block still holds records that leave with it
+    // The decode result, written by the decoding jobs and read with atomics. It is kept apart from the
+    // request's own Result, which the handler thread's queue resets while the jobs may still be running:
+    // sharing one word let that reset erase a failure a job had just recorded.
+    uint32_t DecodeResult = XQRESOURCE_SUCCESS;
 };
 
 // Parses the directory (or the single image) held by the request into the context's table.

@@ -25,12 +25,12 @@ float SecondsSince(int64_t start) {
 bool Aborted(XQRESOURCECONTEXT* context) { return __atomic_load_n(&context->AbortFlag, __ATOMIC_ACQUIRE) != 0; }
 
 uint32_t LoadResult(XQRESOURCECONTEXT_CREATE_REQUEST* request) {
-    return __atomic_load_n(&request->Result, __ATOMIC_ACQUIRE);
+    return __atomic_load_n(&request->DecodeResult, __ATOMIC_ACQUIRE);
 }
 
 void Fail(XQRESOURCECONTEXT_CREATE_REQUEST* request, uint32_t code) {
     __atomic_store_n(&request->Context->LastError, code, __ATOMIC_RELEASE);
-    __atomic_store_n(&request->Result, code, __ATOMIC_RELEASE);
+    __atomic_store_n(&request->DecodeResult, code, __ATOMIC_RELEASE);
 }
 
 // A record of a single image is initialised by the texture handler.
@@ -305,6 +305,7 @@ int LoadStep(XQRESOURCECONTEXT* context, XQRESOURCECONTEXT_CREATE_REQUEST* reque
     }
     XQEvent_Reset(&request->CompletionEvent);
     request->Result = XQRESOURCE_SUCCESS;
+    __atomic_store_n(&request->DecodeResult, XQRESOURCE_SUCCESS, __ATOMIC_RELEASE);
     code = RunJobGraph(request, true);
     if (code != XQRESOURCE_SUCCESS) {
         FreePackageBuffers(request);
@@ -482,7 +483,7 @@ void XQResourceContext_ReleaseRequest(XQRESOURCECONTEXT* context) {
     }
     XQResourceContext_DeleteRequest(context);
     context->CreateRequestId = -1;
-    context->AsyncThreadRequestId = -1;
+    __atomic_store_n(&context->AsyncThreadRequestId, int64_t{-1}, __ATOMIC_RELEASE);
 }
 
 void XQResourceContext_ApplyDesc(XQRESOURCECONTEXT* context, const XQRESOURCECONTEXT_CREATE_DESC* desc) {

@@ -325,9 +325,9 @@ void XQSTREAMINGCONTEXT::CancelAll(XQSTREAMINGCONTEXT* context) {
 int XQSTREAMINGCONTEXT::Destroy(int deleteWhenFlagged) {
     WasCreatedByContextManager = 0;
     XQResourceContext_Abort(this);
-    if (AsyncThreadRequestId != -1) {
+    if (const int64_t pending = __atomic_load_n(&AsyncThreadRequestId, __ATOMIC_ACQUIRE); pending != -1) {
         XQASYNCTHREAD* global = XQAsync_GetGlobalThread();
-        if (global != nullptr && !global->IsWorkerThread()) global->Wait(AsyncThreadRequestId, kForever, 1);
+        if (global != nullptr && !global->IsWorkerThread()) global->Wait(pending, kForever, 1);
     }
     __atomic_store_n(&AbortFlag, 0, __ATOMIC_RELEASE);
     XQResourceContext_DetachFromParent(this);
@@ -362,7 +362,7 @@ int XQSTREAMINGCONTEXT::Destroy(int deleteWhenFlagged) {
     Stream.Close();
     ParentContext = nullptr;
     ParentDatabase = nullptr;
-    AsyncThreadRequestId = -1;
+    __atomic_store_n(&AsyncThreadRequestId, int64_t{-1}, __ATOMIC_RELEASE);
     if (deleteWhenFlagged && DeleteContextOnDestroy) XQBaseClass_Delete(this, XQBASECLASS_DELETE_FREE);
     return 1;
 }
