@@ -21,7 +21,7 @@ namespace {
 constexpr uint32_t kFileHash = XQHash_Const8("back_end.cpp");
 constexpr uint32_t kPaletteStride = 48;
 
-XQDX11_EXECUTOR g_dx11 = {nullptr, 0xFFFFFFFFu, 0, 0, XQDX11_NO_TOPOLOGY, nullptr, 0, 0, nullptr, nullptr};
+XQDX11_EXECUTOR g_dx11 = {nullptr, nullptr, 0xFFFFFFFFu, 0, 0, XQDX11_NO_TOPOLOGY, nullptr, 0, 0, nullptr, nullptr};
 XQDX12_OUTPUT_STATE g_output = {};
 XQDX12_DRAWSTATE g_dx12 = {};
 XQTEXTURE* g_constantBlock11 = nullptr;
@@ -143,8 +143,8 @@ void XQGraphics_StopBackEnd() {
 void XQDx11_ResetContext(XQDISPLAYLIST* list) {
     XQDISPLAYLIST* current = list != nullptr ? list : g_dx11.currentList;
     void (*flush)(XQDX11_EXECUTOR*) = g_dx11.flush;
-    g_dx11 = {current, 0xFFFFFFFFu, 0, 0, XQDX11_NO_TOPOLOGY, nullptr, 0, 0, nullptr, flush};
     host::gpu::Context* context = Context11();
+    g_dx11 = {current, context, 0xFFFFFFFFu, 0, 0, XQDX11_NO_TOPOLOGY, nullptr, 0, 0, nullptr, flush};
     if (context == nullptr) return;
     const uint32_t level = XQScreen_GetDevice11()->FeatureLevel();
     context->IASetIndexBuffer(nullptr, XQFORMAT_R32_UINT, 0);
@@ -184,12 +184,13 @@ void XQDx12_ResetOutputState(XQDISPLAYLIST* list) {
 // --- draw gate ----------------------------------------------------------------------------------
 
 int XQDx11_PrepareDraw(int32_t primitive) {
-    host::gpu::Context* context = Context11();
+    host::gpu::Context* context = g_dx11.context;
     if (context == nullptr) return 0;
     if (g_dx11.flush != nullptr) g_dx11.flush(&g_dx11);
     if (g_dx11.pass == nullptr || !g_dx11.passHasProgram) return 0;
     if (g_dx11.renderTargetCount == 0 && g_dx11.depthView == nullptr) return 0;
-    const uint32_t topology = XQPrimitive_GetTopology(primitive);
+    const uint32_t topology =
+        static_cast<uint32_t>(primitive) < XQPRIMITIVE_COUNT ? XQPrimitiveTopologyTable[primitive] : 0;
     if (topology != g_dx11.topology) {
         context->IASetPrimitiveTopology(topology);
         g_dx11.topology = topology;

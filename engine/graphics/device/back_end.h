@@ -10,6 +10,7 @@
 struct XQDISPLAYLIST;
 class XQTEXTURE;
 namespace host::gpu {
+class Context;
 class ShaderResourceView;
 class Buffer;
 }  // namespace host::gpu
@@ -19,7 +20,8 @@ class Buffer;
 // sends the shadow's dirty parts to the context before a draw.
 struct XQDX11_EXECUTOR {
     XQDISPLAYLIST* currentList;
-    uint32_t dirty;  // parts to send; all bits after a reset
+    host::gpu::Context* context;  // the immediate context, taken at each reset
+    uint32_t dirty;               // parts to send; all bits after a reset
     uint32_t flags;
     uint8_t pending;
     uint32_t topology;  // the last topology set on the context, XQDX11_NO_TOPOLOGY after a reset

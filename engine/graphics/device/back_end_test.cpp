@@ -117,8 +117,11 @@ TEST_F(BackEnd, TheDrawGateNeedsAProgramAndATargetAndFlushesTheShadowFirst) {
     EXPECT_EQ(XQDx11_PrepareDraw(4), 0);
     EXPECT_EQ(g_flushes, 4);
     EXPECT_EQ(gpu_.CallsStartingWith("IASetPrimitiveTopology").size(), 1u);
+    // Without a device the reset finds no context, and nothing is drawn.
     XQScreen_SetDevice11(nullptr);
-    EXPECT_EQ(XQDx11_PrepareDraw(4), 0);  // no context
+    XQDx11_ResetContext(nullptr);
+    BindPassAndTarget();
+    EXPECT_EQ(XQDx11_PrepareDraw(4), 0);
 }
 
 TEST_F(BackEnd, PalettesOfOneSizeShareAPooledBufferAndGetNewContents) {

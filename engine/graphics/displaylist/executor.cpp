@@ -19,12 +19,26 @@ T* PointerAt(const uint8_t* command, uint32_t offset) {
     return reinterpret_cast<T*>(XQDLCmd_Get<uint64_t>(command, offset));
 }
 
-// The smallest size a command of the kind needs for what the walk or its handler reads: the
-// recorded size for the fixed kinds, the header for the rest.
-uint32_t MinimumSize(uint8_t kind) {
-    const uint32_t size = XQDLCmd_GetSize(kind);
-    return size != 0 ? size : DLCMD_HEADER_SIZE;
-}
+// Per kind byte: the smallest size a command of the kind needs for what the walk or its handler
+// reads (the recorded size of the fixed kinds, the header for the rest), or 0 for the kinds no
+// walk acts on (unassigned numbers and everything past the last kind).
+// `plain` marks the kinds that are their back end's handler alone on both walks, which skip the
+// walk's own dispatch.
+struct KIND_SIZES {
+    uint8_t minimum[256];
+    uint8_t plain[256];
+};
+const KIND_SIZES g_kindSizes = [] {
+    KIND_SIZES sizes{};
+    for (uint32_t kind = 0; kind < DLCMD_COUNT; ++kind) {
+        if (kind > DLCMD_PASS_MASK && XQDLCmd_GetName(kind) == nullptr) continue;
+        const uint32_t size = XQDLCmd_GetSize(kind);
+        sizes.minimum[kind] = static_cast<uint8_t>(size != 0 ? size : DLCMD_HEADER_SIZE);
+        sizes.plain[kind] = kind > DLCMD_CALLBACK2 && kind != DLCMD_TRANSITION_END && kind != DLCMD_CUSTOM &&
+                            kind != DLCMD_CUSTOM2 && kind != DLCMD_DRAW_AUTO && kind != DLCMD_DISPATCH_RAYS;
+    }
+    return sizes;
+}();
 
 void Call(const XQEXECUTOR_HANDLERS& table, uint8_t kind, XQDISPLAYLIST* list, uint8_t* command) {
     if (const XQEXECUTE_FN handler = table.kinds[kind]) handler(list, command);
@@ -82,13 +96,19 @@ uint8_t* Walk(uint8_t* first) {
         if (size < DLCMD_HEADER_SIZE) break;
         uint8_t* next = cursor + size;
         const bool runs = kind < DLCMD_FIRST_MASKED || (selection & passBit) != 0;
-        if (!runs || kind >= DLCMD_COUNT || size < MinimumSize(kind)) {
+        const uint32_t minimum = g_kindSizes.minimum[kind];
+        if (!runs || minimum == 0 || size < minimum) {
             cursor = next;
             continue;
         }
         XQDISPLAYLIST* list = g_state.current[Dx12];
         g_state.passBit = passBit;
         g_state.selection = selection;
+        if (g_kindSizes.plain[kind]) {
+            Call(table, kind, list, cursor);
+            cursor = next;
+            continue;
+        }
         switch (kind) {
             case DLCMD_NULL:
                 if (!Dx12) {
@@ -137,6 +157,13 @@ uint8_t* Walk(uint8_t* first) {
                     BeginDx12(list);
                 else
                     BeginDx11(list);
+                // A list whose recording could not get a block has a hole in its stream: it
+                // draws nothing and ends here.
+                if (list != nullptr && XQDisplayList_HasFailed(list)) {
+                    repeat.openPasses = 0;
+                    if (!Dx12) EndDx11(list);
+                    return nullptr;
+                }
                 Call(table, kind, list, cursor);
                 break;
             case DLCMD_END:
@@ -183,9 +210,8 @@ uint8_t* Walk(uint8_t* first) {
                 if (Dx12) Call(table, kind, list, cursor);
                 break;
             default:
-                // Drawing, binding, target and resource kinds; the unassigned ones have no name
-                // and no handler.
-                if (XQDLCmd_GetName(kind) != nullptr) Call(table, kind, list, cursor);
+                // Drawing, binding, target and resource kinds.
+                Call(table, kind, list, cursor);
                 break;
         }
         cursor = next;

@@ -308,6 +308,18 @@ TEST_F(Executor, CallbacksAndCustomObjectsRunAtTheirPlaceWithThePassInForce) {
     EXPECT_THAT(custom.seen, ElementsAre("1:1:0:0", "2:1:0:0"));
 }
 
+TEST_F(Executor, AListWhoseRecordingFailedDrawsNothing) {
+    list_.commandMemory.addedBlockLimit = 0;
+    for (uint32_t i = 0; i < 600; ++i) XQDisplayList_RecordDraw(&list_, 4, i, 0);
+    ASSERT_TRUE(XQDisplayList_HasFailed(&list_));
+    for (int dx12 = 0; dx12 < 2; ++dx12) {
+        EXPECT_TRUE(Run(dx12).empty());
+        EXPECT_TRUE(g_seen.size() <= 1u);  // at most the upload set's resource operations
+    }
+    // Both resets ran: the context is back to defaults.
+    EXPECT_EQ(gpu_.CallsStartingWith("ClearState").size(), 2u);
+}
+
 TEST_F(Executor, TheElevenWalkMarksTransitionGroupsDone) {
     XQTRANSITIONGROUP group;
     XQDisplayList_RecordPointerCommand(&list_, DLCMD_TRANSITION_END, &group);
