@@ -9,6 +9,7 @@
 #include "engine/graphics/device/dx12_device.h"
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/gpu_timer.h"
+#include "engine/graphics/displaylist/palette.h"
 #include "engine/graphics/screen/screen.h"
 #include "host/gpu/gpu.h"
 
@@ -291,6 +292,7 @@ XQDISPLAYLIST::XQDISPLAYLIST() {
 }
 
 XQDISPLAYLIST::~XQDISPLAYLIST() {
+    XQDisplayList_DestroyDynamicBuffers(this);
     XQDisplayList_ReleaseGpuObjects(this);
     XQEvent_Destroy(&jobEvent);
     XQEvent_Destroy(&completionEvent);

@@ -25,6 +25,7 @@ struct XQDISPLAYLIST;
 struct XQTRANSITIONGROUP;
 struct XQTARGETSET;
 struct XQGPUTIMER;
+struct XQDYNAMIC_BUFFER_LIST;
 namespace host::gpu {
 class CommandAllocator;
 class CommandList;
@@ -214,6 +215,14 @@ struct XQDISPLAYLIST : public XQBASECLASS {
     alignas(16) float constants[25][4] = {};
     // The view last made current, always clean.
     XQVIEW view = {};
+    // Draws, dispatches and recorded clears since the recording began.
+    uint32_t drawCount = 0;
+    // Per-draw constants of the mesh being drawn.
+    void* drawConstants = nullptr;
+    // Pooled structured buffers by size class ("11" device palettes): free and in use.
+    uint32_t dynamicClassCount = 0;
+    XQDYNAMIC_BUFFER_LIST* dynamicFree = nullptr;
+    XQDYNAMIC_BUFFER_LIST* dynamicUsed = nullptr;
 };
 
 // --- set-up -------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/base/threads/thread_event.h"
 #include "engine/graphics/device/dx12_device.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/view_binding.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/format/vertex_description.h"
 #include "engine/graphics/screen/screen.h"
@@ -177,3 +178,9 @@ void XQBinding_StopDefaults() {
 
 XQTEXTURE* XQBinding_GetDefaultFetchBuffer() { return g_fetchBuffer; }
 XQTEXTURE* XQBinding_GetIdentityTransformBuffer() { return g_identityBuffer; }
+
+void XQDisplayList_FlushDrawState(XQDISPLAYLIST* list, int forDraw) {
+    // For now the deferred calls (the view constants among them) are all that is flushed.
+    (void)forDraw;
+    XQDisplayList_RunDeferredCalls(list);
+}

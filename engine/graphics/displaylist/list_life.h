@@ -48,3 +48,7 @@ uint32_t XQBinding_GetStartCount();
 void XQBinding_StopDefaults();
 XQTEXTURE* XQBinding_GetDefaultFetchBuffer();
 XQTEXTURE* XQBinding_GetIdentityTransformBuffer();
+
+// Records the draw state that changed since the last draw (forDraw: also vertex and index
+// buffers) and clears the list's state-dirty flag.
+void XQDisplayList_FlushDrawState(XQDISPLAYLIST* list, int forDraw);

@@ -374,9 +374,25 @@ void XQDisplayList_TransitionResource(XQDISPLAYLIST* list, XQTEXTURE* resource, 
     XQDisplayList_EndTransitionGroup(list);
 }
 
+namespace {
+
+// The state every subresource of a resource starts a list in.
+void WriteInitialState(XQTEXTURE* resource) {
+    const uint32_t state = XQResource_GetInitialState(static_cast<int32_t>(XQTexture_GetKind(resource)));
+    XQTexture_SetRecordedState(resource, state);
+    const uint32_t n = XQTexture_GetSubresourceCount(resource);
+    if (resource->subresource_states == nullptr) return;
+    for (uint32_t i = 0; i < n; ++i) resource->subresource_states[2 * i] = state;
+}
+
+void ResetBufferStateWhenRun(XQDISPLAYLIST*, void* resource) { WriteInitialState(static_cast<XQTEXTURE*>(resource)); }
+
+}  // namespace
+
 void XQDisplayList_ResetBufferState(XQDISPLAYLIST* list, XQTEXTURE* resource) {
-    XQDisplayList_TransitionResource(list, resource,
-                                     XQResource_GetInitialState(static_cast<int32_t>(XQTexture_GetKind(resource))));
+    resource->last_use = list->id;
+    WriteInitialState(resource);
+    XQDisplayList_AddCallbackTo(list, XQDLCB_BUFFER_STATE, ResetBufferStateWhenRun, resource, 1, 0);
 }
 
 void XQResource_ResetExecutedState(void*, XQTEXTURE* resource) {

@@ -54,7 +54,10 @@ protected:
         v.last_slice = XQVIEW_ALL_SLICES;
         return v;
     }
-    static std::vector<uint8_t> Kinds(const XQDISPLAYLIST* list) {
+    static std::vector<uint8_t> Kinds(XQDISPLAYLIST* list) {
+        // The recording is still open: an end header (not committed) past the last command stops
+        // the walk there rather than at whatever the block held before.
+        XQDLCmd_PutHeader(list->commandMemory.current->cur, DLCMD_HEADER_SIZE, DLCMD_END);
         std::vector<uint8_t> out;
         XQDISPLAYLIST_READER reader;
         XQDisplayListReader_Init(&reader, list, 0);

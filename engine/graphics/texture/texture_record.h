@@ -108,6 +108,15 @@ inline int32_t XQTexture_GetSampleCount(const XQTEXTURE* t) {
 inline uint32_t XQTexture_GetGpuUsage(const XQTEXTURE* t) { return (t->word_c >> 13) & 0x7u; }
 inline uint32_t XQTexture_GetCpuAccess(const XQTEXTURE* t) { return (t->word_c >> 16) & 0x7u; }
 inline uint32_t XQTexture_GetKind(const XQTEXTURE* t) { return (t->word_c >> 19) & 0x1Fu; }
+// The "11" device usage: 2 dynamic (CPU-written, shader-read), 1 immutable (shader-read only),
+// 3 staging (CPU-read, GPU-written), else 0 default.
+inline uint32_t XQTexture_GetD3D11Usage(const XQTEXTURE* t) {
+    const uint32_t cpu = XQTexture_GetCpuAccess(t), gpu = XQTexture_GetGpuUsage(t);
+    if (cpu == 2 && gpu == 1) return 2;
+    if (cpu == 0 && gpu == 1) return 1;
+    if ((cpu == 1 || cpu == 3) && gpu == 2) return 3;
+    return 0;
+}
 inline uint32_t XQTexture_GetLoadContext(const XQTEXTURE* t) { return (t->flags >> 21) & 0x7u; }
 inline uint32_t XQTexture_GetAlignmentLog2(const XQTEXTURE* t) { return (t->flags >> 1) & 0x1Fu; }
 inline uint32_t XQTexture_GetCpuMemoryKind(const XQTEXTURE* t) { return t->word_e & 0x7u; }
