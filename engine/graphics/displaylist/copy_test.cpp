@@ -1,0 +1,192 @@
+#include "engine/graphics/displaylist/copy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "engine/graphics/displaylist/command_stream.h"
+#include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/resource_view.h"
+#include "engine/graphics/format/footprint.h"
+#include "engine/graphics/screen/screen.h"
+#include "engine/graphics/texture/texture_cache.h"
+#include "engine/graphics/texture/texture_record.h"
+
+namespace {
+
+constexpr int32_t kRgba8 = 28, kR32Float = 41, kR32Uint = 42;
+
+class CopyTest : public ::testing::Test {
+protected:
+    CopyTest() { XQScreen_Set(&screen_); }
+    ~CopyTest() override {
+        XQScreen_MarkListDone(&screen_, screen_.latestId);
+        for (XQTEXTURE* t : textures_) {
+            XQTexture_Deinit(t);
+            delete t;
+        }
+        XQScreen_Set(nullptr);
+    }
+    void Begin(int dx12 = 0) {
+        screen_.isDx12 = static_cast<uint8_t>(dx12);
+        ASSERT_EQ(XQDisplayList_Init(&list_, 0, 4096, 0), XQDISPLAYLIST_SUCCESS);
+        XQDisplayList_Begin(&list_, XQScreen_NextDisplayListId(&screen_));
+    }
+    XQTEXTURE* Texture(int32_t format, int32_t width, int32_t height, int32_t mips = 1) {
+        auto* t = new XQTEXTURE();
+        XQTEXTURE_INIT_PARAMETERS p;
+        p.format = format;
+        p.width = width;
+        p.height = height;
+        p.mip_count = mips;
+        p.gpu_usage = 3;
+        p.register_texture = 0;
+        EXPECT_EQ(XQTexture_InitFromParameters(t, &p, 1, 0, __LINE__), 1);
+        textures_.push_back(t);
+        return t;
+    }
+    std::vector<const uint8_t*> Commands() {
+        XQDisplayList_End(&list_);
+        std::vector<const uint8_t*> out;
+        XQDISPLAYLIST_READER reader;
+        XQDisplayListReader_Init(&reader, &list_, screen_.isDx12);
+        while (const uint8_t* c = XQDisplayListReader_Next(&reader))
+            if (XQDLCmd_Kind(c) != DLCMD_BEGIN &&
+                XQDLCmd_Get<uint64_t>(c, 5) != reinterpret_cast<uint64_t>(&list_.uploadSet))
+                out.push_back(c);
+        return out;
+    }
+    XQSCREEN screen_;
+    XQDISPLAYLIST list_;
+    std::vector<XQTEXTURE*> textures_;
+};
+
+TEST_F(CopyTest, NormalisedBoxesFitBothMipsAndTellWholeCopies) {
+    Begin();
+    XQTEXTURE* big = Texture(kRgba8, 16, 16, 2);
+    XQTEXTURE* small = Texture(kRgba8, 4, 4);
+    XQTEXTURE* same = Texture(kRgba8, 8, 8);
+    XQCOPY_REQUEST request;
+    int whole = -1;
+    // Mip 1 of the big texture (8 x 8) into 4 x 4: cut to 4 x 4, not whole.
+    XQCopyRequest_Init(&request, big, 0, 1, nullptr, small, 0, 0, 0, nullptr);
+    XQCOPY_REQUEST* r = XQDisplayList_NormalizeCopyRequest(&list_, &request, &whole);
+    ASSERT_NE(r, nullptr);
+    EXPECT_NE(r, &request);  // recorded from list memory
+    EXPECT_EQ(r->source_box.width, 4u);
+    EXPECT_EQ(r->destination_box.height, 4u);
+    EXPECT_EQ(whole, 0);
+    XQCopyRequest_Init(&request, big, 0, 1, nullptr, same, 0, 0, 0, nullptr);
+    ASSERT_NE(XQDisplayList_NormalizeCopyRequest(&list_, &request, &whole), nullptr);
+    EXPECT_EQ(whole, 1);
+    // A rectangle that reaches past the destination is cut at its edge.
+    const XQCOPY_RECT at = {6, 0, 8, 8};
+    XQCopyRequest_Init(&request, big, 0, 0, nullptr, same, 0, 0, 0, &at);
+    r = XQDisplayList_NormalizeCopyRequest(&list_, &request, &whole);
+    EXPECT_EQ(r->destination_box.x, 6u);
+    EXPECT_EQ(r->destination_box.width, 2u);
+    EXPECT_EQ(r->source_box.width, 2u);
+    EXPECT_EQ(whole, 0);
+    EXPECT_EQ(big->last_use, list_.id);
+}
+
+TEST_F(CopyTest, HardwareCopiesOnTheElevenDeviceSitInATransitionGroup) {
+    Begin();
+    XQTEXTURE* source = Texture(kRgba8, 8, 8);
+    XQTEXTURE* destination = Texture(kRgba8, 8, 8, 2);
+    XQCOPY_REQUEST request;
+    XQCopyRequest_Init(&request, source, 0, 0, nullptr, destination, 0, 0, 1, nullptr);
+    XQDisplayList_RecordCopy(&list_, &request);
+    const auto c = Commands();
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(XQDLCmd_Kind(c[0]), DLCMD_TRANSITION_BEGIN);
+    EXPECT_EQ(XQDLCmd_Kind(c[1]), DLCMD_COPY_REGION);
+    EXPECT_EQ(XQDLCmd_Kind(c[2]), DLCMD_TRANSITION_END);
+    const auto* recorded = reinterpret_cast<const XQCOPY_REQUEST*>(XQDLCmd_Get<uint64_t>(c[1], 5));
+    EXPECT_EQ(recorded->destination, destination);
+    EXPECT_EQ(recorded->destination_box.width, 4u);  // mip 1 of the destination
+    const auto* group = reinterpret_cast<const XQTRANSITIONGROUP*>(XQDLCmd_Get<uint64_t>(c[0], 5));
+    ASSERT_NE(group->head, nullptr);
+    EXPECT_EQ(group->head->view.resource, destination);
+    EXPECT_EQ(XQResourceView_GetAfterState(&group->head->view), XQSTATE_DEFAULT);
+    EXPECT_EQ(XQResourceView_GetFirstMip(&group->head->view), 1u);
+}
+
+TEST_F(CopyTest, HardwareCopiesOnTheTwelveDeviceAreResourceOperations) {
+    Begin(1);
+    XQTEXTURE* source = Texture(kRgba8, 8, 8);
+    XQTEXTURE* destination = Texture(kRgba8, 8, 8);
+    const XQCOPY_RECT from = {2, 2, 4, 3};
+    const XQCOPY_RECT to = {1, 0, 4, 3};
+    XQCOPY_REQUEST request;
+    XQCopyRequest_Init(&request, source, 0, 0, &from, destination, 0, 0, 0, &to);
+    XQDisplayList_RecordCopy(&list_, &request);
+    const auto c = Commands();
+    ASSERT_EQ(c.size(), 1u);
+    ASSERT_EQ(XQDLCmd_Kind(c[0]), DLCMD_RESOURCE_OPS);
+    const auto* group = reinterpret_cast<const XQDISPLAYLIST_COPYSET*>(XQDLCmd_Get<uint64_t>(c[0], 5));
+    const auto* record = static_cast<const XQCOPY_RECORD*>(group->head);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->source.resource, source);
+    EXPECT_EQ(record->destination.resource, destination);
+    EXPECT_EQ(XQCopyRecord_GetKind(record), 2u);
+    const auto* f = static_cast<const XQFOOTPRINT*>(record->source_footprints);
+    EXPECT_EQ(f->x, 2u);
+    EXPECT_EQ(f->width, 4u);
+    const auto* d = static_cast<const XQFOOTPRINT*>(record->destination_footprints);
+    EXPECT_EQ(d->x, 1u);
+    EXPECT_EQ(d->height, 3u);
+}
+
+TEST_F(CopyTest, CopiesBetweenFamiliesGoThroughAShader) {
+    Begin();
+    XQTEXTURE* source = Texture(kRgba8, 20, 10);
+    XQTEXTURE* floats = Texture(kR32Float, 20, 10);
+    XQTEXTURE* integers = Texture(kR32Uint, 12, 12);
+    XQCOPY_REQUEST request;
+    XQCopyRequest_Init(&request, source, 0, 0, nullptr, floats, 0, 0, 0, nullptr);
+    XQCOPY_SHADER_PARAMETERS p;
+    XQCopy_PlanByShader(&request, 0, &p);
+    EXPECT_EQ(p.material, XQCOPY_MATERIAL_PLAIN);
+    EXPECT_EQ(p.groups[0], 0u);
+    // An integer destination is written by compute, and the copy never exceeds either mip.
+    XQCopyRequest_Init(&request, source, 0, 0, nullptr, integers, 0, 0, 0, nullptr);
+    XQCopy_PlanByShader(&request, 0, &p);
+    EXPECT_EQ(p.material, XQCOPY_MATERIAL_COMPUTE);
+    EXPECT_EQ(p.width, 12u);
+    EXPECT_EQ(p.height, 10u);
+    EXPECT_EQ(p.groups[0], 2u);
+    EXPECT_EQ(p.groups[1], 2u);
+    EXPECT_EQ(p.groups[2], 1u);
+    XQDisplayList_RecordCopy(&list_, &request);
+    const auto c = Commands();
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(XQDLCmd_Kind(c[0]), DLCMD_DISPATCH);
+    EXPECT_EQ(XQDLCmd_Get<uint32_t>(c[0], 5), 2u);
+}
+
+TEST(Readback, DeliveryCopiesTheShorterLengthEitherWay) {
+    XQTEXTURE staging;
+    uint8_t staged[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    staging.cpu_memory = staged;
+    staging.size = sizeof staged;
+    uint8_t caller[12];
+    std::memset(caller, 0xEE, sizeof caller);
+    XQTRANSFER_RECORD record{1, 0, &staging, caller, sizeof caller};
+    XQReadback_Deliver(&record);
+    EXPECT_EQ(std::memcmp(caller, staged, 8), 0);
+    EXPECT_EQ(caller[8], 0xEE);
+    std::memset(caller, 9, sizeof caller);
+    record.to_staging = 1;
+    record.length = 4;
+    XQReadback_Deliver(&record);
+    EXPECT_EQ(staged[3], 9);
+    EXPECT_EQ(staged[4], 5);
+    record.caller = nullptr;  // a null source writes zeros
+    XQReadback_Deliver(&record);
+    EXPECT_EQ(staged[0], 0);
+    staging.cpu_memory = nullptr;
+}
+
+}  // namespace
