@@ -11,6 +11,7 @@
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/screen/screen_display.h"
 #include "engine/graphics/texture/texture_screen_internal.h"
+#include "host/gpu/gpu.h"
 
 namespace {
 
@@ -628,6 +629,21 @@ int XQTexture_InitCopy(XQTEXTURE* t, XQTEXTURE* source, int deep, XQHEAPINTERFAC
     if (deep != 0 && t->cpu_memory != nullptr && source->cpu_memory != nullptr) {
         std::memcpy(t->cpu_memory, source->cpu_memory, t->size < source->size ? t->size : source->size);
         XQTexture_SetDirty(t, 1);
+    }
+    // What the GPU wrote lives only in the device resource: the "11" device copies it whole on the
+    // immediate context, so the copy needs no upload.
+    if (deep != 0 && (XQTexture_GetGpuUsage(source) & 2) != 0 && !XQScreen_IsDx12() && t->resource != nullptr &&
+        source->resource != nullptr) {
+        host::gpu::Device* device = XQScreen_GetDevice11();
+        host::gpu::Context* context = device != nullptr ? device->GetImmediateContext() : nullptr;
+        if (context != nullptr) {
+            XQSCREEN* screen = XQScreen_Get();
+            if (screen != nullptr) XQCriticalSection_Enter(&screen->lock);
+            context->CopyResource(static_cast<host::gpu::Resource*>(t->resource),
+                                  static_cast<host::gpu::Resource*>(source->resource));
+            if (screen != nullptr) XQCriticalSection_Leave(&screen->lock);
+            XQTexture_SetDirty(t, 0);
+        }
     }
     return 1;
 }

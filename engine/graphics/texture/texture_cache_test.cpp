@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/base/events/event_manager.h"
 #include "engine/graphics/displaylist/display_list.h"
@@ -293,6 +294,33 @@ TEST_F(TextureCacheTest, DeepClonesCopyWrittenTexturesOnly) {
     EXPECT_EQ(shared->word_c & XQTEXTURE_WORD_C_ALLOCATE, 0u);
     XQTexture_Release(shared, 0);
     XQTexture_Release(readOnly, 0);
+}
+
+TEST_F(TextureCacheTest, DeepClonesOfGpuWrittenTexturesCopyTheDeviceResource) {
+    host::gpu::FakeGpu gpu;
+    g_fake = &gpu;
+    XQScreen_SetDevice11(gpu.GetDevice11());
+    XQTexture_SetResourceHooks(CreateOnFake, DestroyOnFake);
+    XQTEXTURE_INIT_PARAMETERS p;
+    p.width = p.height = 4;
+    p.gpu_usage = 3;
+    p.cpu_access = 2;
+    XQTEXTURE* source = XQTexture_Create(&p, 0, 11, kHash, __LINE__);
+    ASSERT_NE(source, nullptr);
+    gpu.ClearCalls();
+    XQTEXTURE* copy = XQTexture_Clone(source, 1, nullptr, nullptr, kHash, __LINE__);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->resource, nullptr);
+    const auto copies = gpu.CallsStartingWith("CopyResource");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0], "CopyResource(#" + std::to_string(gpu.LiveObjects()) + ", #" +
+                             std::to_string(gpu.LiveObjects() - 1) + ")");
+    EXPECT_EQ(XQTexture_IsDirty(copy), 0);  // the device copy is current
+    XQTexture_Release(copy, 0);
+    XQTexture_Release(source, 0);
+    XQTexture_SetResourceHooks(nullptr, nullptr);
+    XQScreen_SetDevice11(nullptr);
+    g_fake = nullptr;
 }
 
 TEST_F(TextureCacheTest, ReinitReusesMemoryThatFits) {
