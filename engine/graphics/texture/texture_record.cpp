@@ -5,6 +5,7 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
+#include "engine/graphics/format/footprint.h"
 #include "engine/graphics/format/format.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/screen/screen_display.h"
@@ -185,7 +186,47 @@ uint32_t CountSubresources(const XQTEXTURE* t) {
 }
 
 // Copies the initial contents (packed layout; with single_mip_data only mip 0 of each slice).
+// Copies initial contents given per subresource (each footprint's pointer, row pitch and slice
+// pitch; with single_mip_data one footprint per slice, for mip 0) into the packed layout.
+void UpdateFromFootprints(XQTEXTURE* t, const XQTEXTURE_INIT_PARAMETERS* p) {
+    const XQFORMAT_INFO& info = XQFormat_GetInfo(static_cast<int32_t>(XQTexture_GetFormat(t)));
+    const uint32_t bh = info.block_height != 0 ? info.block_height : 1;
+    const uint32_t bd = info.block_depth != 0 ? info.block_depth : 1;
+    const int32_t slices = XQTexture_GetArraySize(t) > 0 ? XQTexture_GetArraySize(t) : 1;
+    const int32_t mips = XQTexture_GetMipCount(t) > 0 ? XQTexture_GetMipCount(t) : 1;
+    auto* out = static_cast<uint8_t*>(t->cpu_memory);
+    const uint8_t* end = out + t->size;
+    for (int32_t s = 0; s < slices; ++s) {
+        for (int32_t m = 0; m < mips; ++m) {
+            const uint64_t pitch = XQTexture_GetRowPitch(t, m);
+            const uint32_t rows = Ceil(static_cast<uint32_t>(t->height) >> m, bh) > 0
+                                      ? Ceil(static_cast<uint32_t>(t->height) >> m, bh)
+                                      : 1;
+            const uint32_t depth =
+                Ceil(static_cast<uint32_t>(t->depth) >> m, bd) > 0 ? Ceil(static_cast<uint32_t>(t->depth) >> m, bd) : 1;
+            const XQFOOTPRINT* f = nullptr;
+            if (p->single_mip_data == 0)
+                f = &p->subresource_data[s * mips + m];
+            else if (m == 0)
+                f = &p->subresource_data[s];
+            for (uint32_t z = 0; z < depth; ++z) {
+                for (uint32_t y = 0; y < rows; ++y, out += pitch) {
+                    if (out + pitch > end) return;
+                    if (f == nullptr || f->data == nullptr) continue;
+                    const auto* row =
+                        static_cast<const uint8_t*>(f->data) + z * f->slice_pitch + uint64_t{y} * f->row_pitch;
+                    std::memcpy(out, row, f->row_pitch != 0 && f->row_pitch < pitch ? f->row_pitch : pitch);
+                }
+            }
+        }
+    }
+}
+
 void UpdateFromData(XQTEXTURE* t, const XQTEXTURE_INIT_PARAMETERS* p) {
+    if (p->data == nullptr && p->subresource_data != nullptr && t->cpu_memory != nullptr) {
+        UpdateFromFootprints(t, p);
+        return;
+    }
     if (p->data == nullptr || t->cpu_memory == nullptr || p->data == t->cpu_memory) return;
     const uint64_t packed = XQTexture_ComputePackedSize(t);
     if (p->single_mip_data == 0) {

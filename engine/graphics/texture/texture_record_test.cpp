@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/heap/buffer_heap.h"
+#include "engine/graphics/format/footprint.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/texture/texture_cache.h"
 
@@ -123,6 +124,38 @@ TEST(TextureRecord, CpuImageOwnsPackedMemoryWithItsContents) {
     EXPECT_EQ(back.data, t.cpu_memory);
     XQTexture_Deinit(&t);
     EXPECT_EQ(t.cpu_memory, nullptr);
+}
+
+TEST(TextureRecord, PerSubresourceContentsArePackedFromTheirPitches) {
+    // Two slices of a 2 x 2 texture with two mips, each subresource in rows 16 bytes apart.
+    uint8_t rows[4][2][16] = {};
+    XQFOOTPRINT footprints[4];
+    for (int i = 0; i < 4; ++i) {
+        const uint32_t size = i % 2 == 0 ? 2 : 1;
+        XQFootprint_Init(&footprints[i], 28, size, size, 1, rows[i]);
+        footprints[i].row_pitch = 16;
+        footprints[i].slice_pitch = 32;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 8; ++x) rows[i][y][x] = static_cast<uint8_t>(100 * i + 10 * y + x);
+    }
+    XQTEXTURE t;
+    XQTEXTURE_INIT_PARAMETERS p;
+    p.gpu_usage = 0;
+    p.width = p.height = 2;
+    p.mip_count = 2;
+    p.array_size = 2;
+    p.subresource_data = footprints;
+    p.register_texture = 0;
+    ASSERT_EQ(XQTexture_InitFromParameters(&t, &p, 1, kHash, __LINE__), 1);
+    ASSERT_EQ(t.size, 2u * (16 + 4));
+    const auto* packed = static_cast<const uint8_t*>(t.cpu_memory);
+    for (int s = 0; s < 2; ++s) {
+        const uint8_t* slice = packed + 20 * s;
+        EXPECT_EQ(std::memcmp(slice, rows[2 * s][0], 8), 0) << s;
+        EXPECT_EQ(std::memcmp(slice + 8, rows[2 * s][1], 8), 0) << s;
+        EXPECT_EQ(std::memcmp(slice + 16, rows[2 * s + 1][0], 4), 0) << s;
+    }
+    XQTexture_Deinit(&t);
 }
 
 TEST(TextureRecord, StateArrayCoversEverySubresource) {
