@@ -10,6 +10,7 @@
 #include "engine/graphics/displaylist/draw.h"
 #include "engine/graphics/displaylist/resource_ops.h"
 #include "engine/graphics/displaylist/resource_view.h"
+#include "engine/graphics/displaylist/target_set.h"
 #include "engine/graphics/effect/copy_material.h"
 #include "engine/graphics/format/footprint.h"
 #include "engine/graphics/format/format.h"
@@ -202,10 +203,68 @@ void XQDisplayList_RecordCopy(XQDISPLAYLIST* list, const XQCOPY_REQUEST* request
         XQDisplayList_CopyByDraw(list, r, 0);
         return;
     }
+    if (XQScreen_IsDx12() && sourceMs && !destinationMs) {
+        // The "12" device resolves at the end of a pass: a one-slot set begun and ended at once.
+        XQTARGETSET* set = XQDisplayList_NewTargetSet(list, 1, kFileHash, __LINE__);
+        if (set == nullptr) return;
+        XQTargetSet_SetColorView(set, r->source, 0, 1, XQSTATE_DEFAULT, r->source_slice, r->source_mip, 0);
+        XQTargetSet_SetResolveView(set, r->destination, 0, XQSTATE_DEFAULT, r->destination_slice, r->destination_mip,
+                                   0);
+        XQDisplayList_BeginTargetSet(list, set);
+        XQDisplayList_EndTargetSet(list);
+        return;
+    }
     if (XQScreen_IsDx12())
         RecordHardwareCopy12(list, r);
     else
         RecordHardwareCopy11(list, r);
+}
+
+void XQDisplayList_CopyRenderTargetToTexture(XQDISPLAYLIST* list, int32_t slot, XQTEXTURE* destination,
+                                             int32_t destinationZOffset, int32_t destinationSlice,
+                                             uint32_t destinationMip, const XQCOPY_RECT* sourceRect,
+                                             const XQCOPY_RECT* destinationRect) {
+    XQTARGETSET* open = list->openTargetSet;
+    XQTARGETSET* set = open;
+    if (open == nullptr || (open->flags & XQTARGETSET_BINDING) != 0)
+        set = list->currentBindingSet != nullptr ? list->currentBindingSet : open;
+    if (set == nullptr || destination == nullptr || slot < 0 || slot > 8) return;
+    XQRESOURCE_VIEW* view = nullptr;
+    if (slot == 8)
+        view = &set->depth;
+    else if (slot < set->count)
+        view = &set->Slots()[slot].render;
+    if (view == nullptr || view->resource == nullptr) return;
+    XQTEXTURE* source = view->resource;
+    const bool begun = (set->flags & XQTARGETSET_BEGUN) != 0;
+    // A clear still pending on the source happens before it is read.
+    if (!begun && (source->word_c & (XQTEXTURE_WORD_C_PENDING_CLEAR | XQTEXTURE_WORD_C_PENDING_STENCIL_CLEAR)) != 0) {
+        const bool flush = open == nullptr || (open->flags & XQTARGETSET_COPY_FOLDED) != 0 ||
+                           ((open->flags & XQTARGETSET_BINDING) != 0 && list->currentBindingSet != nullptr &&
+                            (list->currentBindingSet->flags & XQTARGETSET_BEGUN) == 0);
+        if (flush) XQDisplayList_FlushBindingSet(list);
+    }
+    destination->word_c &= ~(XQTEXTURE_WORD_C_PENDING_CLEAR | XQTEXTURE_WORD_C_PENDING_STENCIL_CLEAR);
+    if (slot < 8 && begun && (set->flags & XQTARGETSET_BINDING) != 0 && sourceRect == nullptr &&
+        destinationRect == nullptr && set->Slots()[slot].resolve.resource == nullptr) {
+        // Folded into the pass: the slot resolves into the destination when the pass ends.
+        XQTARGET_SLOT& target = set->Slots()[slot];
+        XQTargetSet_SetResolveView(set, destination, slot, XQSTATE_DEFAULT, destinationSlice, destinationMip, 0);
+        target.resolve.flags |= XQVIEW_END_STATE;
+        std::memset(&target.resolve.clear, 0, sizeof target.resolve.clear);
+        destination->last_use = list->id;
+        set->flags |= XQTARGETSET_COPY_FOLDED;
+        if (XQRenderTarget_CanResolve(&target.render, &target.resolve)) {
+            const int reversed = (set->flags & XQTARGETSET_REVERSED_DEPTH) != 0;
+            XQDisplayList_FinishView(list, &target.resolve, XQVIEW_KIND_RESOLVE, reversed);
+            XQDisplayList_StampView(list, &target.resolve, reversed, 1, 0);
+        }
+        return;
+    }
+    XQCOPY_REQUEST request;
+    XQCopyRequest_Init(&request, source, view->first_slice, XQResourceView_GetFirstMip(view), sourceRect, destination,
+                       destinationZOffset, destinationSlice, destinationMip, destinationRect);
+    XQDisplayList_RecordCopy(list, &request);
 }
 
 void XQCopy_PlanByShader(const XQCOPY_REQUEST* r, uint32_t flags, XQCOPY_SHADER_PARAMETERS* p) {

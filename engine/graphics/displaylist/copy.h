@@ -52,6 +52,14 @@ XQCOPY_REQUEST* XQDisplayList_NormalizeCopyRequest(XQDISPLAYLIST* list, const XQ
 // Records a copy in the form its formats and sample counts allow.
 void XQDisplayList_RecordCopy(XQDISPLAYLIST* list, const XQCOPY_REQUEST* request);
 
+// Copies a bound target (colour slot 0-7, or 8 for the depth-stencil view) into a texture. A
+// whole colour slot of a begun binding set becomes the slot's resolve target at the end of the
+// pass and records nothing; a slot without a texture copies nothing.
+void XQDisplayList_CopyRenderTargetToTexture(XQDISPLAYLIST* list, int32_t slot, XQTEXTURE* destination,
+                                             int32_t destinationZOffset, int32_t destinationSlice,
+                                             uint32_t destinationMip, const XQCOPY_RECT* sourceRect,
+                                             const XQCOPY_RECT* destinationRect);
+
 // The built-in materials a copy by shader uses.
 enum XQCOPY_MATERIAL : uint32_t {
     XQCOPY_MATERIAL_PLAIN = 0,

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/render_target_binding.h"
 #include "engine/graphics/displaylist/resource_view.h"
+#include "engine/graphics/displaylist/target_set.h"
 #include "engine/graphics/format/footprint.h"
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/texture/texture_cache.h"
@@ -164,6 +167,80 @@ TEST_F(CopyTest, CopiesBetweenFamiliesGoThroughAShader) {
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(XQDLCmd_Kind(c[0]), DLCMD_DISPATCH);
     EXPECT_EQ(XQDLCmd_Get<uint32_t>(c[0], 5), 2u);
+}
+
+TEST_F(CopyTest, BoundTargetsAreCopiedOrFoldedIntoThePass) {
+    Begin();
+    XQTEXTURE* colour = Texture(kRgba8, 8, 8);
+    XQTEXTURE* depth = Texture(45, 8, 8);
+    XQTEXTURE* copy = Texture(kRgba8, 8, 8);
+    XQTEXTURE* depthCopy = Texture(45, 8, 8);
+    XQDisplayList_SetColorAndDepthTarget(&list_, colour, depth, 0, 0, 0, 0, __LINE__);
+    XQDisplayList_FlushBindingSet(&list_);
+    XQTARGETSET* set = list_.currentBindingSet;
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(set->flags & XQTARGETSET_BEGUN, 0);
+    const size_t before = Commands().size();
+    list_.commandMemory.current->cur -= 5;  // reopen: drop the end written by Commands()
+
+    // A whole colour slot of the begun pass resolves into the copy when the pass ends.
+    XQDisplayList_CopyRenderTargetToTexture(&list_, 0, copy, 0, 0, 0, nullptr, nullptr);
+    EXPECT_EQ(set->Slots()[0].resolve.resource, copy);
+    EXPECT_NE(set->flags & XQTARGETSET_COPY_FOLDED, 0);
+    // A slot past the colour count copies nothing; slot 8 copies the depth-stencil target.
+    XQDisplayList_CopyRenderTargetToTexture(&list_, 5, copy, 0, 0, 0, nullptr, nullptr);
+    XQDisplayList_CopyRenderTargetToTexture(&list_, 8, depthCopy, 0, 0, 0, nullptr, nullptr);
+    const auto c = Commands();
+    std::vector<uint8_t> kinds;
+    for (size_t i = before; i < c.size(); ++i) kinds.push_back(XQDLCmd_Kind(c[i]));
+    ASSERT_EQ(kinds, (std::vector<uint8_t>{DLCMD_RESOLVE_TARGETS, DLCMD_TRANSITION_BEGIN, DLCMD_COPY_REGION,
+                                           DLCMD_TRANSITION_END}));
+    const auto* request = reinterpret_cast<const XQCOPY_REQUEST*>(XQDLCmd_Get<uint64_t>(c[before + 2], 5));
+    EXPECT_EQ(request->source, depth);
+    EXPECT_EQ(request->destination, depthCopy);
+}
+
+TEST_F(CopyTest, APendingClearOfTheSourceHappensBeforeTheCopy) {
+    Begin();
+    XQTEXTURE* colour = Texture(kRgba8, 8, 8);
+    XQTEXTURE* copy = Texture(kRgba8, 8, 8);
+    XQDisplayList_SetRenderTarget(&list_, 0, colour, 0, 0, 0, 0, __LINE__);
+    colour->word_c |= XQTEXTURE_WORD_C_PENDING_CLEAR;
+    copy->word_c |= XQTEXTURE_WORD_C_PENDING_CLEAR;
+    const XQCOPY_RECT part = {0, 0, 4, 4};
+    XQDisplayList_CopyRenderTargetToTexture(&list_, 0, copy, 0, 0, 0, &part, nullptr);
+    EXPECT_EQ(copy->word_c & XQTEXTURE_WORD_C_PENDING_CLEAR, 0u);  // overwritten by the copy
+    std::vector<uint8_t> kinds;
+    for (const uint8_t* c : Commands()) kinds.push_back(XQDLCmd_Kind(c));
+    const auto targets = std::find(kinds.begin(), kinds.end(), DLCMD_SET_TARGETS);
+    const auto region = std::find(kinds.begin(), kinds.end(), DLCMD_COPY_REGION);
+    ASSERT_NE(targets, kinds.end());
+    ASSERT_NE(region, kinds.end());
+    EXPECT_LT(targets, region);
+}
+
+TEST_F(CopyTest, TwelveDeviceMultisampleResolvesEndAOneSlotPass) {
+    Begin(1);
+    auto* source = new XQTEXTURE();
+    XQTEXTURE_INIT_PARAMETERS p;
+    p.width = p.height = 8;
+    p.sample_count = 4;
+    p.gpu_usage = 3;
+    p.register_texture = 0;
+    ASSERT_EQ(XQTexture_InitFromParameters(source, &p, 1, 0, __LINE__), 1);
+    textures_.push_back(source);
+    XQTEXTURE* destination = Texture(kRgba8, 8, 8);
+    XQCOPY_REQUEST request;
+    XQCopyRequest_Init(&request, source, 0, 0, nullptr, destination, 0, 0, 0, nullptr);
+    XQDisplayList_RecordCopy(&list_, &request);
+    const auto c = Commands();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(XQDLCmd_Kind(c[0]), DLCMD_SET_TARGETS);
+    EXPECT_EQ(XQDLCmd_Kind(c[1]), DLCMD_RESOLVE_TARGETS);
+    const auto* set = reinterpret_cast<const XQTARGETSET*>(XQDLCmd_Get<uint64_t>(c[0], 5));
+    EXPECT_EQ(set->count, 1);
+    EXPECT_EQ(set->Slots()[0].render.resource, source);
+    EXPECT_EQ(set->Slots()[0].resolve.resource, destination);
 }
 
 TEST(Readback, DeliveryCopiesTheShorterLengthEitherWay) {
