@@ -145,6 +145,24 @@ TEST(UserRecord, ControllerSlotsAnswerOnlyForPresentControllers) {
     EXPECT_GT(user.ActivityTime, 0);
 }
 
+TEST(UserRecord, ClearAllFreesEveryLinkedRecordWithItsLists) {
+    RECORD head(1);
+    uint32_t result = 0;
+    XQFIELDLIST list(get_global_heap());
+    for (uint64_t id = 2; id <= 3; ++id) {
+        auto* other = static_cast<XQUSER*>(XQHeap_Allocate(get_global_heap(), sizeof(XQUSER), 16, 0, 0, __LINE__, 0));
+        XQUserRecord_Init(other, get_global_heap());
+        other->Entry.userId = id;
+        XQUserRecord_AddProperties(other, &result, &list);
+        other->PushFieldList(&result, &list);
+        XQUserRecord_LinkBefore(other, &head.user);
+    }
+    ASSERT_EQ(head.user.Next->Entry.userId, 2u);
+    ASSERT_EQ(head.user.Previous->Entry.userId, 3u);
+    XQUserRecord_ClearAll(&head.user);  // the leak check sees anything left behind
+    EXPECT_EQ(head.user.Next, &head.user);
+}
+
 TEST(UserRecordList, KeepsOneRecordPerUserAndRelinksRecordsWhenTheyMove) {
     XQUSER_RECORD_LIST list{get_global_heap()};
     RECORD a(10), b(20), c(30), none(0);

@@ -208,9 +208,39 @@ uint32_t* XQONLINE_FIRST_PARTY::RefreshUsers(uint32_t* result) {
     int32_t count = 0;
     implementation_->GetLocalUserIds(result, ids, kUserIdListSize, &count);
     if (*result != XQFIRSTPARTY_SUCCESS) return result;
+    if (count < 0) count = 0;
     if (count > kUserIdListSize) count = kUserIdListSize;
-    FreeUsers();
-    *result = AddUsers(ids, count);
+    auto reported = [&](uint64_t id) {
+        for (int32_t j = 0; j < count; ++j)
+            if (ids[j] == id) return true;
+        return false;
+    };
+    // Users still reported keep their place and are filled anew; users gone are dropped. A
+    // record is only replaced by a complete answer, so a failure leaves it as it was.
+    for (int32_t i = 0; i < userCount_;) {
+        XQONLINE_FIRST_PARTY_USER* user = users_[i];
+        if (reported(user->userId)) {
+            XQONLINE_FIRST_PARTY_USER fresh{};
+            implementation_->GetUserAccount(result, user->userId, &fresh);
+            if (*result != XQFIRSTPARTY_SUCCESS) return result;
+            *user = fresh;
+            ++i;
+            continue;
+        }
+        XQHeap_Free(user);
+        for (int32_t j = i + 1; j < userCount_; ++j) users_[j - 1] = users_[j];
+        users_[--userCount_] = nullptr;
+    }
+    // New users follow in the order the store client reports them.
+    uint64_t added[kUserIdListSize];
+    int32_t addedCount = 0;
+    for (int32_t j = 0; j < count; ++j) {
+        bool known = false;
+        for (int32_t i = 0; i < userCount_ && !known; ++i) known = users_[i]->userId == ids[j];
+        for (int32_t k = 0; k < addedCount && !known; ++k) known = added[k] == ids[j];
+        if (!known) added[addedCount++] = ids[j];
+    }
+    *result = AddUsers(added, addedCount);
     return result;
 }
 

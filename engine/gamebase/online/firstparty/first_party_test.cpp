@@ -11,6 +11,7 @@
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/system/system.h"
 #include "engine/gamebase/online/firstparty/first_party_null.h"
+#include "engine/gamebase/online/firstparty/test_store_test_support.h"
 #include "engine/gamebase/users/friend_entry.h"
 
 namespace {
@@ -173,6 +174,44 @@ TEST_F(FirstPartyTest, FailedStoreLeavesNoImplementationAndForwardingSaysSo) {
     layer_.StopVoiceRecording(&result);
     EXPECT_EQ(result, XQFIRSTPARTY_NO_IMPLEMENTATION);
     EXPECT_EQ(layer_.GetVoiceSampleRate(), 8192u);
+}
+
+TEST_F(FirstPartyTest, RefreshKeepsRemainingUsersInPlaceDropsLeaversAndAppendsArrivals) {
+    uint32_t result = 0;
+    auto* store = MakeTestStore<TEST_STORE>(0, true);
+    store->Ids = {7, 8};
+    layer_.SetImplementation(&result, store);
+    ASSERT_EQ(result, XQFIRSTPARTY_SUCCESS);
+    const XQONLINE_FIRST_PARTY_USER* seven = layer_.GetUser(0);
+    EXPECT_EQ(layer_.GetUserCapacity(), 2);
+
+    store->Ids = {9, 7};  // 8 leaves, 9 arrives and is reported first
+    layer_.RefreshUsers(&result);
+    ASSERT_EQ(result, XQFIRSTPARTY_SUCCESS);
+    ASSERT_EQ(layer_.GetUserCount(), 2);
+    EXPECT_EQ(layer_.GetUser(0), seven);  // the first user keeps its record and its place
+    EXPECT_EQ(layer_.GetUser(0)->userId, 7u);
+    EXPECT_EQ(layer_.GetUser(1)->userId, 9u);
+
+    store->Ids = {7, 9, 10};
+    layer_.RefreshUsers(&result);
+    EXPECT_EQ(layer_.GetUserCount(), 3);
+    EXPECT_EQ(layer_.GetUserCapacity(), 4);
+
+    // A user the store client cannot describe ends the refresh; its record keeps what it held.
+    store->NamePrefix = "renamed";
+    store->FailAccountFor = 9;
+    layer_.RefreshUsers(&result);
+    EXPECT_EQ(result, 0x1111u);
+    EXPECT_STREQ(layer_.GetUser(0)->name, "renamed7");
+    EXPECT_STREQ(layer_.GetUser(1)->name, "user9");
+
+    store->FailAccountFor = 0;
+    store->Ids = {};
+    store->Users = 0;
+    layer_.RefreshUsers(&result);
+    EXPECT_EQ(result, XQFIRSTPARTY_SUCCESS);
+    EXPECT_EQ(layer_.GetUserCount(), 0);
 }
 
 TEST(FirstPartyGlobal, StoreClientThatCannotStartFallsBackToTheNullUser) {

@@ -1,5 +1,5 @@
 #pragma once
-// A store client for tests: local users with ids from 100 (or one given id), a sign-in switch,
+// A store client for tests: local users with ids from 100 (or a given list of ids), a sign-in switch,
 // friends, an in-memory cloud and a record of the presence and invitations it was given. It
 // stands on the null implementation for everything else. Tests only.
 
@@ -8,6 +8,7 @@
 #include <map>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "engine/base/heap/heap.h"
 #include "engine/base/stream/string_builder.h"
@@ -23,12 +24,20 @@ public:
     }
     uint32_t* GetLocalUserIds(uint32_t* result, uint64_t* ids, int32_t capacity, int32_t* count) override {
         *count = 0;
-        for (int32_t i = 0; i < Users && i < capacity; ++i) ids[(*count)++] = FirstId + static_cast<uint64_t>(i);
+        if (!Ids.empty())
+            for (size_t i = 0; i < Ids.size() && *count < capacity; ++i) ids[(*count)++] = Ids[i];
+        else
+            for (int32_t i = 0; i < Users && i < capacity; ++i) ids[(*count)++] = FirstId + static_cast<uint64_t>(i);
         ++Refreshes;
         *result = XQFIRSTPARTY_SUCCESS;
         return result;
     }
     uint32_t* GetUserAccount(uint32_t* result, uint64_t id, XQONLINE_FIRST_PARTY_USER* user) override {
+        if (id == FailAccountFor) {
+            std::snprintf(user->name, sizeof user->name, "half-written");
+            *result = 0x1111u;
+            return result;
+        }
         user->userId = id;
         user->signInState = SignedIn ? 1 : 0;
         std::snprintf(user->name, sizeof user->name, "%s%llu", NamePrefix.c_str(), static_cast<unsigned long long>(id));
@@ -123,6 +132,8 @@ public:
 
     int32_t Users;
     bool SignedIn;
+    std::vector<uint64_t> Ids;  // when not empty, the ids reported in place of Users
+    uint64_t FailAccountFor = 0;
     uint64_t FirstId = 100;
     std::string NamePrefix = "user";
     int32_t Friends = 0;
