@@ -16,6 +16,7 @@ void RegisterAll() {
     GameAi_RegisterEventTypesTypes();
     GameAi_RegisterCoachingTypesTypes();
     GameAi_RegisterDefenseTypesTypes();
+    GameAi_RegisterDefenseSetTypes();
     GameAi_RegisterOffenseTypesTypes();
     GameAi_RegisterControlTypesTypes();
     GameAi_RegisterSignatureTypesTypes();

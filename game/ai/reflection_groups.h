@@ -15,6 +15,7 @@ void GameAi_RegisterBallTypesTypes();
 void GameAi_RegisterEventTypesTypes();
 void GameAi_RegisterCoachingTypesTypes();
 void GameAi_RegisterDefenseTypesTypes();
+void GameAi_RegisterDefenseSetTypes();
 void GameAi_RegisterOffenseTypesTypes();
 void GameAi_RegisterControlTypesTypes();
 void GameAi_RegisterSignatureTypesTypes();

@@ -15,10 +15,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <type_traits>
 
 #include "engine/base/reflection/reflection.h"
 #include "engine/base/reflection/reflection_hash.h"
+#include "engine/base/typeid/base_class.h"
 
 namespace XQReflect {
 
@@ -248,6 +250,48 @@ constexpr DATA::MEMBER Field(const char* name, uint32_t offset, uint64_t options
     return m;
 }
 
+}  // namespace XQReflect
+
+// Byte offset of a member of a registered class, polymorphic classes included: registrations take
+// their offsets from the class itself. (A file that uses it on classes with a table turns off
+// -Winvalid-offsetof: the registrations describe the layout this compiler gives those classes.)
+#define XQR_AT(OWNER, NAME) static_cast<uint32_t>(offsetof(OWNER, NAME))
+// A base-class member of OWNER for its base BASE (registered name NAME), at the part's position.
+#define XQR_BASE(NAME, OWNER, BASE) \
+    XQReflect::Base(NAME, XQReflect::BaseOffset<OWNER, BASE>(), XQReflect::BaseSize<BASE>())
+
+namespace XQReflect {
+// Position of base B's part in class D, where D's cast answers it: a base with storage where the
+// compiler puts it, an empty plain marker (AI_CHECKPOINTABLE) right behind the data of the bases
+// before it. Worked out on a probe address; nothing is read there.
+template <class D, class B>
+uint32_t BaseOffset() {
+    D* probe = reinterpret_cast<D*>(uintptr_t{1} << 12);
+    char* part;
+    if constexpr (xqtypeid::kEmptyPlain<B>) {
+        part = xqtypeid::EmptyPartOf(probe, typename D::XQBases{});
+    } else {
+        part = reinterpret_cast<char*>(static_cast<B*>(probe));
+    }
+    return static_cast<uint32_t>(part - reinterpret_cast<char*>(probe));
+}
+// Size of a base's part: 0 for an empty plain marker.
+template <class B>
+constexpr uint32_t BaseSize() {
+    if constexpr (xqtypeid::kEmptyPlain<B>) {
+        return 0;
+    } else {
+        return static_cast<uint32_t>(sizeof(B));
+    }
+}
+
+// Construct-in-place entry that builds a default T in the registry's zero-filled storage: T's
+// default constructor stores its table pointers and gives its members their defaults; what it
+// does not set stays zero. Null does nothing.
+template <class T>
+void ConstructInPlace(void* storage) {
+    if (storage != nullptr) ::new (storage) T();
+}
 }  // namespace XQReflect
 
 // Member of OWNER deduced from its declaration; the optional arguments are the options word, the

@@ -2,6 +2,8 @@
 // Classes of this subsystem, declared with their bases; their members and behaviour
 // belong to the code that uses them.
 
+#include <cstdint>
+
 #include "engine/base/typeid/base_class.h"
 #include "game/ai/actors/actor_base_classes.h"
 #include "game/ai/events/event_subscriber_classes.h"
@@ -91,17 +93,31 @@ public:
                         ::BEHAVIOR_EVENT_SUBSCRIBER);
 };
 
+struct PLAYERDATA;
+
+// The injury that a match is asked to produce.
+struct AI_INJURY_ENFORCEMENT {
+    uint32_t ForceHiFreq = 0;
+    uint32_t IsRequested = 0;
+    uint64_t InjuryTypeMask = 0;
+    uint64_t BodyPartMask = 0;
+    uint64_t SideMask = 0;
+    PLAYERDATA* Player = nullptr;
+};
+
 class AI_INJURY_GAME_DATA : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT, public ::AI_CHECKPOINTABLE {
 public:
     XQBASECLASS_DECLARE(AI_INJURY_GAME_DATA, "AI_INJURY_GAME_DATA", XQ_REFLECTED, ::AI_DYNAMICALLY_ALLOCATED_OBJECT,
                         ::AI_CHECKPOINTABLE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        88 > sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            ? 88 - sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            : 0)>
-        Layout;
+    uint32_t InjuryPending = 0;
+    AI_PLAYER* InjuredPlayer = nullptr;
+    uint32_t CurrentInjuryType = 0;  // PLAYERDATA_INJURY
+    uint32_t CurrentInjurySide = 0;  // INJURY_SIDE
+    int32_t Slot = -1;               // no injury slot
+    uint32_t RestorePlayState = 0;   // GAME_STATE
+    AI_PLAYER* LastPlayerToReturnFromDoctor = nullptr;
+    AI_INJURY_ENFORCEMENT InjuryEnforcement;
 };
 
 class alignas(16) AI_TEAM : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT, public ::AI_CHECKPOINTABLE {

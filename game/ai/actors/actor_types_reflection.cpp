@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+// Registrations take member offsets from the classes, which have tables (see XQR_AT).
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/actors/actor_classes.h"
 #include "game/ai/reflection_groups.h"
@@ -356,16 +359,23 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_MOOD_POINT_TRACKER = Type(
     24, 8, C | H, k_AI_MOOD_POINT_TRACKERMembers);
 
 R::MEMBER k_AI_INJURY_GAME_DATAMembers[] = {
-    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
-    Base("AI_CHECKPOINTABLE", 8, 0),
-    Member("InjuryPending", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("InjuredPlayer", "AI_PLAYER", 16, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("CurrentInjuryType", "PLAYERDATA_INJURY", 24, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("CurrentInjurySide", "INJURY_SIDE", 28, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("Slot", "int", 32, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("RestorePlayState", "GAME_STATE", 36, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("LastPlayerToReturnFromDoctor", "AI_PLAYER", 40, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("InjuryEnforcement", "AI_INJURY_ENFORCEMENT", 48, 40, R::STRUCT, PUBLIC | ALIGN(3)),
+    XQR_BASE("AI_DYNAMICALLY_ALLOCATED_OBJECT", ::AI_INJURY_GAME_DATA, ::AI_DYNAMICALLY_ALLOCATED_OBJECT),
+    XQR_BASE("AI_CHECKPOINTABLE", ::AI_INJURY_GAME_DATA, ::AI_CHECKPOINTABLE),
+    Member("InjuryPending", "bool32", XQR_AT(::AI_INJURY_GAME_DATA, InjuryPending), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("InjuredPlayer", "AI_PLAYER", XQR_AT(::AI_INJURY_GAME_DATA, InjuredPlayer), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CurrentInjuryType", "PLAYERDATA_INJURY", XQR_AT(::AI_INJURY_GAME_DATA, CurrentInjuryType), 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CurrentInjurySide", "INJURY_SIDE", XQR_AT(::AI_INJURY_GAME_DATA, CurrentInjurySide), 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Slot", "int", XQR_AT(::AI_INJURY_GAME_DATA, Slot), 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("RestorePlayState", "GAME_STATE", XQR_AT(::AI_INJURY_GAME_DATA, RestorePlayState), 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("LastPlayerToReturnFromDoctor", "AI_PLAYER", XQR_AT(::AI_INJURY_GAME_DATA, LastPlayerToReturnFromDoctor), 0,
+           R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("InjuryEnforcement", "AI_INJURY_ENFORCEMENT", XQR_AT(::AI_INJURY_GAME_DATA, InjuryEnforcement), 40,
+           R::STRUCT, PUBLIC | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_GAME_DATA = Type(
     "AI_INJURY_GAME_DATA\0"
@@ -379,15 +389,21 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_GAME_DATA = Type(
     "AI_PLAYER\0"
     "LastPlayerToReturnFromDoctor\0"
     "InjuryEnforcement\0",
-    88, 8, C | P | D | H, k_AI_INJURY_GAME_DATAMembers);
+    sizeof(::AI_INJURY_GAME_DATA), alignof(::AI_INJURY_GAME_DATA), C | P | D | H, k_AI_INJURY_GAME_DATAMembers,
+    &ConstructInPlace<::AI_INJURY_GAME_DATA>);
 
 R::MEMBER k_AI_INJURY_ENFORCEMENTMembers[] = {
-    Member("ForceHiFreq", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("IsRequested", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("InjuryTypeMask", "u64", 8, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
-    Member("BodyPartMask", "u64", 16, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
-    Member("SideMask", "u64", 24, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
-    Member("Player", "PLAYERDATA", 32, 1264, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ForceHiFreq", "bool32", XQR_AT(::AI_INJURY_ENFORCEMENT, ForceHiFreq), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsRequested", "bool32", XQR_AT(::AI_INJURY_ENFORCEMENT, IsRequested), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("InjuryTypeMask", "u64", XQR_AT(::AI_INJURY_ENFORCEMENT, InjuryTypeMask), 8, R::INT,
+           UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("BodyPartMask", "u64", XQR_AT(::AI_INJURY_ENFORCEMENT, BodyPartMask), 8, R::INT,
+           UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("SideMask", "u64", XQR_AT(::AI_INJURY_ENFORCEMENT, SideMask), 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("Player", "PLAYERDATA", XQR_AT(::AI_INJURY_ENFORCEMENT, Player), 1264, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_ENFORCEMENT = Type(
     "AI_INJURY_ENFORCEMENT\0"
@@ -398,15 +414,21 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_ENFORCEMENT = Type(
     "SideMask\0"
     "PLAYERDATA\0"
     "Player\0",
-    40, 8, C | H, k_AI_INJURY_ENFORCEMENTMembers);
+    sizeof(::AI_INJURY_ENFORCEMENT), alignof(::AI_INJURY_ENFORCEMENT), C | H, k_AI_INJURY_ENFORCEMENTMembers);
 
+R::MEMBER k_AI_INJURY_LOOP_ID_FILTERMembers[] = {
+    XQR_BASE("MVS_MOTION_FILTER", ::AI_INJURY_LOOP_ID_FILTER, ::MVS_MOTION_FILTER),
+};
 XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_LOOP_ID_FILTER =
-    EmptyType("AI_INJURY_LOOP_ID_FILTER\0", sizeof(::AI_INJURY_LOOP_ID_FILTER), alignof(::AI_INJURY_LOOP_ID_FILTER),
-              C | P | D | H);
+    Type("AI_INJURY_LOOP_ID_FILTER\0", sizeof(::AI_INJURY_LOOP_ID_FILTER), alignof(::AI_INJURY_LOOP_ID_FILTER),
+         C | P | D | H, k_AI_INJURY_LOOP_ID_FILTERMembers, &ConstructInPlace<::AI_INJURY_LOOP_ID_FILTER>);
 
-XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_PROBABILITY_FILTER =
-    EmptyType("AI_INJURY_PROBABILITY_FILTER\0", sizeof(::AI_INJURY_PROBABILITY_FILTER),
-              alignof(::AI_INJURY_PROBABILITY_FILTER), C | P | D | H);
+R::MEMBER k_AI_INJURY_PROBABILITY_FILTERMembers[] = {
+    XQR_BASE("MVS_MOTION_FILTER", ::AI_INJURY_PROBABILITY_FILTER, ::MVS_MOTION_FILTER),
+};
+XQREFLECTION_TYPE_REGISTRATION k_AI_INJURY_PROBABILITY_FILTER = Type(
+    "AI_INJURY_PROBABILITY_FILTER\0", sizeof(::AI_INJURY_PROBABILITY_FILTER), alignof(::AI_INJURY_PROBABILITY_FILTER),
+    C | P | D | H, k_AI_INJURY_PROBABILITY_FILTERMembers, &ConstructInPlace<::AI_INJURY_PROBABILITY_FILTER>);
 
 R::ARRAY kA_AI_TEAM_0[] = {Dim(4, "AI_QLX_ACTOR::LIST_TYPE")};
 R::ARRAY kA_AI_TEAM_1[] = {Dim(23, "DEF_SET")};

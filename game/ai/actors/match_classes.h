@@ -2,9 +2,12 @@
 // Classes of this subsystem, declared with their bases; their members and behaviour
 // belong to the code that uses them.
 
+#include <cstdint>
+
 #include "engine/base/typeid/base_class.h"
 #include "game/ai/actors/actor_base_classes.h"
 #include "game/ai/behaviors/behavior_tree_classes.h"
+#include "game/ai/coaching/cch_zone_defense.h"
 #include "game/ai/coaching/coaching_base_classes.h"
 #include "game/ai/coaching/coaching_classes.h"
 #include "game/ai/controls/con_controller.h"
@@ -264,16 +267,33 @@ public:
 class DEFENSE_MAN2MAN_SET : public ::DEFENSE_SET_OBJECT {
 public:
     XQBASECLASS_DECLARE(DEFENSE_MAN2MAN_SET, "DEFENSE_MAN2MAN_SET", XQ_REFLECTED, ::DEFENSE_SET_OBJECT);
+
+    // The screen being defended on the ball.
+    struct SCREEN_INFO {
+        const AI_PLAYER* Ballhandler = nullptr;
+        const AI_PLAYER* Defender = nullptr;
+        const AI_PLAYER* Screener = nullptr;
+        float EndTimer = 0.0f;
+        uint32_t Defense = 0;  // GAMEDATA_SCREENDEFENSE_ONBALL
+    };
+
+    float NextUpdateTime = 0.0f;
+    SCREEN_INFO ScreenInfo;
 };
 
 class DEFENSE_TRANSITION_SET : public ::DEFENSE_SET_OBJECT {
 public:
     XQBASECLASS_DECLARE(DEFENSE_TRANSITION_SET, "DEFENSE_TRANSITION_SET", XQ_REFLECTED, ::DEFENSE_SET_OBJECT);
+
+    DEFENSE_TRANSITION_DATA* Data = nullptr;
 };
 
 class DEFENSE_ZONE_SET : public ::DEFENSE_SET_OBJECT {
 public:
     XQBASECLASS_DECLARE(DEFENSE_ZONE_SET, "DEFENSE_ZONE_SET", XQ_REFLECTED, ::DEFENSE_SET_OBJECT);
+
+    CCH_ZONE_DEFENSE Data;
+    uint32_t IsMatchup = 0;
 };
 
 class DEFENSE_PRESS_SET : public ::DEFENSE_MAN2MAN_SET {
@@ -284,6 +304,16 @@ public:
 class DEFENSE_TRAP_SET : public ::DEFENSE_MAN2MAN_SET {
 public:
     XQBASECLASS_DECLARE(DEFENSE_TRAP_SET, "DEFENSE_TRAP_SET", XQ_REFLECTED, ::DEFENSE_MAN2MAN_SET);
+
+    struct STATE {
+        uint32_t currentTrap = 0;  // CCH_TRAP_ZONE_LABEL
+        AI_PLAYER* doubler = nullptr;
+        AI_PLAYER* ballDefender = nullptr;
+        uint32_t trapActive = 0;
+        uint32_t mirror = 0;
+    };
+
+    STATE Data;
 };
 
 class DEFENSE_FULL_COURT_PRESS_SET : public ::DEFENSE_PRESS_SET {

@@ -4,7 +4,11 @@
 
 #include <cstring>
 
+// Registrations take member offsets from the classes, which have tables (see XQR_AT).
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 #include "engine/base/reflection/reflection_tables.h"
+#include "game/ai/ball/ball_classes.h"
 #include "game/ai/reflection_groups.h"
 
 using namespace XQReflect;
@@ -310,10 +314,11 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_BALL_SETTINGS =
     Type("AI_BALL_SETTINGS\0", 8, 8, C | P | D | H, k_AI_BALL_SETTINGSMembers);
 
 R::MEMBER k_AI_BALL_SETTINGS_QLXMembers[] = {
-    Base("AI_BALL_SETTINGS", 0, 8),
+    XQR_BASE("AI_BALL_SETTINGS", ::AI_BALL_SETTINGS_QLX, ::AI_BALL_SETTINGS),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BALL_SETTINGS_QLX =
-    Type("AI_BALL_SETTINGS_QLX\0", 8, 8, C | P | D | H, k_AI_BALL_SETTINGS_QLXMembers);
+    Type("AI_BALL_SETTINGS_QLX\0", sizeof(::AI_BALL_SETTINGS_QLX), alignof(::AI_BALL_SETTINGS_QLX), C | P | D | H,
+         k_AI_BALL_SETTINGS_QLXMembers, &ConstructInPlace<::AI_BALL_SETTINGS_QLX>);
 
 R::MEMBER k_AI_BALL_MANAGER_BASEMembers[] = {
     Base("AI_SYSTEM_COMPONENT", 0, 64),

@@ -2,6 +2,8 @@
 // Classes of this subsystem, declared with their bases; their members and behaviour
 // belong to the code that uses them.
 
+#include <cstdint>
+
 #include "engine/base/typeid/base_class.h"
 #include "game/ai/actors/actor_base_classes.h"
 #include "game/ai/coaching/coaching_base_classes.h"
@@ -10,7 +12,11 @@
 #include "gamelib/ai/ai_checkpointable.h"
 #include "gamelib/ai/ai_dynamically_allocated_object.h"
 #include "gamelib/ai/ai_system_component.h"
+#include "gamelib/ai/math/mth_sort_player.h"
 #include "gamelib/ai/moves/motion_filter_classes.h"
+
+class AI_PLAYER;
+class AI_TEAM;
 
 class DEFENSE_HELP_STATE : public ::BEHAVIOR_EVENT_SUBSCRIBER,
                            public ::AI_DYNAMICALLY_ALLOCATED_OBJECT,
@@ -34,12 +40,14 @@ public:
     XQBASECLASS_DECLARE(DEFENSE_ACTION_MONITOR, "DEFENSE_ACTION_MONITOR", XQ_REFLECTED,
                         ::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        160 > sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            ? 160 - sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            : 0)>
-        Layout;
+    struct ACTION_DATA {
+        const AI_PLAYER* Player[2] = {};  // by DEFENSE_ACTION_MONITOR::PLAYER_ROLE
+        uint32_t Event = 0;               // DEFENSE_ACTION_EVENT
+        float StartTime = 0.0f;
+    };
+
+    ACTION_DATA ActionList[6];  // by AI_PLAYER_POSITION
+    const AI_TEAM* Team = nullptr;
 };
 
 class DEFENSE_TRANSITION_DATA : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT, public ::AI_CHECKPOINTABLE {
@@ -47,12 +55,28 @@ public:
     XQBASECLASS_DECLARE(DEFENSE_TRANSITION_DATA, "DEFENSE_TRANSITION_DATA", XQ_REFLECTED,
                         ::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        376 > sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            ? 376 - sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            : 0)>
-        Layout;
+    MTH_SORT_PLAYER OffenseSort[5];
+    MTH_SORT_PLAYER DefenseSort[5];
+    const AI_PLAYER* NonBallhandler[5] = {};
+    AI_TEAM* Team = nullptr;
+    const AI_PLAYER* Anchor = nullptr;
+    const AI_PLAYER* Stopper = nullptr;
+    const AI_PLAYER* Ballhandler = nullptr;
+    const AI_PLAYER* DeepestPlayer = nullptr;
+    float LockTimeReset = 0.0f;
+    float HustleJogTime[5] = {};
+    float HustleTurboTime[5] = {};
+    int32_t OffenderIndex[6] = {};  // by AI_PLAYER_POSITION
+    int32_t DefenderIndex[6] = {};  // by AI_PLAYER_POSITION
+    float BallAdvanceZ = 0.0f;
+    float BallAdvanceTime = 0.0f;
+    float StopperAnchorExchangeTime = 0.0f;
+    uint32_t Active = 0;
+    uint32_t UpdateEvent = 0;       // DEFENSE_TRANSITION_DATA::UPDATE_EVENT
+    uint32_t State = 0;             // DEFENSE_TRANSITION_DATA::STATE
+    uint32_t AdvancementState = 0;  // DEFENSE_TRANSITION_DATA::ADVANCEMENT_STATE
+    uint32_t AdvantageState = 0;    // DEFENSE_TRANSITION_DATA::ADVANTAGE_STATE
+    uint32_t LastAdvantageState = 0;
 };
 
 class DEFENSE_HELP_OVERRIDE_FILTER : public ::MVS_MOTION_FILTER {

@@ -2,6 +2,8 @@
 // Classes of this subsystem, declared with their bases; their members and behaviour
 // belong to the code that uses them.
 
+#include <cstdint>
+
 #include "engine/base/typeid/base_class.h"
 #include "game/ai/coaching/coaching_base_classes.h"
 #include "game/ai/events/event_manager_classes.h"
@@ -11,17 +13,18 @@
 #include "gamelib/ai/ai_dynamically_allocated_object.h"
 #include "gamelib/ai/ai_system_component.h"
 
+class AI_ASSISTANT_COACH;
+class AI_PLAYER;
+
 class AI_ASSISTANT_COACH_DATA : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT, public ::AI_CHECKPOINTABLE {
 public:
     XQBASECLASS_DECLARE(AI_ASSISTANT_COACH_DATA, "AI_ASSISTANT_COACH_DATA", XQ_REFLECTED,
                         ::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        40 > sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            ? 40 - sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            : 0)>
-        Layout;
+    AI_ASSISTANT_COACH* Data[2] = {};
+    uint32_t IsInitialized = 0;
+    AI_ASSISTANT_COACH* firstHome = nullptr;
+    AI_ASSISTANT_COACH* firstAway = nullptr;
 };
 
 class CCH_PERSONNEL_GRADE : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT, public ::AI_CHECKPOINTABLE {
@@ -68,17 +71,35 @@ public:
     XQBASECLASS_DECLARE(AI_TIMEOUT_HYPE_COMPONENT, "AI_TIMEOUT_HYPE_COMPONENT", XQ_REFLECTED, ::AI_SYSTEM_COMPONENT,
                         ::AI_CHECKPOINTABLE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(40 > sizeof(XQTYPEID_BASES<::AI_SYSTEM_COMPONENT, ::AI_CHECKPOINTABLE>)
-                                               ? 40 - sizeof(XQTYPEID_BASES<::AI_SYSTEM_COMPONENT, ::AI_CHECKPOINTABLE>)
-                                               : 0)>
-        Layout;
+    uint32_t isHomeTeamOnExcitingRun = 0;
+    uint32_t isTimeoutToStopExcitingRunActive = 0;
+    float excitingRunTimer = 0.0f;
+    uint32_t didHomeAnkleBreakerScoreLast = 0;
+    uint32_t isHomeAnkleBreakerScoreOpportunity = 0;
+    AI_PLAYER* lastHomeAnkleBreaker = nullptr;
+    float timeSinceAnkleBreaker = 0.0f;
 };
 
 class CCH_GAME_WORLD_DATA : public ::AI_SYSTEM_COMPONENT, public ::AI_CHECKPOINTABLE {
 public:
     XQBASECLASS_DECLARE(CCH_GAME_WORLD_DATA, "CCH_GAME_WORLD_DATA", XQ_REFLECTED, ::AI_SYSTEM_COMPONENT,
                         ::AI_CHECKPOINTABLE);
+
+    // The match's coaching component: named "AI_COMPONENT_CCH_GAME_DATA", accelerated as
+    // AI_COMPONENT_CCH_GAME_DATA.
+    static constexpr uint32_t COMPONENT_NAME = XQHash_Const8("AI_COMPONENT_CCH_GAME_DATA");
+    static constexpr uint32_t ACCELERATOR_TYPE = 5;
+
+    struct JUMPBALL_INFO {
+        int32_t AttemptCount = 0;
+        uint32_t ResetNextFrame = 0;
+        uint32_t FullResetAndWarpNeeded = 0;
+    };
+
+    CCH_GAME_WORLD_DATA() : AI_SYSTEM_COMPONENT(COMPONENT_NAME, ACCELERATOR_TYPE) {}
+
+    JUMPBALL_INFO JumpBallInfo;
+    uint8_t Tail[4] = {0x4E, 0x4E, 0x4E, 0x4E};  // bytes up to the end of the object
 };
 
 class CCH_INBOUND_DATA_COMPONENT : public ::AI_SYSTEM_COMPONENT, public ::AI_CHECKPOINTABLE {
@@ -124,11 +145,7 @@ public:
     XQBASECLASS_DECLARE(AI_BHV_COACH_COMPONENT, "AI_BHV_COACH_COMPONENT", XQ_REFLECTED, ::AI_SYSTEM_COMPONENT,
                         ::AI_CHECKPOINTABLE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(8 > sizeof(XQTYPEID_BASES<::AI_SYSTEM_COMPONENT, ::AI_CHECKPOINTABLE>)
-                                               ? 8 - sizeof(XQTYPEID_BASES<::AI_SYSTEM_COMPONENT, ::AI_CHECKPOINTABLE>)
-                                               : 0)>
-        Layout;
+    float LastCallPlayTime[2] = {};
 };
 
 class AI_SMART_COACH_COMPONENT : public ::AI_SYSTEM_COMPONENT, public ::AI_CHECKPOINTABLE {

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+// Registrations take member offsets from the classes, which have tables (see XQR_AT).
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/coaching/coaching_classes.h"
 #include "game/ai/reflection_groups.h"
@@ -525,20 +528,33 @@ XQREFLECTION_TYPE_REGISTRATION k_CCH_PERSONNEL_GRADE = Type(
 XQREFLECTION_TYPE_REGISTRATION k_CCH_PLAY_COMPONENT =
     EmptyType("CCH_PLAY_COMPONENT\0", sizeof(::CCH_PLAY_COMPONENT), alignof(::CCH_PLAY_COMPONENT), P | H);
 
-XQREFLECTION_TYPE_REGISTRATION k_CCH_GAME_WORLD_DATA =
-    EmptyType("CCH_GAME_WORLD_DATA\0", sizeof(::CCH_GAME_WORLD_DATA), alignof(::CCH_GAME_WORLD_DATA), C | P | D | H);
+R::MEMBER k_CCH_GAME_WORLD_DATAMembers[] = {
+    XQR_BASE("AI_SYSTEM_COMPONENT", ::CCH_GAME_WORLD_DATA, ::AI_SYSTEM_COMPONENT),
+    XQR_BASE("AI_CHECKPOINTABLE", ::CCH_GAME_WORLD_DATA, ::AI_CHECKPOINTABLE),
+    Member("JumpBallInfo", "CCH_GAME_WORLD_DATA::JUMPBALL_INFO", XQR_AT(::CCH_GAME_WORLD_DATA, JumpBallInfo),
+           sizeof(::CCH_GAME_WORLD_DATA::JUMPBALL_INFO), R::STRUCT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_CCH_GAME_WORLD_DATA = Type(
+    "CCH_GAME_WORLD_DATA\0"
+    "JumpBallInfo\0",
+    sizeof(::CCH_GAME_WORLD_DATA), alignof(::CCH_GAME_WORLD_DATA), C | P | D | H, k_CCH_GAME_WORLD_DATAMembers,
+    &ConstructInPlace<::CCH_GAME_WORLD_DATA>);
 
 R::MEMBER k_CCH_GAME_WORLD_DATA__JUMPBALL_INFOMembers[] = {
-    Member("AttemptCount", "int", 0, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("ResetNextFrame", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("FullResetAndWarpNeeded", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AttemptCount", "int", XQR_AT(::CCH_GAME_WORLD_DATA::JUMPBALL_INFO, AttemptCount), 4, R::INT,
+           PUBLIC | ALIGN(2)),
+    Member("ResetNextFrame", "bool32", XQR_AT(::CCH_GAME_WORLD_DATA::JUMPBALL_INFO, ResetNextFrame), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("FullResetAndWarpNeeded", "bool32", XQR_AT(::CCH_GAME_WORLD_DATA::JUMPBALL_INFO, FullResetAndWarpNeeded), 4,
+           R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_CCH_GAME_WORLD_DATA__JUMPBALL_INFO = Type(
     "CCH_GAME_WORLD_DATA::JUMPBALL_INFO\0"
     "AttemptCount\0"
     "ResetNextFrame\0"
     "FullResetAndWarpNeeded\0",
-    12, 4, C, k_CCH_GAME_WORLD_DATA__JUMPBALL_INFOMembers);
+    sizeof(::CCH_GAME_WORLD_DATA::JUMPBALL_INFO), alignof(::CCH_GAME_WORLD_DATA::JUMPBALL_INFO), C,
+    k_CCH_GAME_WORLD_DATA__JUMPBALL_INFOMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_CCH_INBOUND_DATA_COMPONENT = EmptyType(
     "CCH_INBOUND_DATA_COMPONENT\0", sizeof(::CCH_INBOUND_DATA_COMPONENT), alignof(::CCH_INBOUND_DATA_COMPONENT), P | H);
@@ -554,12 +570,15 @@ XQREFLECTION_TYPE_REGISTRATION k_CCH_INBOUND_FORMATION = Type(
 
 R::ARRAY kA_AI_BHV_COACH_COMPONENT_0[] = {Dim(2)};
 R::MEMBER k_AI_BHV_COACH_COMPONENTMembers[] = {
-    Member("LastCallPlayTime", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_AI_BHV_COACH_COMPONENT_0, 1),
+    XQR_BASE("AI_SYSTEM_COMPONENT", ::AI_BHV_COACH_COMPONENT, ::AI_SYSTEM_COMPONENT),
+    XQR_BASE("AI_CHECKPOINTABLE", ::AI_BHV_COACH_COMPONENT, ::AI_CHECKPOINTABLE),
+    Member("LastCallPlayTime", "float", XQR_AT(::AI_BHV_COACH_COMPONENT, LastCallPlayTime), 4, R::FLOAT,
+           PUBLIC | ALIGN(2), kA_AI_BHV_COACH_COMPONENT_0, 1),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BHV_COACH_COMPONENT = Type(
     "AI_BHV_COACH_COMPONENT\0"
     "LastCallPlayTime\0",
-    8, 4, P | H, k_AI_BHV_COACH_COMPONENTMembers);
+    sizeof(::AI_BHV_COACH_COMPONENT), alignof(::AI_BHV_COACH_COMPONENT), P | H, k_AI_BHV_COACH_COMPONENTMembers);
 
 R::MEMBER k_AI_ICON_PLAY_PICKING_COMPONENTMembers[] = {
     Member("HomeData", "AI_ICON_PLAY_PICKER_DATA", 0, 40, R::STRUCT, PUBLIC | ALIGN(3)),
@@ -617,13 +636,24 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_ICON_PLAY_PICKER_USER_PICK_DATA = Type(
     32, 8, C | H, k_AI_ICON_PLAY_PICKER_USER_PICK_DATAMembers);
 
 R::MEMBER k_AI_TIMEOUT_HYPE_COMPONENTMembers[] = {
-    Member("isHomeTeamOnExcitingRun", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("isTimeoutToStopExcitingRunActive", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("excitingRunTimer", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("didHomeAnkleBreakerScoreLast", "bool32", 12, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("isHomeAnkleBreakerScoreOpportunity", "bool32", 16, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("lastHomeAnkleBreaker", "AI_PLAYER", 24, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("timeSinceAnkleBreaker", "float", 32, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    XQR_BASE("AI_SYSTEM_COMPONENT", ::AI_TIMEOUT_HYPE_COMPONENT, ::AI_SYSTEM_COMPONENT),
+    XQR_BASE("AI_CHECKPOINTABLE", ::AI_TIMEOUT_HYPE_COMPONENT, ::AI_CHECKPOINTABLE),
+    Member("isHomeTeamOnExcitingRun", "bool32", XQR_AT(::AI_TIMEOUT_HYPE_COMPONENT, isHomeTeamOnExcitingRun), 4,
+           R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isTimeoutToStopExcitingRunActive", "bool32",
+           XQR_AT(::AI_TIMEOUT_HYPE_COMPONENT, isTimeoutToStopExcitingRunActive), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("excitingRunTimer", "float", XQR_AT(::AI_TIMEOUT_HYPE_COMPONENT, excitingRunTimer), 4, R::FLOAT,
+           PUBLIC | ALIGN(2)),
+    Member("didHomeAnkleBreakerScoreLast", "bool32", XQR_AT(::AI_TIMEOUT_HYPE_COMPONENT, didHomeAnkleBreakerScoreLast),
+           4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isHomeAnkleBreakerScoreOpportunity", "bool32",
+           XQR_AT(::AI_TIMEOUT_HYPE_COMPONENT, isHomeAnkleBreakerScoreOpportunity), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("lastHomeAnkleBreaker", "AI_PLAYER", XQR_AT(::AI_TIMEOUT_HYPE_COMPONENT, lastHomeAnkleBreaker), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("timeSinceAnkleBreaker", "float", XQR_AT(::AI_TIMEOUT_HYPE_COMPONENT, timeSinceAnkleBreaker), 4, R::FLOAT,
+           PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_TIMEOUT_HYPE_COMPONENT = Type(
     "AI_TIMEOUT_HYPE_COMPONENT\0"
@@ -635,7 +665,8 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_TIMEOUT_HYPE_COMPONENT = Type(
     "AI_PLAYER\0"
     "lastHomeAnkleBreaker\0"
     "timeSinceAnkleBreaker\0",
-    40, 8, P | H, k_AI_TIMEOUT_HYPE_COMPONENTMembers);
+    sizeof(::AI_TIMEOUT_HYPE_COMPONENT), alignof(::AI_TIMEOUT_HYPE_COMPONENT), P | H,
+    k_AI_TIMEOUT_HYPE_COMPONENTMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_END_GAME_DATA_COMPONENT = EmptyType(
     "END_GAME_DATA_COMPONENT\0", sizeof(::END_GAME_DATA_COMPONENT), alignof(::END_GAME_DATA_COMPONENT), P | H);
@@ -645,10 +676,16 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_SMART_COACH_COMPONENT = EmptyType(
 
 R::ARRAY kA_AI_ASSISTANT_COACH_DATA_0[] = {Dim(2)};
 R::MEMBER k_AI_ASSISTANT_COACH_DATAMembers[] = {
-    Member("Data", "AI_ASSISTANT_COACH", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_ASSISTANT_COACH_DATA_0, 1),
-    Member("IsInitialized", "bool32", 16, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("firstHome", "AI_ASSISTANT_COACH", 24, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("firstAway", "AI_ASSISTANT_COACH", 32, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    XQR_BASE("AI_DYNAMICALLY_ALLOCATED_OBJECT", ::AI_ASSISTANT_COACH_DATA, ::AI_DYNAMICALLY_ALLOCATED_OBJECT),
+    XQR_BASE("AI_CHECKPOINTABLE", ::AI_ASSISTANT_COACH_DATA, ::AI_CHECKPOINTABLE),
+    Member("Data", "AI_ASSISTANT_COACH", XQR_AT(::AI_ASSISTANT_COACH_DATA, Data), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3), kA_AI_ASSISTANT_COACH_DATA_0, 1),
+    Member("IsInitialized", "bool32", XQR_AT(::AI_ASSISTANT_COACH_DATA, IsInitialized), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("firstHome", "AI_ASSISTANT_COACH", XQR_AT(::AI_ASSISTANT_COACH_DATA, firstHome), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("firstAway", "AI_ASSISTANT_COACH", XQR_AT(::AI_ASSISTANT_COACH_DATA, firstAway), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_ASSISTANT_COACH_DATA = Type(
     "AI_ASSISTANT_COACH_DATA\0"
@@ -659,7 +696,8 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_ASSISTANT_COACH_DATA = Type(
     "firstHome\0"
     "AI_ASSISTANT_COACH\0"
     "firstAway\0",
-    40, 8, C | P | D | H, k_AI_ASSISTANT_COACH_DATAMembers);
+    sizeof(::AI_ASSISTANT_COACH_DATA), alignof(::AI_ASSISTANT_COACH_DATA), C | P | D | H,
+    k_AI_ASSISTANT_COACH_DATAMembers, &ConstructInPlace<::AI_ASSISTANT_COACH_DATA>);
 
 R::MEMBER k_AI_SMARTCOACH_ADJUSTMENTMembers[] = {
     Member("Offense", "AI_SMARTCOACH_ADJUSTMENT_OFFENSE", 0, 32, R::STRUCT, PUBLIC | ALIGN(3)),

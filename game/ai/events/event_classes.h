@@ -2,6 +2,8 @@
 // Classes of this subsystem, declared with their bases; their members and behaviour
 // belong to the code that uses them.
 
+#include <cstdint>
+
 #include "engine/base/typeid/base_class.h"
 #include "game/ai/events/event_manager_classes.h"
 #include "game/ai/events/event_subscriber_classes.h"
@@ -26,11 +28,7 @@ class SFX_EVENT_DATA : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT {
 public:
     XQBASECLASS_DECLARE(SFX_EVENT_DATA, "SFX_EVENT_DATA", XQ_REFLECTED, ::AI_DYNAMICALLY_ALLOCATED_OBJECT);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(16 > sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT>)
-                                               ? 16 - sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT>)
-                                               : 0)>
-        Layout;
+    int32_t NumberOfPlayingFootstepMacros = 0;
 };
 
 class EVT_GAME_FLOW_SUBSCRIBER : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT,
@@ -40,14 +38,12 @@ public:
     XQBASECLASS_DECLARE(EVT_GAME_FLOW_SUBSCRIBER, "EVT_GAME_FLOW_SUBSCRIBER", XQ_REFLECTED,
                         ::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE, ::AI_GAME_FLOW_EVENT_SUBSCRIBER);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        16 > sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_GAME_FLOW_EVENT_SUBSCRIBER,
-                                   ::AI_CHECKPOINTABLE>)
-            ? 16 - sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_GAME_FLOW_EVENT_SUBSCRIBER,
-                                         ::AI_CHECKPOINTABLE>)
-            : 0)>
-        Layout;
+    // Subscribes the new object at the tail of the match's game-flow subscriber list; the
+    // destructor takes it off again.
+    EVT_GAME_FLOW_SUBSCRIBER();
+    ~EVT_GAME_FLOW_SUBSCRIBER() override;
+    EVT_GAME_FLOW_SUBSCRIBER(const EVT_GAME_FLOW_SUBSCRIBER&) = delete;
+    EVT_GAME_FLOW_SUBSCRIBER& operator=(const EVT_GAME_FLOW_SUBSCRIBER&) = delete;
 };
 
 class SFX_GAME_DATA_COMPONENT : public ::AI_SYSTEM_COMPONENT, public ::AI_DYNAMICALLY_ALLOCATED_OBJECT {
@@ -80,11 +76,10 @@ public:
     XQBASECLASS_DECLARE(SUBSCRIBER_LIST_NODE, "AI_GAME_FLOW_EVENT_MANAGER::SUBSCRIBER_LIST_NODE", XQ_REFLECTED,
                         ::EVENT_MANAGER_ALLOCATED_LIST_NODE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(40 > sizeof(XQTYPEID_BASES<::EVENT_MANAGER_ALLOCATED_LIST_NODE_BASE>)
-                                               ? 40 - sizeof(XQTYPEID_BASES<::EVENT_MANAGER_ALLOCATED_LIST_NODE_BASE>)
-                                               : 0)>
-        Layout;
+    SUBSCRIBER_LIST_NODE* Prev = nullptr;
+    SUBSCRIBER_LIST_NODE* Next = nullptr;
+    AI_GAME_FLOW_EVENT_SUBSCRIBER* Data = nullptr;
+    uint32_t CallbackHasBeenCalled = 0;
 };
 
 class AI_SHOT_EVENT_MANAGER::SUBSCRIBER_LIST_NODE : public ::EVENT_MANAGER_ALLOCATED_LIST_NODE_BASE {

@@ -4,8 +4,13 @@
 
 #include <cstring>
 
+// Registrations take member offsets from the classes, which have tables (see XQR_AT).
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/reflection_groups.h"
+#include "game/ai/world/ai_timer.h"
+#include "gamelib/ai/ai_system_component.h"
 
 using namespace XQReflect;
 using R = XQREFLECTIONDATA;
@@ -337,30 +342,40 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_MANAGER = Type(
     792, 8, C | P | D | H, k_AI_SYSTEM_MANAGERMembers);
 
 R::MEMBER k_AI_SYSTEM_COMPONENTMembers[] = {
-    Base("XQBASECLASS", 0, 8),
-    Member("Name", "string_crc", 8, 4, R::STRUCT, PUBLIC | ALIGN(2)),
-    Member("World", "AI_WORLD", 16, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("AccelType", "AI_COMPONENT_ACCELERATOR_TYPE", 24, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("TimeSpendUpdating", "float", 28, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("TotalTimeSpendUpdating", "float", 32, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("Next", "AI_SYSTEM_COMPONENT", 40, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("Prev", "AI_SYSTEM_COMPONENT", 48, 64, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("KeepLastInTheList", "bool32", 56, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    XQR_BASE("XQBASECLASS", ::AI_SYSTEM_COMPONENT, ::XQBASECLASS),
+    Member("Name", "string_crc", XQR_AT(::AI_SYSTEM_COMPONENT, Name), 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("__pad0", "u32", XQR_AT(::AI_SYSTEM_COMPONENT, Pad0), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("World", "AI_WORLD", XQR_AT(::AI_SYSTEM_COMPONENT, World), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("AccelType", "AI_COMPONENT_ACCELERATOR_TYPE", XQR_AT(::AI_SYSTEM_COMPONENT, AccelType), 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TimeSpendUpdating", "float", XQR_AT(::AI_SYSTEM_COMPONENT, TimeSpendUpdating), 4, R::FLOAT,
+           PUBLIC | ALIGN(2)),
+    Member("TotalTimeSpendUpdating", "float", XQR_AT(::AI_SYSTEM_COMPONENT, TotalTimeSpendUpdating), 4, R::FLOAT,
+           PUBLIC | ALIGN(2)),
+    Member("__pad1", "u32", XQR_AT(::AI_SYSTEM_COMPONENT, Pad1), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("Next", "AI_SYSTEM_COMPONENT", XQR_AT(::AI_SYSTEM_COMPONENT, Next), sizeof(::AI_SYSTEM_COMPONENT), R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Prev", "AI_SYSTEM_COMPONENT", XQR_AT(::AI_SYSTEM_COMPONENT, Prev), sizeof(::AI_SYSTEM_COMPONENT), R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("KeepLastInTheList", "bool32", XQR_AT(::AI_SYSTEM_COMPONENT, KeepLastInTheList), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_SYSTEM_COMPONENT = Type(
     "AI_SYSTEM_COMPONENT\0"
     "Name\0"
+    "__pad0\0"
     "AI_WORLD\0"
     "World\0"
     "AccelType\0"
     "TimeSpendUpdating\0"
     "TotalTimeSpendUpdating\0"
+    "__pad1\0"
     "AI_SYSTEM_COMPONENT\0"
     "Next\0"
     "AI_SYSTEM_COMPONENT\0"
     "Prev\0"
     "KeepLastInTheList\0",
-    64, 8, P | D | H, k_AI_SYSTEM_COMPONENTMembers);
+    sizeof(::AI_SYSTEM_COMPONENT), alignof(::AI_SYSTEM_COMPONENT), P | D | H, k_AI_SYSTEM_COMPONENTMembers);
 
 R::MEMBER k_AI_SYSTEM_ACTORMembers[] = {
     Base("AI_SYSTEM_COMPONENT", 0, 64),
@@ -577,11 +592,12 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_TIME_COMPONENT = Type(
     72, 8, P | H, k_AI_TIME_COMPONENTMembers);
 
 R::MEMBER k_AI_TIMERMembers[] = {
-    Member("NextTimer", "AI_TIMER", 0, 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("ExpireTime", "AI_TIME", 8, 4, R::STRUCT, PUBLIC | ALIGN(2)),
-    Member("TimeLeft", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("HasTimerExpired", "bool32", 16, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("IsTimerAllocated", "bool32", 20, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("NextTimer", "AI_TIMER", XQR_AT(::AI_TIMER, NextTimer), 24, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ExpireTime", "AI_TIME", XQR_AT(::AI_TIMER, ExpireTime), 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("TimeLeft", "float", XQR_AT(::AI_TIMER, TimeLeft), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("HasTimerExpired", "bool32", XQR_AT(::AI_TIMER, HasTimerExpired), 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IsTimerAllocated", "bool32", XQR_AT(::AI_TIMER, IsTimerAllocated), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_TIMER = Type(
     "AI_TIMER\0"
@@ -591,7 +607,7 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_TIMER = Type(
     "TimeLeft\0"
     "HasTimerExpired\0"
     "IsTimerAllocated\0",
-    24, 8, C | H, k_AI_TIMERMembers);
+    sizeof(::AI_TIMER), alignof(::AI_TIMER), C | H, k_AI_TIMERMembers, &ConstructInPlace<::AI_TIMER>);
 
 R::ARRAY kA_AI_TIMER_COMPONENT_0[] = {Dim(20)};
 R::MEMBER k_AI_TIMER_COMPONENTMembers[] = {

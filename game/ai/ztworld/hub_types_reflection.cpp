@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+// Registrations take member offsets from the classes, which have tables (see XQR_AT).
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/reflection_groups.h"
 #include "game/ai/ztworld/hub_ai_classes.h"
@@ -346,11 +349,12 @@ XQREFLECTION_TYPE_REGISTRATION k_GYM_WORKOUT_MVS_SUBJECT = Type(
     64, 8, P | D | H, k_GYM_WORKOUT_MVS_SUBJECTMembers);
 
 R::MEMBER k_CONTROLLABLE_AMBIENT_SYSTEMMembers[] = {
-    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
-    Base("AI_CHECKPOINTABLE", 8, 0),
+    XQR_BASE("AI_DYNAMICALLY_ALLOCATED_OBJECT", ::CONTROLLABLE_AMBIENT_SYSTEM, ::AI_DYNAMICALLY_ALLOCATED_OBJECT),
+    XQR_BASE("AI_CHECKPOINTABLE", ::CONTROLLABLE_AMBIENT_SYSTEM, ::AI_CHECKPOINTABLE),
 };
 XQREFLECTION_TYPE_REGISTRATION k_CONTROLLABLE_AMBIENT_SYSTEM =
-    Type("CONTROLLABLE_AMBIENT_SYSTEM\0", 8, 8, C | P | D | H, k_CONTROLLABLE_AMBIENT_SYSTEMMembers);
+    Type("CONTROLLABLE_AMBIENT_SYSTEM\0", sizeof(::CONTROLLABLE_AMBIENT_SYSTEM), alignof(::CONTROLLABLE_AMBIENT_SYSTEM),
+         C | P | D | H, k_CONTROLLABLE_AMBIENT_SYSTEMMembers, &ConstructInPlace<::CONTROLLABLE_AMBIENT_SYSTEM>);
 
 R::MEMBER k_CONTROLLABLE_AMBIENT_MANAGERMembers[] = {
     Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
