@@ -8,6 +8,8 @@
 #include "engine/graphics/device/dx12_device.h"
 #include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/displaylist/list_life.h"
+#include "engine/graphics/displaylist/resource_view.h"
+#include "engine/graphics/format/footprint.h"
 #include "engine/graphics/format/format.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/screen/screen.h"
@@ -298,4 +300,40 @@ void XQDisplayList_EndTiming(XQDISPLAYLIST* list) {
         if (screen->executingList == list) screen->executingList = nullptr;
     }
     list->executionElapsedTicks = XQTime_GetTicks() - list->executionStartTicks;
+}
+
+// --- copy records -------------------------------------------------------------------------------
+
+XQCOPY_RECORD* XQDisplayList_NewSetCopyRecord(XQDISPLAYLIST* list, uint32_t sourceFootprints,
+                                              uint32_t destinationFootprints) {
+    XQCRITICAL_SECTION_SCOPE scope(&list->lock);
+    XQDISPLAYLIST_MEMORY* memory = &list->commandMemory;
+    // Room for the record first, so that the footprints do not take a block the record then
+    // has to leave.
+    if (XQDisplayListMemory_Reserve(memory, sizeof(XQCOPY_RECORD), kFileHash, __LINE__) == nullptr) return nullptr;
+    auto* record =
+        static_cast<XQCOPY_RECORD*>(XQDisplayList_Alloc(memory, sizeof(XQCOPY_RECORD), 16, 1, kFileHash, __LINE__));
+    if (record == nullptr) return nullptr;
+    if (sourceFootprints != 0) {
+        record->source_footprints =
+            XQDisplayList_Alloc(memory, uint64_t{sourceFootprints} * sizeof(XQFOOTPRINT), 16, 1, kFileHash, __LINE__);
+        if (record->source_footprints == nullptr) return nullptr;
+    }
+    if (destinationFootprints != 0) {
+        record->destination_footprints = XQDisplayList_Alloc(
+            memory, uint64_t{destinationFootprints} * sizeof(XQFOOTPRINT), 16, 1, kFileHash, __LINE__);
+        if (record->destination_footprints == nullptr) return nullptr;
+    }
+    XQDISPLAYLIST_COPYSET* set = &list->uploadSet;
+    auto* head = static_cast<XQCOPY_RECORD*>(set->head);
+    if (head == nullptr) {
+        record->next = record->prev = record;
+        set->head = record;
+    } else {
+        record->prev = head->prev;
+        record->next = head;
+        head->prev->next = record;
+        head->prev = record;
+    }
+    return record;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 struct XQDISPLAYLIST;
+struct XQCOPY_RECORD;
 class XQTEXTURE;
 namespace host::gpu {
 class Context;
@@ -105,3 +106,9 @@ void XQGraphics_StopBackEnd();
 // the start tick, the second clears the mark and stores the ticks elapsed since the start.
 void XQDisplayList_BeginTiming(XQDISPLAYLIST* list);
 void XQDisplayList_EndTiming(XQDISPLAYLIST* list);
+
+// A new zeroed copy record in the list's command memory with zeroed footprint arrays of the given
+// counts (source, destination), appended to the end of the list's upload set, all under the
+// list's lock. Null when the list has no room.
+XQCOPY_RECORD* XQDisplayList_NewSetCopyRecord(XQDISPLAYLIST* list, uint32_t sourceFootprints,
+                                              uint32_t destinationFootprints);

@@ -11,6 +11,8 @@
 #include "engine/graphics/device/dx12_device.h"
 #include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/displaylist/list_life.h"
+#include "engine/graphics/displaylist/resource_view.h"
+#include "engine/graphics/format/footprint.h"
 #include "engine/graphics/format/format.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/screen/screen.h"
@@ -248,6 +250,37 @@ TEST_F(BackEnd, ExecutionTimingMarksTheListWhileItRuns) {
     XQDisplayList_EndTiming(&list);
     EXPECT_EQ(screen_.executingList, nullptr);
     EXPECT_GE(list.executionElapsedTicks, 0);
+}
+
+TEST_F(BackEnd, CopyRecordsOfTheUploadSetComeZeroedWithTheirFootprints) {
+    XQDISPLAYLIST list;
+    ASSERT_EQ(XQDisplayList_Init(&list, 1, 4096, 0), XQDISPLAYLIST_SUCCESS);
+    XQDisplayList_Begin(&list, 2);
+    XQCOPY_RECORD* first = XQDisplayList_NewSetCopyRecord(&list, 2, 3);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(list.uploadSet.head, first);
+    ASSERT_NE(first->source_footprints, nullptr);
+    ASSERT_NE(first->destination_footprints, nullptr);
+    const auto* source = static_cast<const XQFOOTPRINT*>(first->source_footprints);
+    const auto* destination = static_cast<const XQFOOTPRINT*>(first->destination_footprints);
+    const XQFOOTPRINT zero{};
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(std::memcmp(&source[i], &zero, sizeof zero), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(std::memcmp(&destination[i], &zero, sizeof zero), 0);
+    EXPECT_EQ(first->byte_count, 0u);
+    EXPECT_EQ(first->source.resource, nullptr);
+    XQCOPY_RECORD* second = XQDisplayList_NewSetCopyRecord(&list, 0, 0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->source_footprints, nullptr);
+    EXPECT_EQ(list.uploadSet.head, first);
+    EXPECT_EQ(first->next, second);
+    EXPECT_EQ(first->prev, second);
+    EXPECT_EQ(second->next, first);
+    // A list out of room gives no record and leaves the set as it was.
+    list.commandMemory.addedBlockLimit = 0;
+    while (XQDisplayList_NewSetCopyRecord(&list, 8, 8) != nullptr) {
+    }
+    EXPECT_TRUE(XQDisplayList_HasFailed(&list));
+    EXPECT_EQ(list.uploadSet.head, first);
 }
 
 }  // namespace

@@ -367,6 +367,7 @@ void XQDisplayList_Reset(XQDISPLAYLIST* list) {
     list->openTargetSet = nullptr;
     list->currentBindingSet = nullptr;
     list->resourceOpsCommand = nullptr;
+    list->readbackCommand = nullptr;
     list->stateDirty = list->constantsDirty = 0;
     list->scissorActive = list->rectangleActive = list->rectangleDirty = 0;
     list->viewportRect = {};

@@ -171,6 +171,8 @@ struct XQDISPLAYLIST : public XQBASECLASS {
     XQCRITICAL_SECTION lock;
     // The resource-ops command that opens the recording (its payload names the upload set).
     uint8_t* resourceOpsCommand = nullptr;
+    // The resource-ops command the end of the recording submits the readback set with.
+    uint8_t* readbackCommand = nullptr;
     uint8_t open = 0;
     // CPU timing of the list's execution, in performance-counter ticks.
     int64_t executionStartTicks = 0;

@@ -4,6 +4,7 @@
 #include "engine/graphics/device/dx12_device.h"
 #include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/displaylist/gpu_timer.h"
+#include "engine/graphics/displaylist/palette.h"
 #include "engine/graphics/displaylist/resource_view.h"
 #include "engine/graphics/screen/screen.h"
 #include "host/gpu/gpu.h"
@@ -63,6 +64,8 @@ void BeginDx11(XQDISPLAYLIST* list) {
 void EndDx11(XQDISPLAYLIST* list) {
     if (list != nullptr && list->timers[0] != nullptr) XQGpuTimer_End(list->timers[0], list);
     XQDx11_ResetContext(nullptr);
+    // The temporary buffers the recording took go back to the list's pool for its next one.
+    if (list != nullptr) XQDisplayList_RecycleDynamicBuffers(list);
 }
 
 // "12" begin: output state reset with this list current, the deferred releases of its slot, and

@@ -11,6 +11,7 @@
 #include "engine/graphics/device/dx12_device.h"
 #include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/displaylist/gpu_timer.h"
+#include "engine/graphics/displaylist/palette.h"
 #include "engine/graphics/displaylist/resource_view.h"
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/screen/screen_display.h"
@@ -318,6 +319,19 @@ TEST_F(Executor, AListWhoseRecordingFailedDrawsNothing) {
     }
     // Both resets ran: the context is back to defaults.
     EXPECT_EQ(gpu_.CallsStartingWith("ClearState").size(), 2u);
+}
+
+TEST_F(Executor, TheElevenEndGivesTheListsTemporaryBuffersBackToItsPool) {
+    XQTEXTURE* buffer = XQDisplayList_GetDynamicBuffer(&list_, 960);
+    ASSERT_NE(buffer, nullptr);
+    // The "12" end keeps it in use: the next request gets another buffer.
+    Run(1);
+    EXPECT_NE(XQDisplayList_GetDynamicBuffer(&list_, 960), buffer);
+    Run();
+    // Both buffers are free again: the next two requests of the size get them back.
+    XQTEXTURE* a = XQDisplayList_GetDynamicBuffer(&list_, 960);
+    XQTEXTURE* b = XQDisplayList_GetDynamicBuffer(&list_, 960);
+    EXPECT_TRUE((a == buffer) || (b == buffer));
 }
 
 TEST_F(Executor, TheElevenWalkMarksTransitionGroupsDone) {

@@ -10,11 +10,20 @@
 #include "engine/base/threads/thread.h"
 #include "engine/base/threads/thread_event.h"
 #include "engine/graphics/device/dx12_device.h"
+#include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/draw.h"
+#include "engine/graphics/displaylist/palette.h"
+#include "engine/graphics/displaylist/render_target_binding.h"
+#include "engine/graphics/displaylist/resource_ops.h"
+#include "engine/graphics/displaylist/resource_view.h"
+#include "engine/graphics/displaylist/target_set.h"
 #include "engine/graphics/displaylist/view_binding.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/format/vertex_description.h"
 #include "engine/graphics/screen/screen.h"
+#include "engine/graphics/screen/screen_display.h"
+#include "engine/graphics/stream/vertex_buffer_set.h"
 #include "engine/graphics/stream/vertex_stream.h"
 #include "engine/graphics/texture/texture_cache.h"
 #include "engine/graphics/texture/texture_record.h"
@@ -26,6 +35,21 @@ constexpr uint32_t kFileHash = XQHash_Const8("list_life.cpp");
 uint32_t g_startCount = 0;
 XQTEXTURE* g_fetchBuffer = nullptr;
 XQTEXTURE* g_identityBuffer = nullptr;
+
+// Stamps both views of every record of a copy set with their during-state, then with their
+// after-state.
+void StampSet(XQDISPLAYLIST* list, XQDISPLAYLIST_COPYSET* set) {
+    auto* head = static_cast<XQCOPY_RECORD*>(set->head);
+    if (head == nullptr) return;
+    for (int useDuring = 1; useDuring >= 0; --useDuring) {
+        XQCOPY_RECORD* r = head;
+        do {
+            if (r->source.resource != nullptr) XQDisplayList_StampView(list, &r->source, 0, useDuring, 0);
+            if (r->destination.resource != nullptr) XQDisplayList_StampView(list, &r->destination, 0, useDuring, 0);
+            r = r->next;
+        } while (r != head && r != nullptr);
+    }
+}
 
 }  // namespace
 
@@ -179,8 +203,76 @@ void XQBinding_StopDefaults() {
 XQTEXTURE* XQBinding_GetDefaultFetchBuffer() { return g_fetchBuffer; }
 XQTEXTURE* XQBinding_GetIdentityTransformBuffer() { return g_identityBuffer; }
 
+void XQDisplayList_BeginBody(XQDISPLAYLIST* list, uint32_t id) {
+    list->id = id;
+    XQDisplayList_Reset(list);
+    // The uploads the recording queues run here, ahead of everything it draws.
+    list->resourceOpsCommand = XQDisplayList_RecordPointerCommand(list, DLCMD_RESOURCE_OPS, &list->uploadSet);
+    XQDisplayList_RecordPointerCommand(list, DLCMD_BEGIN, list);
+    list->open = 1;
+    // Without a frame buffer (no screen running) there is nothing to bind.
+    XQTEXTURE* frameBuffer = XQScreen_GetFrameBufferTexture(0);
+    if ((list->mainFrame || list->kind == 0) && frameBuffer != nullptr) {
+        XQDisplayList_SetColorAndDepthTarget(list, frameBuffer, XQScreen_GetDepthBufferTexture(), 0, 0, 0, kFileHash,
+                                             __LINE__);
+        XQDisplayList_CancelViewportRect(list);
+        if (XQVIEW* view = XQScreen_GetView()) XQDisplayList_CopyView(list, view, list->currentBindingSet);
+    }
+    XQMATRIXPALETTE* identity = XQObject_SetMatrixPalette(list, nullptr, 1);
+    if (identity != list->objectTransform) {
+        list->objectTransform = identity;
+        list->stateDirty = 1;
+    }
+}
+
+void XQDisplayList_EndBody(XQDISPLAYLIST* list) {
+    ++list->drawCount;
+    if (list->stateDirty) XQDisplayList_FlushState(list, 0);
+    XQDisplayList_FlushBindingSet(list);
+    XQDisplayList_EndTransitionGroup(list);
+    XQDisplayList_EndTargetSet(list);
+    if (list->resourceOpsCommand != nullptr) {
+        if (XQScreen_IsDx12())
+            XQDx12_PrepareResourceOps(list, &list->uploadSet);
+        else
+            XQDisplayList_PrepareResourceOps(list, &list->uploadSet);
+        StampSet(list, &list->uploadSet);
+        list->uploadSet.flags |= XQCOPYSET_ENDED;
+    }
+    list->readbackCommand = XQDisplayList_SubmitResourceOps(list, &list->readbackSet);
+    list->vertexDescription = list->recordedVertexDescription = nullptr;
+    list->vertexBufferSet = list->recordedVertexBufferSet = nullptr;
+    list->indexBuffer = list->recordedIndexBuffer = nullptr;
+    list->objectTransform = list->recordedObjectTransform = nullptr;
+}
+
 void XQDisplayList_FlushDrawState(XQDISPLAYLIST* list, int forDraw) {
-    // For now the deferred calls (the view constants among them) are all that is flushed.
-    (void)forDraw;
     XQDisplayList_RunDeferredCalls(list);
+    list->stateDirty = 0;
+    if (list->objectTransform != list->recordedObjectTransform) {
+        list->recordedObjectTransform = list->objectTransform;
+        const auto* palette = static_cast<const XQMATRIXPALETTE*>(list->objectTransform);
+        if (palette != nullptr && (palette->data != nullptr || palette->buffer != nullptr))
+            XQDisplayList_RecordPointerCommand(list, DLCMD_MATRIX_PALETTE, palette);
+    }
+    if (forDraw) {
+        if (list->vertexBufferSet != list->recordedVertexBufferSet) {
+            if (XQDisplayList_RecordVertexBufferSet(list, static_cast<const XQVERTEXBUFFERSET*>(list->vertexBufferSet)))
+                list->recordedVertexBufferSet = list->vertexBufferSet;
+        }
+        if (list->indexBuffer != list->recordedIndexBuffer) {
+            auto* buffer = static_cast<XQTEXTURE*>(list->indexBuffer);
+            // "12" binds no index buffer for none; "11" records the unbinding.
+            if (buffer != nullptr || !XQScreen_IsDx12()) {
+                const uint8_t dirty = buffer != nullptr && XQTexture_IsDirty(buffer) ? 1 : 0;
+                if (dirty) XQTexture_SetDirty(buffer, 0);
+                if (buffer != nullptr) buffer->last_use = list->id;
+                if (XQDisplayList_RecordIndexBuffer(list, dirty, 0, buffer) != nullptr)
+                    list->recordedIndexBuffer = buffer;
+            } else {
+                list->recordedIndexBuffer = nullptr;
+            }
+        }
+    }
+    XQDisplayList_FlushViewport(list);
 }

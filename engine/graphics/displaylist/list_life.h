@@ -49,6 +49,18 @@ void XQBinding_StopDefaults();
 XQTEXTURE* XQBinding_GetDefaultFetchBuffer();
 XQTEXTURE* XQBinding_GetIdentityTransformBuffer();
 
-// Records the draw state that changed since the last draw (forDraw: also vertex and index
-// buffers) and clears the list's state-dirty flag.
+// The body of beginning a recording: the id, a reset, the resource-ops command that runs the
+// recording's uploads ahead of everything it draws, the begin command; a main-frame list or a
+// list of kind 0 then draws into the frame buffer and the screen's depth buffer with the screen's
+// view; every list starts with the identity object transform.
+void XQDisplayList_BeginBody(XQDISPLAYLIST* list, uint32_t id);
+// The body of ending one: the pending state flushed, a binding set that only holds clears begun,
+// the open transition group and target set ended, the upload set prepared and stamped, the
+// readback set submitted, and the bound vertex description, buffers and object transform
+// forgotten so that the next recording records them again.
+void XQDisplayList_EndBody(XQDISPLAYLIST* list);
+// Records the draw state that changed since the last one recorded: the deferred calls run first
+// (the view constants among them), then the object transform, for a draw (forDraw non-zero) the
+// vertex buffer set and the index buffer, and the viewport of an open target set. Clears the
+// list's state-dirty flag.
 void XQDisplayList_FlushDrawState(XQDISPLAYLIST* list, int forDraw);

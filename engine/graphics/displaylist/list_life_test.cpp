@@ -2,15 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
 #include "engine/base/atomic/string/name_hash.h"
+#include "engine/base/threads/job_pool.h"
 #include "engine/base/threads/thread_event.h"
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/palette.h"
+#include "engine/graphics/displaylist/resource_ops.h"
+#include "engine/graphics/displaylist/target_set.h"
+#include "engine/graphics/displaylist/view_binding.h"
 #include "engine/graphics/format/resource_kind.h"
 #include "engine/graphics/screen/screen.h"
+#include "engine/graphics/screen/screen_display.h"
+#include "engine/graphics/stream/vertex_buffer_set.h"
 #include "engine/graphics/stream/vertex_stream.h"
 #include "engine/graphics/texture/texture_record.h"
 
@@ -114,6 +123,124 @@ TEST_F(ListLife, SharedDefaultsAreMadeOnceAndCounted) {
     EXPECT_EQ(identity->stride, 48u);
     const float expected[12] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0};
     EXPECT_EQ(std::memcmp(identity->cpu_memory, expected, sizeof expected), 0);
+}
+
+std::atomic<int> g_jobsRun{0};
+void CountJob(void*) { g_jobsRun.fetch_add(1); }
+
+TEST_F(ListLife, KickedJobsRunOnThePoolAndSetTheJobEvent) {
+    XQJob_AcquirePool();
+    if (XQJob_GetMainPool() == nullptr) {
+        XQJob_ReleasePool();
+        GTEST_SKIP() << "no job pool";
+    }
+    XQDISPLAYLIST list;
+    ASSERT_EQ(XQDisplayList_Init(&list, 1, 4096, 0), XQDISPLAYLIST_SUCCESS);
+    XQDisplayList_Begin(&list, 4);
+    g_jobsRun = 0;
+    XQJOB* first = XQDisplayList_CreateJob(&list, CountJob, nullptr, 1);
+    XQJOB* second = XQDisplayList_CreateJob(&list, CountJob, nullptr, 0);
+    ASSERT_EQ(XQJob_AddDependency(second, first), 1);
+    XQDisplayList_CreateJob(&list, CountJob, nullptr, 0);
+    XQDisplayList_KickJobs(&list);
+    EXPECT_EQ(XQDisplayList_WaitDoneForever(&list), 1);
+    EXPECT_EQ(g_jobsRun.load(), 3);
+    // What the pool ran is gone from the group: the job-group callbacks run nothing more.
+    XQDisplayList_RunCallbackList(&list, XQDLCB_JOB_GROUP);
+    EXPECT_EQ(g_jobsRun.load(), 3);
+    XQJob_ReleasePool();
+}
+
+std::vector<uint8_t> KindsAfter(const XQDISPLAYLIST* list, const uint8_t* from) {
+    std::vector<uint8_t> kinds;
+    for (const uint8_t* c = from; c != list->commandMemory.current->cur; c += XQDLCmd_Size(c))
+        kinds.push_back(XQDLCmd_Kind(c));
+    return kinds;
+}
+
+std::vector<int> g_calls;
+void Deferred(XQDISPLAYLIST* list, void*) {
+    g_calls.push_back(static_cast<int>(XQDLCmd_Kind(list->commandMemory.current->cur)));
+}
+
+TEST_F(ListLife, TheFlushRecordsWhatChangedAndBuffersOnlyForDraws) {
+    XQDISPLAYLIST list;
+    ASSERT_EQ(XQDisplayList_Init(&list, 1, 4096, 0), XQDISPLAYLIST_SUCCESS);
+    XQDisplayList_Begin(&list, 3);
+    XQVERTEXBUFFERSET streams{};
+    XQTEXTURE indices;
+    list.vertexBufferSet = &streams;
+    list.indexBuffer = &indices;
+    list.objectTransform = XQObject_SetMatrixPalette(&list, nullptr, 1);
+    list.stateDirty = 1;
+    g_calls.clear();
+    XQDisplayList_AddDeferredCall(&list, Deferred, nullptr);
+    // A dispatch records the transform but neither buffer, even though both changed.
+    const uint8_t* mark = list.commandMemory.current->cur;
+    XQDisplayList_FlushDrawState(&list, 0);
+    EXPECT_EQ(list.stateDirty, 0);
+    EXPECT_EQ(g_calls.size(), 1u);  // the deferred call ran before anything was recorded
+    EXPECT_EQ(KindsAfter(&list, mark), (std::vector<uint8_t>{DLCMD_MATRIX_PALETTE}));
+    // The next draw records them; the same set and buffer again record nothing.
+    mark = list.commandMemory.current->cur;
+    XQDisplayList_FlushDrawState(&list, 1);
+    EXPECT_EQ(KindsAfter(&list, mark), (std::vector<uint8_t>{DLCMD_VERTEX_BUFFERS, DLCMD_INDEX_BUFFER}));
+    EXPECT_EQ(XQDLCmd_Get<uint64_t>(mark + 17, 10), reinterpret_cast<uint64_t>(&indices));
+    mark = list.commandMemory.current->cur;
+    XQDisplayList_FlushDrawState(&list, 1);
+    EXPECT_TRUE(KindsAfter(&list, mark).empty());
+    // Unbinding the index buffer records a zero payload on "11" and nothing on "12".
+    list.indexBuffer = nullptr;
+    XQDisplayList_FlushDrawState(&list, 1);
+    EXPECT_EQ(KindsAfter(&list, mark), (std::vector<uint8_t>{DLCMD_INDEX_BUFFER}));
+    EXPECT_EQ(XQDLCmd_Get<uint64_t>(mark, 10), 0u);
+    list.indexBuffer = &indices;
+    screen_.isDx12 = 1;
+    XQDisplayList_FlushDrawState(&list, 1);
+    mark = list.commandMemory.current->cur;
+    list.indexBuffer = nullptr;
+    XQDisplayList_FlushDrawState(&list, 1);
+    EXPECT_TRUE(KindsAfter(&list, mark).empty());
+    EXPECT_EQ(list.recordedIndexBuffer, nullptr);
+    screen_.isDx12 = 0;
+}
+
+TEST_F(ListLife, BodiesBindTheScreenOnlyForFrameListsAndForgetBindingsAtTheEnd) {
+    XQTEXTURE frameBuffer;
+    frameBuffer.word_a = 28;
+    frameBuffer.word_b = 64;
+    frameBuffer.height = 32;
+    frameBuffer.depth = 1;
+    frameBuffer.array_word = 1;
+    frameBuffer.word_c = 1u | (4u << 19);
+    XQScreen_SetFrameBufferTexture(&frameBuffer);
+    XQDISPLAYLIST secondary, frame;
+    ASSERT_EQ(XQDisplayList_Init(&secondary, 1, 4096, 0), XQDISPLAYLIST_SUCCESS);
+    ASSERT_EQ(XQDisplayList_Init(&frame, 0, 4096, 0), XQDISPLAYLIST_SUCCESS);
+    XQDisplayList_BeginBody(&secondary, 5);
+    XQDisplayList_BeginBody(&frame, 6);
+    // A secondary list starts with no render targets and no view; both get the identity transform.
+    EXPECT_EQ(secondary.currentBindingSet, nullptr);
+    EXPECT_NE(frame.currentBindingSet, nullptr);
+    EXPECT_EQ(frame.currentBindingSet->Slots()[0].render.resource, &frameBuffer);
+    for (XQDISPLAYLIST* list : {&secondary, &frame}) {
+        EXPECT_EQ(list->objectTransform, XQMatrixPalette_GetIdentity());
+        EXPECT_EQ(list->stateDirty, 1);
+        EXPECT_EQ(XQDLCmd_Kind(list->commandMemory.firstBlock.base), DLCMD_RESOURCE_OPS);
+        XQVERTEXBUFFERSET streams{};
+        list->vertexBufferSet = list->recordedVertexBufferSet = &streams;
+        XQDisplayList_EndBody(list);
+        XQDisplayList_End(list);
+        EXPECT_EQ(list->vertexBufferSet, nullptr);
+        EXPECT_EQ(list->recordedVertexBufferSet, nullptr);
+        EXPECT_EQ(list->objectTransform, nullptr);
+        EXPECT_NE(list->uploadSet.flags & XQCOPYSET_ENDED, 0);
+        // The pending identity transform was flushed before the end.
+        const std::vector<uint8_t> kinds = KindsAfter(list, list->commandMemory.firstBlock.base);
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), DLCMD_MATRIX_PALETTE), kinds.end());
+        EXPECT_EQ(kinds.back(), DLCMD_END);
+    }
+    XQScreen_SetFrameBufferTexture(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/base/heap/heap.h"
 #include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/displaylist/gpu_timer.h"
+#include "engine/graphics/displaylist/list_life.h"
 
 namespace {
 
@@ -155,7 +156,9 @@ XQDISPLAYLIST* XQScreen_AcquireDisplayList(XQSCREEN* screen, uint32_t kind, floa
     list->mainFrame = mainFrame ? 1 : 0;
     if (mainFrame) list->frameNumber = ++screen->frameNumber;
     list->stateFlags[0] = list->stateFlags[1] = list->stateFlags[2] = 0;
-    XQDisplayList_Begin(list, list->id);
+    // A list of the frame cycle starts with the whole begin body: the screen's targets and view
+    // for main-frame and kind-0 lists, and the identity object transform.
+    XQDisplayList_BeginBody(list, list->id);
     return list;
 }
 
