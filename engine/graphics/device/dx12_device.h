@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class XQTEXTURE;
+
 namespace host::gpu {
 class Device12;
 class CommandQueue;
@@ -53,4 +55,9 @@ struct XQDX12_DEVICE {
     static uint64_t GetQueueFrequency(XQDX12_DEVICE* device, uint32_t queue);
     // The queue's timestamp heap, or null.
     static XQDX12_TIMESTAMPHEAP* GetTimestampHeap(XQDX12_DEVICE* device, uint32_t queue);
+    // Initialises a buffer record over a device buffer: its mapped memory (or null), its GPU
+    // address and size, named `hash`. The record does not own the resource. "SUCCESS" or
+    // "OUT_OF_MEMORY".
+    static uint32_t CreateBufferViews(XQTEXTURE* record, host::gpu::Resource12* resource, void* mapped,
+                                      uint64_t gpuAddress, uint64_t size, uint32_t hash);
 };

@@ -334,6 +334,13 @@ void XQDisplayList_CopyByDraw(XQDISPLAYLIST* list, const XQCOPY_REQUEST* request
                                      p.destination_offset[0], p.destination_offset[1]);
 }
 
+int XQDisplayList_CopyBufferTextureByCompute(XQDISPLAYLIST* list, XQCOPY_RECORD* record) {
+    // The compute copy materials are not built yet: every copy takes the regular path.
+    (void)list;
+    (void)record;
+    return 0;
+}
+
 void XQReadback_Deliver(const XQTRANSFER_RECORD* record) {
     if (record->direct == 0 || record->staging == nullptr) return;
     const uint64_t length = std::min(record->staging->size, record->length);

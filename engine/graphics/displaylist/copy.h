@@ -94,6 +94,11 @@ void XQCopy_PlanByShader(const XQCOPY_REQUEST* request, uint32_t flags, XQCOPY_S
 // destination rectangle.
 void XQDisplayList_CopyByDraw(XQDISPLAYLIST* list, const XQCOPY_REQUEST* request, uint32_t flags);
 
+// Records a copy between a buffer and a texture with compute dispatches; 1 when it did, 0 when the
+// caller must record the copy another way.
+struct XQCOPY_RECORD;
+int XQDisplayList_CopyBufferTextureByCompute(XQDISPLAYLIST* list, XQCOPY_RECORD* record);
+
 // Completes a transfer between a staging record and caller memory: min(staging size, length)
 // bytes, caller to staging when `toStaging` is set, else staging to caller; a null source writes
 // zeros, a null destination nothing.

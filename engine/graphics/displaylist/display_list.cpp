@@ -10,7 +10,10 @@
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/gpu_timer.h"
 #include "engine/graphics/displaylist/palette.h"
+#include "engine/graphics/displaylist/resource_ops.h"
 #include "engine/graphics/screen/screen.h"
+#include "engine/graphics/texture/texture_cache.h"
+#include "engine/graphics/texture/texture_record.h"
 #include "host/gpu/gpu.h"
 
 namespace {
@@ -97,6 +100,26 @@ XQDISPLAYLIST_UPLOADMEMORY::~XQDISPLAYLIST_UPLOADMEMORY() {
     if (firstBlock.base != nullptr) FreeBlock(&firstBlock);
 }
 
+namespace {
+
+constexpr uint32_t kUploadViewName = XQHash_Const8("UploadBlock");
+
+XQTEXTURE* NewBufferView(XQHEAPINTERFACE* heap) {
+    void* memory = XQHeap_Allocate(heap, sizeof(XQTEXTURE), 16, 0, kFileHash, __LINE__, 0);
+    return memory != nullptr ? new (memory) XQTEXTURE() : nullptr;
+}
+
+// Views never own the device buffer: it is released with the block.
+void DeleteBufferView(XQTEXTURE* view) {
+    if (view == nullptr) return;
+    view->resource = nullptr;
+    if ((view->flags & XQTEXTURE_FLAG_UNINITIALISED) == 0) XQTexture_Deinit(view);
+    view->~XQTEXTURE();
+    XQHeap_FreeEx(view, kFileHash, __LINE__);
+}
+
+}  // namespace
+
 bool XQDISPLAYLIST_UPLOADMEMORY::AllocateBlock(XQDISPLAYLIST_BLOCK* block, uint64_t size, bool first) {
     XQSCREEN* screen = XQScreen_Get();
     if (screen == nullptr || screen->dx12Device == nullptr || screen->dx12Device->device == nullptr) return false;
@@ -126,12 +149,25 @@ bool XQDISPLAYLIST_UPLOADMEMORY::AllocateBlock(XQDISPLAYLIST_BLOCK* block, uint6
     block->base = static_cast<uint8_t*>(mapped);
     block->size = size;
     block->backing = record;
+    // The upload side views the mapped buffer; the GPU side stays empty until a GPU copy of the
+    // block is attached.
+    XQHEAPINTERFACE* heap = first ? get_global_heap() : GetTempHeap();
+    record->uploadView = NewBufferView(heap);
+    record->gpuView = NewBufferView(heap);
+    if (record->uploadView == nullptr || record->gpuView == nullptr ||
+        XQDX12_DEVICE::CreateBufferViews(record->uploadView, resource, mapped, record->gpuAddress, size,
+                                         kUploadViewName) != XQDISPLAYLIST_SUCCESS) {
+        FreeBlock(block);
+        return false;
+    }
     return true;
 }
 
 void XQDISPLAYLIST_UPLOADMEMORY::FreeBlock(XQDISPLAYLIST_BLOCK* block) {
     auto* record = static_cast<XQDISPLAYLIST_UPLOADBUFFER*>(block->backing);
     if (record != nullptr) {
+        DeleteBufferView(record->uploadView);
+        DeleteBufferView(record->gpuView);
         if (record->resource != nullptr) {
             record->resource->Unmap(0, nullptr);
             record->resource->Release();
@@ -401,6 +437,7 @@ void XQDisplayList_Begin(XQDISPLAYLIST* list, uint32_t id) {
 }
 
 void XQDisplayList_End(XQDISPLAYLIST* list) {
+    if (list->uploadMemory != nullptr) XQDisplayList_RecordUploadCopies(list);
     // The end command is written even on a failed pool, so the stream is always closed: the
     // reserve kept after every command leaves room for it.
     XQDISPLAYLIST_BLOCK* block = list->commandMemory.current;

@@ -26,6 +26,7 @@ struct XQTRANSITIONGROUP;
 struct XQTARGETSET;
 struct XQGPUTIMER;
 struct XQDYNAMIC_BUFFER_LIST;
+class XQTEXTURE;
 namespace host::gpu {
 class CommandAllocator;
 class CommandList;
@@ -98,11 +99,15 @@ public:
     void FreeBlock(XQDISPLAYLIST_BLOCK* block) override;
 };
 
-// The upload buffer behind one block of upload memory.
+// The upload buffer behind one block of upload memory, and its two buffer views: the upload side
+// over the mapped buffer, and the GPU side, empty until a GPU copy of the block is attached (the
+// recording's end then copies the block's used parts into it).
 struct XQDISPLAYLIST_UPLOADBUFFER {
     host::gpu::Resource12* resource;
     uint64_t gpuAddress;
     uint64_t size;
+    XQTEXTURE* uploadView;
+    XQTEXTURE* gpuView;
 };
 
 // A node of the callback lists.

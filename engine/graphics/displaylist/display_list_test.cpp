@@ -11,8 +11,10 @@
 #include "engine/graphics/device/dx12_device.h"
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/gpu_timer.h"
+#include "engine/graphics/displaylist/resource_view.h"
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/screen/screen_display.h"
+#include "engine/graphics/texture/texture_record.h"
 #include "host/gpu/fake_gpu.h"
 
 namespace {
@@ -440,6 +442,61 @@ TEST_F(Dx12List, InitCreatesUploadMemoryAndTheBackEndObjects) {
     XQDisplayList_Recycle(&list, 1);
     XQDisplayList_ReleaseGpuObjects(&list);
     EXPECT_EQ(gpu_.LiveObjects(), 3u);
+}
+
+TEST_F(Dx12List, BlocksWithAGpuCopyAreCopiedIntoItAtTheEnd) {
+    XQDISPLAYLIST list;
+    ASSERT_EQ(XQDisplayList_Init(&list, 0, 4096, 4096), XQDISPLAYLIST_SUCCESS);
+    XQDISPLAYLIST_BLOCK* block = &list.uploadMemory->firstBlock;
+    auto* record = static_cast<XQDISPLAYLIST_UPLOADBUFFER*>(block->backing);
+    ASSERT_NE(record->uploadView, nullptr);
+    EXPECT_EQ(record->uploadView->cpu_memory, block->base);
+    EXPECT_EQ(record->uploadView->gpu_memory, record->gpuAddress);
+    ASSERT_NE(record->gpuView, nullptr);
+    EXPECT_EQ(record->gpuView->resource, nullptr);  // no GPU copy yet
+    auto count = [&] {
+        uint32_t n = 0;
+        if (auto* head = static_cast<XQCOPY_RECORD*>(list.uploadSet.head)) {
+            const XQCOPY_RECORD* r = head;
+            do {
+                ++n;
+                r = r->next;
+            } while (r != head);
+        }
+        return n;
+    };
+    auto record100 = [&] {
+        XQDisplayList_Begin(&list, XQScreen_NextDisplayListId(&screen_));
+        ASSERT_NE(XQDisplayList_Alloc(list.dataMemory, 100, 4, 0, 0, __LINE__), nullptr);
+        auto* data = static_cast<uint8_t*>(XQDisplayList_BeginInlineData(&list, 1, 24));
+        XQDisplayList_EndInlineData(&list, data + 24);
+        XQDisplayList_End(&list);
+    };
+    record100();
+    EXPECT_EQ(count(), 0u);
+    XQDisplayList_Recycle(&list, 1);
+
+    host::gpu::ResourceDesc desc;
+    desc.width = 4096;
+    host::gpu::Resource12* gpuCopy = gpu_.GetDevice12()->CreateCommittedResource(host::gpu::kHeapDefault, 0, desc,
+                                                                                 host::gpu::kStateCopyDest, nullptr);
+    ASSERT_EQ(
+        XQDX12_DEVICE::CreateBufferViews(record->gpuView, gpuCopy, nullptr, gpuCopy->GetGpuVirtualAddress(), 4096, 0),
+        XQDISPLAYLIST_SUCCESS);
+    record100();
+    ASSERT_EQ(count(), 2u);
+    const auto* up = static_cast<const XQCOPY_RECORD*>(list.uploadSet.head);
+    const auto* down = up->next;
+    EXPECT_EQ(up->source.resource, record->uploadView);
+    EXPECT_EQ(up->destination.resource, record->gpuView);
+    EXPECT_EQ(up->destination_offset, 0u);
+    EXPECT_EQ(up->byte_count, static_cast<uint64_t>(block->cur - block->base));
+    EXPECT_EQ(down->destination_offset, static_cast<uint64_t>(block->top - block->base));
+    EXPECT_EQ(down->byte_count, static_cast<uint64_t>(block->base + block->size - block->top));
+    EXPECT_GE(down->byte_count, 100u);
+    XQDisplayList_Recycle(&list, 1);
+    XQDisplayList_ReleaseGpuObjects(&list);
+    gpuCopy->Release();
 }
 
 TEST_F(Dx12List, UploadBlocksThatCannotBeMappedFailTheList) {

@@ -7,6 +7,7 @@
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap.h"
 #include "engine/graphics/displaylist/command_stream.h"
+#include "engine/graphics/displaylist/copy.h"
 #include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/displaylist/resource_view.h"
 #include "engine/graphics/displaylist/target_set.h"
@@ -439,10 +440,35 @@ uint8_t* XQDisplayList_SubmitResourceOps(XQDISPLAYLIST* list, XQDISPLAYLIST_COPY
     XQDisplayList_FlushPendingClears(list);
     XQDisplayList_EndTargetSet(list);
     XQDisplayList_EndTransitionGroup(list);
-    if (XQScreen_IsDx12())
+    if (XQScreen_IsDx12()) {
         XQDx12_PrepareResourceOps(list, group);
-    else
-        XQDisplayList_PrepareResourceOps(list, group);
+        return XQDisplayList_RecordResourceOps(list, group);
+    }
+    XQDisplayList_PrepareResourceOps(list, group);
+    // Copies between resources the CPU neither writes nor reads directly may run as compute
+    // dispatches; those leave the group.
+    uint32_t n = 0;
+    ForEachRecord(group, [&](XQCOPY_RECORD*) { ++n; });
+    auto* r = static_cast<XQCOPY_RECORD*>(group->head);
+    for (uint32_t i = 0; i < n; ++i) {
+        XQCOPY_RECORD* next = r->next;
+        auto direct = [](const XQTEXTURE* t) {
+            const uint32_t usage = t != nullptr ? XQTexture_GetD3D11Usage(t) : 0;
+            return usage == 2 || usage == 3;
+        };
+        if (!direct(r->source.resource) && !direct(r->destination.resource) &&
+            XQDisplayList_CopyBufferTextureByCompute(list, r)) {
+            if (next == r) {
+                group->head = nullptr;
+            } else {
+                r->prev->next = next;
+                next->prev = r->prev;
+                if (group->head == r) group->head = next;
+            }
+        }
+        r = next;
+    }
+    XQDisplayList_EndTransitionGroup(list);
     return XQDisplayList_RecordResourceOps(list, group);
 }
 
@@ -459,6 +485,35 @@ uint8_t* XQDisplayList_RecordResourceOps(XQDISPLAYLIST* list, XQDISPLAYLIST_COPY
     uint8_t* command = XQDisplayList_RecordPointerCommand(list, DLCMD_RESOURCE_OPS, group);
     stamp(0);
     return command;
+}
+
+void XQDisplayList_RecordUploadCopies(XQDISPLAYLIST* list) {
+    XQDISPLAYLIST_MEMORY* pool = list->uploadMemory;
+    if (pool == nullptr || pool->firstBlock.base == nullptr) return;
+    // The copy records come from the command memory, never from the blocks being copied.
+    auto add = [&](XQDISPLAYLIST_UPLOADBUFFER* record, uint64_t offset, uint64_t size) {
+        auto* copy = static_cast<XQCOPY_RECORD*>(
+            XQDisplayList_Alloc(&list->commandMemory, sizeof(XQCOPY_RECORD), 16, 1, kFileHash, __LINE__));
+        if (copy == nullptr) return;
+        copy->next = copy->prev = copy;
+        XQCopyRecord_SetSource(copy, record->uploadView, XQSTATE_DEFAULT, 0, XQVIEW_ALL_SLICES, 0, 15);
+        XQCopyRecord_SetDestination(copy, record->gpuView, XQSTATE_DEFAULT, 0, XQVIEW_ALL_SLICES, 0, 15);
+        copy->byte_count = copy->byte_count_again = size;
+        copy->destination_offset = offset;
+        XQDisplayList_AddUploadCopy(list, copy);
+    };
+    XQDISPLAYLIST_BLOCK* block = &pool->firstBlock;
+    do {
+        auto* record = static_cast<XQDISPLAYLIST_UPLOADBUFFER*>(block->backing);
+        if (record != nullptr && record->uploadView != nullptr && record->gpuView != nullptr &&
+            record->uploadView->resource != nullptr && record->gpuView->resource != nullptr) {
+            if (block->cur != block->base) add(record, 0, static_cast<uint64_t>(block->cur - block->base));
+            if (block->top != block->base + block->size)
+                add(record, static_cast<uint64_t>(block->top - block->base),
+                    static_cast<uint64_t>(block->base + block->size - block->top));
+        }
+        block = block->next;
+    } while (block != &pool->firstBlock && block != nullptr);
 }
 
 void XQDisplayList_AddTransitionView(XQDISPLAYLIST* list, const XQRESOURCE_VIEW* view) {

@@ -63,6 +63,11 @@ uint8_t* XQDisplayList_SubmitResourceOps(XQDISPLAYLIST* list, XQDISPLAYLIST_COPY
 // its views; null (nothing recorded) for an empty group.
 uint8_t* XQDisplayList_RecordResourceOps(XQDISPLAYLIST* list, XQDISPLAYLIST_COPYSET* group);
 
+// "12" device, at the end of a recording: for every block of the upload memory with a GPU copy
+// attached, copies of its used parts (the stream part from the base, the payload part below the
+// top) go to the upload set.
+void XQDisplayList_RecordUploadCopies(XQDISPLAYLIST* list);
+
 // Adds a copy of the view to the current transition group, opening one when none is open.
 void XQDisplayList_AddTransitionView(XQDISPLAYLIST* list, const XQRESOURCE_VIEW* view);
 // Records the vertex buffer set at once when it is not the last one recorded.
