@@ -13,7 +13,7 @@
 #include "engine/base/json/json_value.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/system/clock.h"
-#include "engine/base/threads/thread.h"
+#include "engine/base/threads/async_thread.h"
 #include "engine/gamebase/online/firstparty/first_party.h"
 #include "engine/gamebase/online/security_session.h"
 
@@ -40,9 +40,10 @@ XQUSERS::XQUSERS(XQHEAPINTERFACE* heap, const XQUSER_TIME_REFERENCE* reference, 
 
 XQUSERS::~XQUSERS() {
     XQUpdateList_Remove(XQUpdateList_GetHandle(), this);
-    // A refresh still running on the asynchronous thread reads the flag last; it is given a
-    // bounded time to end.
-    for (int i = 0; i < 5000 && RefreshRunning.load() != 0; ++i) XQThread_SleepMicroseconds(1000);
+    // A refresh still queued on the asynchronous thread is cancelled; one already running is given
+    // a bounded time to end (it touches the list's flag last).
+    if (RefreshRunning.load() != 0 && RefreshRequestId >= 0)
+        if (XQASYNCTHREAD* thread = XQAsync_GetGlobalThread()) thread->Cancel(RefreshRequestId, 1, 5.0f);
     {
         XQCRITICAL_SECTION_SCOPE hold(&Lock);
         if (Primary != nullptr) {

@@ -186,6 +186,7 @@ private:
     LISTENER Listeners;
     int64_t LastUpdate = 0;
     std::atomic<int32_t> RefreshRunning{0};
+    int64_t RefreshRequestId = -1;  // the last refresh queued on the asynchronous thread
 };
 
 // The process's list, created on first use on a heap "XQUsers" of 8 MiB from the global heap,

@@ -185,7 +185,8 @@ uint32_t* XQUSERS::UpdatePlatformUsers(uint32_t* result) {
                            ? XQHeap_Allocate(get_global_heap(), sizeof(REFRESH_REQUEST), 16, 0, kFileTag, __LINE__, 0)
                            : nullptr;
         auto* request = memory != nullptr ? new (memory) REFRESH_REQUEST(FirstParty, &RefreshRunning) : nullptr;
-        if (request == nullptr || thread->Queue(request, 1, XQASYNCTHREAD::NORMAL) < 0) {
+        RefreshRequestId = request != nullptr ? thread->Queue(request, 1, XQASYNCTHREAD::NORMAL) : -1;
+        if (RefreshRequestId < 0) {
             if (request != nullptr) {
                 request->~REFRESH_REQUEST();
                 XQHeap_Free(request);

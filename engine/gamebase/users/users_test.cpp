@@ -394,6 +394,15 @@ TEST_F(UsersTest, FrameRefreshRunsTheStoreRefreshOnceAtATimeAndOwnsControllers) 
     EXPECT_STREQ(list_->GetPrimaryUser()->SyncedName, "renamed100");
     const CONTROLLER_PLATFORM_STATE empty;
     Controllers_PublishState(5, &empty);
+
+    // A list destroyed while its refresh is pending leaves nothing behind that runs on it.
+    for (int i = 0; i < 20; ++i) {
+        list_->UpdatePlatformUsers(&result);
+        delete list_;
+        list_ = new XQUSERS(get_global_heap(), nullptr, &layer_);
+        XQUpdateList_Remove(XQUpdateList_GetHandle(), list_);
+        list_->InitPlatformUsers(&result);
+    }
 }
 
 TEST(UsersGlobal, TheProcessListHoldsTheNullUserAndTellsTheSecuritySessionOfChanges) {
