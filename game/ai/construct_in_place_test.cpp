@@ -17,8 +17,10 @@
 #include "game/ai/actors/match_classes.h"
 #include "game/ai/coaching/coaching_classes.h"
 #include "game/ai/events/event_classes.h"
+#include "game/ai/moves/move_data.h"
 #include "game/ai/reflection_groups.h"
 #include "game/ai/world/ai_timer.h"
+#include "game/ai/ztworld/shootaround.h"
 #include "gamelib/animation/animation_classes.h"
 #include "gamelib/reflection_groups.h"
 
@@ -112,6 +114,12 @@ const char* const kEntries[] = {
     "FACIAL_EXPRESSION_TEMPLATE_FILTER",
     "FACIAL_EXPRESSION_TOKEN_FILTER",
     "SFX_EVENT_DATA",
+    "MVS_MULTI_ANIM_MOVE_DATA",
+    "MVS_HANDOFF_MOVE_DATA",
+    "MVS_MM2_SEARCH_MATCH",
+    "MVS_CATCH_DATA",
+    "MVS_BLOCK_COLLISION_MODEL",
+    "AI_SHOOTAROUND",
 };
 
 // Head-tracking states and the flags their entries set.
@@ -195,8 +203,8 @@ TEST(MatchConstructInPlace, DataFreeClassesHoldOnlyTheirTablePointer) {
     for (const char* name : kEntries) {
         const std::string n = name;
         if (n == "AI_INJURY_GAME_DATA" || n == "CCH_GAME_WORLD_DATA" || n == "FACIAL_ANIM_STATE" ||
-            n == "EVT_GAME_FLOW_SUBSCRIBER")
-            continue;
+            n == "EVT_GAME_FLOW_SUBSCRIBER" || n == "AI_SHOOTAROUND" || n.rfind("MVS_", 0) == 0)
+            continue;  // defaults of their own, below
         BUILT built(name);
         ASSERT_NE(built.Bytes, nullptr) << name;
         const size_t from = built.Type->Header->Polymorphic ? sizeof(void*) : 0;
@@ -326,6 +334,110 @@ TEST(MatchConstructInPlace, BinaryReaderBuildsObjectsThroughTheEntries) {
     EXPECT_EQ(data->Tail[3], 0x4E);
     XQBaseClass_Delete(data, XQBASECLASS_DELETE_KEEP);
     XQHeap_FreeEx(target, 0, 0);
+}
+
+TEST(MatchConstructInPlace, MoveDataHoldsItsDefaultsAndMarkers) {
+    RegisterAll();
+    {
+        BUILT built("MVS_MULTI_ANIM_MOVE_DATA");
+        EXPECT_EQ(built.As<MVS_MULTI_ANIM_MOVE_DATA>()->physicsScale, 1.0f);
+        EXPECT_EQ(built.NonZero(0, built.Type->Size()), 2);  // the two bytes of 1.0f
+    }
+    {
+        BUILT built("MVS_HANDOFF_MOVE_DATA");
+        auto* handoff = built.As<MVS_HANDOFF_MOVE_DATA>();
+        EXPECT_EQ(handoff->physicsScale, 1.0f);
+        EXPECT_EQ(handoff->handoffData, nullptr);
+        EXPECT_EQ(built.NonZero(0, built.Type->Size()), 2);
+    }
+    {
+        BUILT built("MVS_MM2_SEARCH_MATCH");
+        auto* match = built.As<MVS_MM2_SEARCH_MATCH>();
+        const MVS_MM2_SCORE_BREAKDOWN& score = match->scoreBreakdown;
+        for (float multiplier :
+             {score.curAnimMult, score.mmFlagsMult, score.userFlagsMult, score.loopingMult, score.sigMult})
+            EXPECT_EQ(multiplier, 1.0f);
+        EXPECT_EQ(score.reject, 0u);
+        EXPECT_EQ(score.totalAdditive, 0.0f);
+        EXPECT_EQ(match->anim, nullptr);
+        const uint32_t pads[] = {match->Pad0, match->Pad1, match->Pad2, match->Pad3};
+        for (uint32_t pad : pads) EXPECT_EQ(pad, 0x4E4E4E4Eu);
+        const size_t size = built.Type->Size();
+        ASSERT_EQ(size, sizeof(MVS_MM2_SEARCH_MATCH));
+        for (size_t i = size - 12; i < size; ++i) EXPECT_EQ(built.Bytes[i], 0x4E) << "byte " << i;
+        // Markers (4 x 4 + 12) and five multipliers of two bytes each; nothing else.
+        EXPECT_EQ(built.NonZero(0, size), 16 + 12 + 10);
+        XQREFLECTIONDATA::MEMBER* pad3 = built.Type->FindMember(XQHash_String8("__pad3"));
+        ASSERT_NE(pad3, nullptr);
+        EXPECT_EQ(built.Bytes + pad3->Offset, reinterpret_cast<unsigned char*>(&match->Pad3));
+    }
+    {
+        BUILT built("MVS_CATCH_DATA");
+        auto* data = built.As<MVS_CATCH_DATA>();
+        EXPECT_EQ(data->ballData.data, nullptr);
+        EXPECT_EQ(data->ballData.rightIkControl, nullptr);
+        const size_t size = built.Type->Size();
+        for (size_t i = size - 4; i < size; ++i) EXPECT_EQ(built.Bytes[i], 0x4E) << "byte " << i;
+        EXPECT_EQ(built.NonZero(0, size), 4);
+    }
+}
+
+TEST(MatchConstructInPlace, BlockCollisionModelCopiesTheDefaultSpheresOrZeroes) {
+    RegisterAll();
+    const AI_BODY_SPHERE_TABLE* saved = AiBodySpheres_GetDefault();
+    {
+        BUILT built("MVS_BLOCK_COLLISION_MODEL");  // no default set: zeroed spheres
+        auto* block = built.As<MVS_BLOCK_COLLISION_MODEL>();
+        EXPECT_EQ(block->mode, MVS_BLOCK_COLLISION_MODEL::NONE);
+        EXPECT_EQ(block->ballAttachedIgnoreNodeMask, 0x360u);
+        EXPECT_EQ(block->isLeftHandBlock, 0u);
+        EXPECT_EQ(block->model.Count, AI_BODY_SPHERE_COUNT);
+        EXPECT_EQ(block->model.Spheres, block->spheres);
+        EXPECT_EQ(block->spheres[AI_BODY_SPHERE_COUNT - 1].Radius, 0.0f);
+    }
+    AI_BODY_SPHERE spheres[AI_BODY_SPHERE_COUNT] = {};
+    for (int i = 0; i < AI_BODY_SPHERE_COUNT; ++i) spheres[i] = {1.0f * i, 2.0f, 3.0f, 1.0f, 4.0f + i, i % 17 + 1};
+    const AI_BODY_SPHERE_TABLE table = {AI_BODY_SPHERE_COUNT, spheres};
+    AiBodySpheres_SetDefault(&table);
+    {
+        BUILT built("MVS_BLOCK_COLLISION_MODEL");
+        auto* block = built.As<MVS_BLOCK_COLLISION_MODEL>();
+        EXPECT_EQ(block->model.Spheres, block->spheres);
+        EXPECT_EQ(block->spheres[0].Radius, 4.0f);
+        EXPECT_EQ(block->spheres[AI_BODY_SPHERE_COUNT - 1].X, 28.0f);
+        EXPECT_EQ(std::memcmp(block->spheres, spheres, sizeof spheres), 0);
+    }
+    AiBodySpheres_SetDefault(saved);
+}
+
+TEST(MatchConstructInPlace, ShootaroundStartsWithShotsOnAndTheUserPlayer) {
+    RegisterAll();
+    {
+        BUILT built("AI_SHOOTAROUND");
+        auto* drill = built.As<AI_SHOOTAROUND>();
+        EXPECT_EQ(drill->TypeId(), AI_SHOOTAROUND::TYPE_ID);
+        EXPECT_EQ(drill->AreShotsEnabled, 1u);
+        EXPECT_EQ(drill->ClearBasketOverrideEnabled, 1u);
+        EXPECT_EQ(drill->IgnoreTakenOverUsers, 1u);
+        EXPECT_EQ(drill->ShouldRetainSpacing, 0u);
+        EXPECT_EQ(drill->TOVRIN, nullptr);  // no game record: no user player
+        EXPECT_EQ(built.NonZero(sizeof(void*), built.Type->Size()), 3);
+    }
+    static AI_PLAYER* user = reinterpret_cast<AI_PLAYER*>(uintptr_t{0x1000});
+    AI_SHOOTAROUND::CurrentUserActor = [] { return user; };
+    {
+        BUILT built("AI_SHOOTAROUND");
+        auto* drill = built.As<AI_SHOOTAROUND>();
+        EXPECT_EQ(drill->TOVRIN, user);
+        drill->NumberShooters = 3;
+        drill->LastShotTime[4] = 2.0f;
+        drill->AreShotsEnabled = 0;
+        drill->Reset();  // a reset keeps the settings and forgets the shooters and times
+        EXPECT_EQ(drill->NumberShooters, 0);
+        EXPECT_EQ(drill->LastShotTime[4], 0.0f);
+        EXPECT_EQ(drill->AreShotsEnabled, 0u);
+    }
+    AI_SHOOTAROUND::CurrentUserActor = nullptr;
 }
 
 }  // namespace

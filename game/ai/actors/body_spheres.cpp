@@ -98,3 +98,14 @@ const AI_BODY_SPHERE_TABLE* AI_Actor_GetBodySphereTable(const AI_ACTOR* actor) {
         if (slot.actor == actor && actor != nullptr) return slot.table;
     return g_default;
 }
+
+void AI_CollisionModel_SetBodySpheres(AI_BODY_SPHERE_TABLE* model, AI_BODY_SPHERE* spheres) {
+    model->Spheres = spheres;
+    model->Count = AI_BODY_SPHERE_COUNT;
+    const AI_BODY_SPHERE_TABLE* source = g_default;
+    if (source != nullptr && source->Spheres != nullptr && source->Count >= AI_BODY_SPHERE_COUNT) {
+        std::memcpy(spheres, source->Spheres, sizeof(AI_BODY_SPHERE) * AI_BODY_SPHERE_COUNT);
+    } else {
+        std::memset(spheres, 0, sizeof(AI_BODY_SPHERE) * AI_BODY_SPHERE_COUNT);
+    }
+}

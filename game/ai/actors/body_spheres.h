@@ -42,6 +42,10 @@ void AiBodySpheres_UseShared(AI_ACTOR* actor);
 AI_BODY_SPHERE_TABLE* AiBodySpheres_GetShared();
 int32_t AiBodySpheres_GetSharedUsers();
 
+// Points the collision model `model` at `spheres` (AI_BODY_SPHERE_COUNT entries) and fills them with
+// the default table's entries, or with zeros when the default table has fewer.
+void AI_CollisionModel_SetBodySpheres(AI_BODY_SPHERE_TABLE* model, AI_BODY_SPHERE* spheres);
+
 // The actor's active body-sphere table (the default one until set). The actor's contact record
 // will hold it; until the actor class is built, a small table of actors stands in for it.
 void AI_Actor_SetBodySphereTable(AI_ACTOR* actor, const AI_BODY_SPHERE_TABLE* table);

@@ -4,7 +4,11 @@
 
 #include <cstring>
 
+// Registrations take member offsets from the classes, which have tables (see XQR_AT).
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 #include "engine/base/reflection/reflection_tables.h"
+#include "game/ai/moves/move_data.h"
 #include "game/ai/moves/move_state_base_classes.h"
 #include "game/ai/moves/move_state_classes.h"
 #include "game/ai/reflection_groups.h"
@@ -263,7 +267,44 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_MM2_STEERING_TUNING = Type(
     "MaxSlideRate\0",
     24, 4, C, k_MVS_MM2_STEERING_TUNINGMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MM2_SCORE_BREAKDOWN = EmptyType("MVS_MM2_SCORE_BREAKDOWN\0", 0, 1, C);
+R::MEMBER k_MVS_MM2_SCORE_BREAKDOWNMembers[] = {
+    Member("reject", "bool32", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, reject), 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("sameAnim", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, sameAnim), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("leftFoot", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, leftFoot), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("rightFoot", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, rightFoot), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("movement", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, movement), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("facing", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, facing), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("initialVelocity", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, initialVelocity), 4, R::FLOAT,
+           PUBLIC | ALIGN(2)),
+    Member("finalSpeed", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, finalSpeed), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ballState", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, ballState), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ballHand", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, ballHand), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("curAnimMult", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, curAnimMult), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("mmFlagsMult", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, mmFlagsMult), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("userFlagsMult", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, userFlagsMult), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("loopingMult", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, loopingMult), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("sigMult", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, sigMult), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("totalAdditive", "float", XQR_AT(::MVS_MM2_SCORE_BREAKDOWN, totalAdditive), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MM2_SCORE_BREAKDOWN = Type(
+    "MVS_MM2_SCORE_BREAKDOWN\0"
+    "reject\0"
+    "sameAnim\0"
+    "leftFoot\0"
+    "rightFoot\0"
+    "movement\0"
+    "facing\0"
+    "initialVelocity\0"
+    "finalSpeed\0"
+    "ballState\0"
+    "ballHand\0"
+    "curAnimMult\0"
+    "mmFlagsMult\0"
+    "userFlagsMult\0"
+    "loopingMult\0"
+    "sigMult\0"
+    "totalAdditive\0",
+    sizeof(::MVS_MM2_SCORE_BREAKDOWN), alignof(::MVS_MM2_SCORE_BREAKDOWN), C, k_MVS_MM2_SCORE_BREAKDOWNMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_SHOT_DATA = EmptyType("MVS_SHOT_DATA\0", 0, 1, C | P | D | H);
 
@@ -628,7 +669,31 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_BLOCK_COLLISION_BASE_STATE =
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_BLOCK_COLLISION_DATA = EmptyType("MVS_BLOCK_COLLISION_DATA\0", 0, 1, 0);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_BLOCK_COLLISION_MODEL = EmptyType("MVS_BLOCK_COLLISION_MODEL\0", 0, 1, 0);
+R::ARRAY kA_MVS_BLOCK_COLLISION_MODEL_0[] = {Dim(29)};
+R::MEMBER k_MVS_BLOCK_COLLISION_MODELMembers[] = {
+    Member("mode", "MVS_BLOCK_COLLISION_MODEL::COLLISION_MODE", XQR_AT(::MVS_BLOCK_COLLISION_MODEL, mode), 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ballAttachedIgnoreNodeMask", "u32", XQR_AT(::MVS_BLOCK_COLLISION_MODEL, ballAttachedIgnoreNodeMask), 4,
+           R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isLeftHandBlock", "bool32", XQR_AT(::MVS_BLOCK_COLLISION_MODEL, isLeftHandBlock), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isRightHandBlock", "bool32", XQR_AT(::MVS_BLOCK_COLLISION_MODEL, isRightHandBlock), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("model", "AI_BODY_SPHERE_TABLE", XQR_AT(::MVS_BLOCK_COLLISION_MODEL, model), sizeof(::AI_BODY_SPHERE_TABLE),
+           R::STRUCT, NONSERIAL | ALIGN(3)),
+    Member("spheres", "AI_BODY_SPHERE", XQR_AT(::MVS_BLOCK_COLLISION_MODEL, spheres), sizeof(::AI_BODY_SPHERE),
+           R::STRUCT, NONSERIAL | ALIGN(2), kA_MVS_BLOCK_COLLISION_MODEL_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_BLOCK_COLLISION_MODEL = Type(
+    "MVS_BLOCK_COLLISION_MODEL\0"
+    "mode\0"
+    "ballAttachedIgnoreNodeMask\0"
+    "isLeftHandBlock\0"
+    "isRightHandBlock\0"
+    "model\0"
+    "spheres\0",
+    sizeof(::MVS_BLOCK_COLLISION_MODEL), alignof(::MVS_BLOCK_COLLISION_MODEL), C | H,
+    k_MVS_BLOCK_COLLISION_MODELMembers, &ConstructInPlace<::MVS_BLOCK_COLLISION_MODEL>);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_BLOCK_GATHER_STATE =
     EmptyType("MVS_BLOCK_GATHER_STATE\0", sizeof(::MVS_BLOCK_GATHER_STATE), alignof(::MVS_BLOCK_GATHER_STATE), P);
@@ -699,7 +764,20 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_CATCH_BALL_STATE =
 XQREFLECTION_TYPE_REGISTRATION k_MVS_CATCH_BASE_STATE =
     EmptyType("MVS_CATCH_BASE_STATE\0", sizeof(::MVS_CATCH_BASE_STATE), alignof(::MVS_CATCH_BASE_STATE), P);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_CATCH_DATA = EmptyType("MVS_CATCH_DATA\0", 0, 1, 0);
+R::MEMBER k_MVS_CATCH_DATAMembers[] = {
+    Member("ballData", "MVS_MOVE_BALL_DATA", XQR_AT(::MVS_CATCH_DATA, ballData), sizeof(::MVS_MOVE_BALL_DATA),
+           R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("__spacer0", "u64", XQR_AT(::MVS_CATCH_DATA, Spacer0), 8, R::INT, UNSIGNED | NONSERIAL | ALIGN(3)),
+    Member("postupFaceupAugmentation", "float", XQR_AT(::MVS_CATCH_DATA, postupFaceupAugmentation), 4, R::FLOAT,
+           PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_CATCH_DATA = Type(
+    "MVS_CATCH_DATA\0"
+    "ballData\0"
+    "__spacer0\0"
+    "postupFaceupAugmentation\0",
+    sizeof(::MVS_CATCH_DATA), alignof(::MVS_CATCH_DATA), C | H, k_MVS_CATCH_DATAMembers,
+    &ConstructInPlace<::MVS_CATCH_DATA>);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_CELEBRATION_STATE =
     EmptyType("MVS_CELEBRATION_STATE\0", sizeof(::MVS_CELEBRATION_STATE), alignof(::MVS_CELEBRATION_STATE), P);
@@ -1096,7 +1174,23 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_HANDOFF_BASE_STATE =
 XQREFLECTION_TYPE_REGISTRATION k_MVS_HANDOFF_CATCH_STATE =
     EmptyType("MVS_HANDOFF_CATCH_STATE\0", sizeof(::MVS_HANDOFF_CATCH_STATE), alignof(::MVS_HANDOFF_CATCH_STATE), P);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_HANDOFF_MOVE_DATA = EmptyType("MVS_HANDOFF_MOVE_DATA\0", 0, 1, 0);
+R::MEMBER k_MVS_HANDOFF_MOVE_DATAMembers[] = {
+    XQR_BASE("MVS_MULTI_ANIM_MOVE_DATA", ::MVS_HANDOFF_MOVE_DATA, ::MVS_MULTI_ANIM_MOVE_DATA),
+    Member("branchFromLeft", "bool32", XQR_AT(::MVS_HANDOFF_MOVE_DATA, branchFromLeft), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("touchPassBranchHandled", "bool32", XQR_AT(::MVS_HANDOFF_MOVE_DATA, touchPassBranchHandled), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("handoffData", "MVS_HANDOFF_DATA", XQR_AT(::MVS_HANDOFF_MOVE_DATA, handoffData), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_HANDOFF_MOVE_DATA = Type(
+    "MVS_HANDOFF_MOVE_DATA\0"
+    "branchFromLeft\0"
+    "touchPassBranchHandled\0"
+    "MVS_HANDOFF_DATA\0"
+    "handoffData\0",
+    sizeof(::MVS_HANDOFF_MOVE_DATA), alignof(::MVS_HANDOFF_MOVE_DATA), C | H, k_MVS_HANDOFF_MOVE_DATAMembers,
+    &ConstructInPlace<::MVS_HANDOFF_MOVE_DATA>);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_HANDOFF_PASS_STATE =
     EmptyType("MVS_HANDOFF_PASS_STATE\0", sizeof(::MVS_HANDOFF_PASS_STATE), alignof(::MVS_HANDOFF_PASS_STATE), P);
@@ -1214,12 +1308,58 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_MEDICINE_BALL_STATE =
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MINIGAME_PICKUP_ONESHOT = EmptyType("MVS_MINIGAME_PICKUP_ONESHOT\0", 0, 1, 0);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MM2_BUCKET = EmptyType("MVS_MM2_BUCKET\0", 0, 1, 0);
+R::MEMBER k_MVS_MM2_BUCKETMembers[] = {
+    Member("action", "u8", XQR_AT(::MVS_MM2_BUCKET, action), 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MM2_BUCKET = Type(
+    "MVS_MM2_BUCKET\0"
+    "action\0",
+    sizeof(::MVS_MM2_BUCKET), alignof(::MVS_MM2_BUCKET), C, k_MVS_MM2_BUCKETMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MM2_MOTION_STATE =
     EmptyType("MVS_MM2_MOTION_STATE\0", sizeof(::MVS_MM2_MOTION_STATE), alignof(::MVS_MM2_MOTION_STATE), P);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MM2_SEARCH_MATCH = EmptyType("MVS_MM2_SEARCH_MATCH\0", 0, 1, 0);
+R::ARRAY kA_MVS_MM2_SEARCH_MATCH_0[] = {Dim(4)};
+R::MEMBER k_MVS_MM2_SEARCH_MATCHMembers[] = {
+    Member("anim", "MM2_ANIM", XQR_AT(::MVS_MM2_SEARCH_MATCH, anim), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("table", "MM2_TABLE", XQR_AT(::MVS_MM2_SEARCH_MATCH, table), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("tableIndex", "int", XQR_AT(::MVS_MM2_SEARCH_MATCH, tableIndex), 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("__pad0", "u32", XQR_AT(::MVS_MM2_SEARCH_MATCH, Pad0), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("sample", "MM2_SAMPLE", XQR_AT(::MVS_MM2_SEARCH_MATCH, sample), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("bucket", "MVS_MM2_BUCKET", XQR_AT(::MVS_MM2_SEARCH_MATCH, bucket), sizeof(::MVS_MM2_BUCKET), R::STRUCT,
+           PUBLIC | ALIGN(0)),
+    Member("__pad1", "u32", XQR_AT(::MVS_MM2_SEARCH_MATCH, Pad1), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("__pad2", "u32", XQR_AT(::MVS_MM2_SEARCH_MATCH, Pad2), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("__pad3", "u32", XQR_AT(::MVS_MM2_SEARCH_MATCH, Pad3), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("wsPathMovement", "float", XQR_AT(::MVS_MM2_SEARCH_MATCH, wsPathMovement), 4, R::FLOAT, PUBLIC | ALIGN(2),
+           kA_MVS_MM2_SEARCH_MATCH_0, 1),
+    Member("wsPathEndFacing", "angle", XQR_AT(::MVS_MM2_SEARCH_MATCH, wsPathEndFacing), 4, R::STRUCT,
+           PUBLIC | ALIGN(2)),
+    Member("scoreBreakdown", "MVS_MM2_SCORE_BREAKDOWN", XQR_AT(::MVS_MM2_SEARCH_MATCH, scoreBreakdown),
+           sizeof(::MVS_MM2_SCORE_BREAKDOWN), R::STRUCT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MM2_SEARCH_MATCH = Type(
+    "MVS_MM2_SEARCH_MATCH\0"
+    "MM2_ANIM\0"
+    "anim\0"
+    "MM2_TABLE\0"
+    "table\0"
+    "tableIndex\0"
+    "__pad0\0"
+    "MM2_SAMPLE\0"
+    "sample\0"
+    "bucket\0"
+    "__pad1\0"
+    "__pad2\0"
+    "__pad3\0"
+    "wsPathMovement\0"
+    "wsPathEndFacing\0"
+    "scoreBreakdown\0",
+    sizeof(::MVS_MM2_SEARCH_MATCH), alignof(::MVS_MM2_SEARCH_MATCH), C | H, k_MVS_MM2_SEARCH_MATCHMembers,
+    &ConstructInPlace<::MVS_MM2_SEARCH_MATCH>);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MM_MOTION_TARGET_FACING = EmptyType(
     "MVS_MM_MOTION_TARGET_FACING\0", sizeof(::MVS_MM_MOTION_TARGET_FACING), alignof(::MVS_MM_MOTION_TARGET_FACING), P);
@@ -1349,7 +1489,23 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_USER_SCORE_FILTER = EmptyType("MVS_M
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MOTION_WALL_DESTINATION = EmptyType("MVS_MOTION_WALL_DESTINATION\0", 0, 1, 0);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MOVE_BALL_DATA = EmptyType("MVS_MOVE_BALL_DATA\0", 0, 1, 0);
+R::MEMBER k_MVS_MOVE_BALL_DATAMembers[] = {
+    Member("data", "MVS_MOVE_BALL_DATA_RECORD", XQR_AT(::MVS_MOVE_BALL_DATA, data), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("rightIkControl", "ANIMATION_IK_CONTROL", XQR_AT(::MVS_MOVE_BALL_DATA, rightIkControl), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("leftIkControl", "ANIMATION_IK_CONTROL", XQR_AT(::MVS_MOVE_BALL_DATA, leftIkControl), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MOVE_BALL_DATA = Type(
+    "MVS_MOVE_BALL_DATA\0"
+    "MVS_MOVE_BALL_DATA_RECORD\0"
+    "data\0"
+    "ANIMATION_IK_CONTROL\0"
+    "rightIkControl\0"
+    "ANIMATION_IK_CONTROL\0"
+    "leftIkControl\0",
+    sizeof(::MVS_MOVE_BALL_DATA), alignof(::MVS_MOVE_BALL_DATA), C | H, k_MVS_MOVE_BALL_DATAMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_ACTOR_STATE =
     EmptyType("MVS_MULTI_ACTOR_STATE\0", sizeof(::MVS_MULTI_ACTOR_STATE), alignof(::MVS_MULTI_ACTOR_STATE), P);
@@ -1371,7 +1527,37 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_ANIM_MOVE_BASE_STATE =
     EmptyType("MVS_MULTI_ANIM_MOVE_BASE_STATE\0", sizeof(::MVS_MULTI_ANIM_MOVE_BASE_STATE),
               alignof(::MVS_MULTI_ANIM_MOVE_BASE_STATE), P);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_ANIM_MOVE_DATA = EmptyType("MVS_MULTI_ANIM_MOVE_DATA\0", 0, 1, 0);
+R::ARRAY kA_MVS_MULTI_ANIM_MOVE_DATA_0[] = {Dim(4)};
+R::MEMBER k_MVS_MULTI_ANIM_MOVE_DATAMembers[] = {
+    Member("multiAnim", "MVS_MULTI_ANIM", XQR_AT(::MVS_MULTI_ANIM_MOVE_DATA, multiAnim), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("animFlags", "u32", XQR_AT(::MVS_MULTI_ANIM_MOVE_DATA, animFlags), 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("actorFlags", "u32", XQR_AT(::MVS_MULTI_ANIM_MOVE_DATA, actorFlags), 4, R::INT,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("animation", "ANM_ANIMATION", XQR_AT(::MVS_MULTI_ANIM_MOVE_DATA, animation), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("anchor", "int", XQR_AT(::MVS_MULTI_ANIM_MOVE_DATA, anchor), 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("physicsScale", "float", XQR_AT(::MVS_MULTI_ANIM_MOVE_DATA, physicsScale), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("anchorPosition", "float", XQR_AT(::MVS_MULTI_ANIM_MOVE_DATA, anchorPosition), 4, R::FLOAT,
+           PUBLIC | ALIGN(2), kA_MVS_MULTI_ANIM_MOVE_DATA_0, 1),
+    Member("augment", "ANM_AUGMENT", XQR_AT(::MVS_MULTI_ANIM_MOVE_DATA, augment), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_ANIM_MOVE_DATA = Type(
+    "MVS_MULTI_ANIM_MOVE_DATA\0"
+    "MVS_MULTI_ANIM\0"
+    "multiAnim\0"
+    "animFlags\0"
+    "actorFlags\0"
+    "ANM_ANIMATION\0"
+    "animation\0"
+    "anchor\0"
+    "physicsScale\0"
+    "anchorPosition\0"
+    "ANM_AUGMENT\0"
+    "augment\0",
+    sizeof(::MVS_MULTI_ANIM_MOVE_DATA), alignof(::MVS_MULTI_ANIM_MOVE_DATA), C | H, k_MVS_MULTI_ANIM_MOVE_DATAMembers,
+    &ConstructInPlace<::MVS_MULTI_ANIM_MOVE_DATA>);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_ANIM_RECORD = EmptyType("MVS_MULTI_ANIM_RECORD\0", 0, 1, 0);
 

@@ -10,6 +10,7 @@
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/reflection_groups.h"
 #include "game/ai/ztworld/hub_ai_classes.h"
+#include "game/ai/ztworld/shootaround.h"
 
 using namespace XQReflect;
 using R = XQREFLECTIONDATA;
@@ -158,24 +159,33 @@ R::ARRAY kA_AI_SHOOTAROUND_0[] = {Dim(5)};
 R::ARRAY kA_AI_SHOOTAROUND_1[] = {Dim(2)};
 R::ARRAY kA_AI_SHOOTAROUND_2[] = {Dim(5)};
 R::MEMBER k_AI_SHOOTAROUNDMembers[] = {
-    Base("XQBASECLASS", 0, 8),
-    Member("Team2", "AI_TEAM", 8, 400, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("NumberShooters", "int", 16, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("NumberShaggers", "int", 20, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("Basket", "AI_BASKET", 24, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("CourtType", "PHY_COURT_TYPE", 32, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("AreShotsEnabled", "bool32", 36, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("ShouldRetainSpacing", "bool32", 40, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("UseStationaryShooting", "bool32", 44, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("ClearBasketOverrideEnabled", "bool32", 48, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("IgnoreTakenOverUsers", "bool32", 52, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("Shooters", "AI_QLX_ACTOR", 56, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_SHOOTAROUND_0, 1),
-    Member("Shaggers", "AI_QLX_ACTOR", 96, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3), kA_AI_SHOOTAROUND_1, 1),
-    Member("LastShotTime", "float", 112, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_AI_SHOOTAROUND_2, 1),
-    Member("LastShotTimeAnyone", "float", 132, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("TOVRIN", "AI_PLAYER", 136, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("ActiveBalls", "AI_BALL", 144, 0, R::STRUCT, PUBLIC | PTR(2) | ALIGN(3)),
-    Member("NumberActiveBalls", "int", 152, 4, R::INT, PUBLIC | ALIGN(2)),
+    XQR_BASE("XQBASECLASS", ::AI_SHOOTAROUND, ::XQBASECLASS),
+    Member("Team2", "AI_TEAM", XQR_AT(::AI_SHOOTAROUND, Team2), 400, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("NumberShooters", "int", XQR_AT(::AI_SHOOTAROUND, NumberShooters), 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("NumberShaggers", "int", XQR_AT(::AI_SHOOTAROUND, NumberShaggers), 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("Basket", "AI_BASKET", XQR_AT(::AI_SHOOTAROUND, Basket), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("CourtType", "PHY_COURT_TYPE", XQR_AT(::AI_SHOOTAROUND, CourtType), 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AreShotsEnabled", "bool32", XQR_AT(::AI_SHOOTAROUND, AreShotsEnabled), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ShouldRetainSpacing", "bool32", XQR_AT(::AI_SHOOTAROUND, ShouldRetainSpacing), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("UseStationaryShooting", "bool32", XQR_AT(::AI_SHOOTAROUND, UseStationaryShooting), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("ClearBasketOverrideEnabled", "bool32", XQR_AT(::AI_SHOOTAROUND, ClearBasketOverrideEnabled), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IgnoreTakenOverUsers", "bool32", XQR_AT(::AI_SHOOTAROUND, IgnoreTakenOverUsers), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Shooters", "AI_QLX_ACTOR", XQR_AT(::AI_SHOOTAROUND, Shooters), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3),
+           kA_AI_SHOOTAROUND_0, 1),
+    Member("Shaggers", "AI_QLX_ACTOR", XQR_AT(::AI_SHOOTAROUND, Shaggers), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3),
+           kA_AI_SHOOTAROUND_1, 1),
+    Member("LastShotTime", "float", XQR_AT(::AI_SHOOTAROUND, LastShotTime), 4, R::FLOAT, PUBLIC | ALIGN(2),
+           kA_AI_SHOOTAROUND_2, 1),
+    Member("LastShotTimeAnyone", "float", XQR_AT(::AI_SHOOTAROUND, LastShotTimeAnyone), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("TOVRIN", "AI_PLAYER", XQR_AT(::AI_SHOOTAROUND, TOVRIN), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("ActiveBalls", "AI_BALL", XQR_AT(::AI_SHOOTAROUND, ActiveBalls), 0, R::STRUCT, PUBLIC | PTR(2) | ALIGN(3)),
+    Member("NumberActiveBalls", "int", XQR_AT(::AI_SHOOTAROUND, NumberActiveBalls), 4, R::INT, PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_SHOOTAROUND = Type(
     "AI_SHOOTAROUND\0"
@@ -202,7 +212,8 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_SHOOTAROUND = Type(
     "AI_BALL\0"
     "ActiveBalls\0"
     "NumberActiveBalls\0",
-    160, 8, C | P | D | H, k_AI_SHOOTAROUNDMembers);
+    sizeof(::AI_SHOOTAROUND), alignof(::AI_SHOOTAROUND), C | P | D | H, k_AI_SHOOTAROUNDMembers,
+    &ConstructInPlace<::AI_SHOOTAROUND>);
 
 R::ARRAY kA_AI_SHOOTAROUND_GAME_STATE_0[] = {Dim(13)};
 R::ARRAY kA_AI_SHOOTAROUND_GAME_STATE_1[] = {Dim(2)};
