@@ -568,11 +568,31 @@ uint8_t* XQDisplayList_SetVertexStreams(XQDISPLAYLIST* list, const XQVERTEXBUFFE
 
 // --- staging ------------------------------------------------------------------------------------
 
+namespace {
+
+// The side's resource, or for a memory side the resource the record copies to or from.
+XQTEXTURE* ResourceOf(const XQCOPY_RECORD* record, uint32_t side) {
+    XQTEXTURE* own = side == 0 ? record->source.resource : record->destination.resource;
+    return own != nullptr ? own : (side == 0 ? record->destination.resource : record->source.resource);
+}
+
+// Row pitch (a multiple of 256) and slice size a footprint has in a staging buffer.
+void StagingPitches(int32_t format, const XQFOOTPRINT* f, uint32_t* pitch, uint64_t* slice) {
+    const XQFORMAT_INFO& info = XQFormat_GetInfo(format);
+    const uint32_t bw = info.block_width != 0 ? info.block_width : 1;
+    const uint32_t bh = info.block_height != 0 ? info.block_height : 1;
+    const uint64_t across = (f->width + bw - 1) / bw;
+    *pitch = static_cast<uint32_t>(RoundUp((across * info.bits_per_element + 7) / 8, XQSTAGING_PITCH_ALIGNMENT));
+    *slice = uint64_t{(f->height + bh - 1) / bh} * *pitch;
+}
+
+}  // namespace
+
 void XQDisplayList_PlanBufferStaging(XQDISPLAYLIST* list, XQSTAGING_PLAN* plan, void* address, uint64_t size,
                                      XQCOPY_RECORD* record, uint32_t side, int direction) {
     if (address == nullptr || size == 0) return;
     const auto* p = static_cast<const uint8_t*>(address);
-    XQTEXTURE* resource = side == 0 ? record->source.resource : record->destination.resource;
+    XQTEXTURE* resource = ResourceOf(record, side);
     if (reinterpret_cast<uintptr_t>(p) % XQSTAGING_ALIGNMENT == 0 && size % XQSTAGING_ALIGNMENT == 0 &&
         UsableInPlace(list, resource, p, direction))
         return;
@@ -588,31 +608,31 @@ void XQDisplayList_PlanBufferStaging(XQDISPLAYLIST* list, XQSTAGING_PLAN* plan, 
 
 void XQDisplayList_PlanTextureStaging(XQDISPLAYLIST* list, XQSTAGING_PLAN* plan, XQFOOTPRINT* footprints,
                                       uint32_t count, XQCOPY_RECORD* record, uint32_t side, int direction) {
-    XQTEXTURE* resource = side == 0 ? record->source.resource : record->destination.resource;
-    for (uint32_t i = 0; footprints != nullptr && i < count; ++i) {
-        XQFOOTPRINT* f = &footprints[i];
+    if (footprints == nullptr) return;
+    XQTEXTURE* resource = ResourceOf(record, side);
+    // A side is staged whole: once one of its footprints needs the staging buffer the record's
+    // memory side becomes that buffer, so every footprint of the side must be in it.
+    bool staged = false;
+    for (uint32_t i = 0; i < count && !staged; ++i) {
+        const XQFOOTPRINT* f = &footprints[i];
         if (f->data == nullptr) continue;
-        auto pitches = [](int32_t format, const XQFOOTPRINT* fp, uint32_t* pitch, uint64_t* slice) {
-            const XQFORMAT_INFO& info = XQFormat_GetInfo(format);
-            const uint32_t bw = info.block_width != 0 ? info.block_width : 1;
-            const uint32_t bh = info.block_height != 0 ? info.block_height : 1;
-            const uint64_t across = (fp->width + bw - 1) / bw;
-            *pitch =
-                static_cast<uint32_t>(RoundUp((across * info.bits_per_element + 7) / 8, XQSTAGING_PITCH_ALIGNMENT));
-            *slice = uint64_t{(fp->height + bh - 1) / bh} * *pitch;
-        };
         uint32_t pitch = 0;
         uint64_t slice = 0;
-        pitches(f->format, f, &pitch, &slice);
+        StagingPitches(f->format, f, &pitch, &slice);
         const auto* p = static_cast<const uint8_t*>(f->data);
-        const bool depthStencil = IsDepthStencilFormat(f->format);
-        if (!depthStencil && f->row_pitch == pitch && f->slice_pitch == slice &&
-            reinterpret_cast<uintptr_t>(p) % XQSTAGING_ALIGNMENT == 0 && UsableInPlace(list, resource, p, direction))
-            continue;
-        if (depthStencil) {
-            f->format = CopyableFormat(f->format);
-            pitches(f->format, f, &pitch, &slice);
-        }
+        staged = IsDepthStencilFormat(f->format) || f->row_pitch != pitch || f->slice_pitch != slice ||
+                 reinterpret_cast<uintptr_t>(p) % XQSTAGING_ALIGNMENT != 0 ||
+                 !UsableInPlace(list, resource, p, direction);
+    }
+    if (!staged) return;
+    for (uint32_t i = 0; i < count; ++i) {
+        XQFOOTPRINT* f = &footprints[i];
+        if (f->data == nullptr) continue;
+        // Depth-stencil data is copied as a single-plane format.
+        if (IsDepthStencilFormat(f->format)) f->format = CopyableFormat(f->format);
+        uint32_t pitch = 0;
+        uint64_t slice = 0;
+        StagingPitches(f->format, f, &pitch, &slice);
         XQSTAGING_RANGE* range = NewRange(list, plan);
         if (range == nullptr) return;
         range->kind = 0;

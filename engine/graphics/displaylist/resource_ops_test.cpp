@@ -216,6 +216,37 @@ TEST_F(ResourceOpsTest, TwelveDeviceReadbacksArriveInTheCallersLayout) {
     XQDisplayList_Recycle(&list_, 1);
 }
 
+TEST_F(ResourceOpsTest, TwelveDeviceSidesAreStagedWholeOrUsedInPlace) {
+    Begin(1);
+    // Mip 0 (64 x 2) has staging-shaped 256-byte rows in the texture's own 512-aligned memory;
+    // mip 1 (32 x 1) does not.
+    auto* t = new XQTEXTURE();
+    textures_.push_back(t);
+    XQTEXTURE_INIT_PARAMETERS p;
+    p.width = 64;
+    p.height = 2;
+    p.mip_count = 2;
+    p.min_alignment = 512;
+    p.gpu_usage = 3;
+    p.register_texture = 0;
+    ASSERT_EQ(XQTexture_InitFromParameters(t, &p, 1, 0, __LINE__), 1);
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(t->cpu_memory) % 512, 0u);
+    XQCOPY_RECORD record{};
+    XQCopyRecord_SetDestination(&record, t, XQSTATE_DEFAULT, 0, 0, 0, 1);
+    uint32_t n = 0;
+    XQFOOTPRINT* mip0 = XQDisplayList_BuildSubresourceFootprints(&list_, t, 0, 0, 0, 0, nullptr, &n);
+    ASSERT_EQ(n, 1u);
+    XQSTAGING_PLAN plan{};
+    XQDisplayList_PlanTextureStaging(&list_, &plan, mip0, 1, &record, 0, 1);
+    EXPECT_EQ(plan.ranges, nullptr);  // read in place
+    XQFOOTPRINT* both = XQDisplayList_BuildSubresourceFootprints(&list_, t, 0, 0, 0, 1, nullptr, &n);
+    ASSERT_EQ(n, 2u);
+    XQDisplayList_PlanTextureStaging(&list_, &plan, both, 2, &record, 0, 1);
+    uint32_t ranges = 0;
+    for (XQSTAGING_RANGE* r = plan.ranges; r != nullptr; r = r->next) ++ranges;
+    EXPECT_EQ(ranges, 2u);  // one footprint needs staging: the side is staged whole
+}
+
 TEST_F(ResourceOpsTest, DepthStencilFootprintsAreStagedAsCopyableFormats) {
     Begin(1);
     struct Case {
