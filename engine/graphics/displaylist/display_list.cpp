@@ -416,6 +416,7 @@ void XQDisplayList_Reset(XQDISPLAYLIST* list) {
     list->recordedVertexDescription = list->recordedVertexBufferSet = nullptr;
     list->recordedIndexBuffer = list->recordedObjectTransform = nullptr;
     list->directDraw = 0;
+    std::memset(static_cast<void*>(&list->view), 0, sizeof(list->view));
     if (const XQSCREEN* screen = XQScreen_Get())
         for (int i = 0; i < 3; ++i) list->screenValues[i] = screen->listValues[i];
     for (XQDISPLAYLIST_CALLBACK_LIST& callbacks : list->callbacks) callbacks = {};

@@ -304,7 +304,7 @@ void XQDisplayList_EndTransitionGroup(XQDISPLAYLIST* list) {
 namespace {
 
 void AddToGroup(XQDISPLAYLIST* list, XQTRANSITIONGROUP* group, XQGROUP_ENTRY* entry, uint32_t kind) {
-    XQDisplayList_FinishView(list, &entry->view, kind, 0);
+    XQDisplayList_FinishView(list, &entry->view, kind);
     Append(group, entry);
     XQDisplayList_StampView(list, &entry->view, 0, 1, 0);
 }

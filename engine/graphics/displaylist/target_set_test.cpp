@@ -414,6 +414,31 @@ TEST_F(TargetSetTest, TextureClearsUseTheBoundSetOrOneSlotPasses) {
     EXPECT_EQ(group->head->view.clear.u[3], 4u);
 }
 
+TEST_F(TargetSetTest, PendingClearsAreFlushedThroughTheBoundSet) {
+    Begin();
+    XQTEXTURE* colour = Texture(28);
+    XQTEXTURE* depth = Texture(45);
+    XQTARGETSET* set = Bind(colour, depth);
+    // Not begun: a marked texture begins the set, whose views turn the marks into load clears.
+    colour->word_c |= XQTEXTURE_WORD_C_PENDING_CLEAR;
+    XQDisplayList_FlushPendingClears(&list_);
+    ASSERT_EQ(list_.openTargetSet, set);
+    EXPECT_EQ(set->Slots()[0].render.flags & XQVIEW_LOAD_MASK, XQVIEW_LOAD_CLEAR);
+    // Begun: marks set meanwhile become one clear command with the scissor off, then back on.
+    depth->word_c |= XQTEXTURE_WORD_C_PENDING_STENCIL_CLEAR;
+    Scissor(1, 1, 2, 2);
+    const size_t before = Stream().size();
+    XQDisplayList_FlushPendingClears(&list_);
+    const std::vector<Recorded> stream = Stream();
+    ASSERT_EQ(stream.size(), before + 1);
+    ASSERT_EQ(stream.back().kind, DLCMD_CLEAR_TARGETS);
+    const auto* d = static_cast<const XQCLEAR_DESC*>(stream.back().record);
+    EXPECT_EQ(d->flags & 0x7FFu, (1u << 4) | XQCLEAR_STENCIL);
+    EXPECT_EQ(depth->word_c & XQTEXTURE_WORD_C_PENDING_STENCIL_CLEAR, 0u);
+    EXPECT_EQ(list_.scissorActive, 1);
+    EXPECT_EQ(list_.clearCount, 1u);
+}
+
 TEST_F(TargetSetTest, WholeResourceTransitionOfTexturesUsesEmptyPasses) {
     Begin();
     XQTEXTURE* t = Texture(28, 16, 16, 2, 3);

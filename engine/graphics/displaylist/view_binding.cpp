@@ -142,9 +142,14 @@ void XQDisplayList_FlushViewConstants(XQDISPLAYLIST* list, XQVIEW* view) {
 int XQDisplayList_SetConstant(XQDISPLAYLIST* list, uint32_t slot, const float value[4]) {
     if (slot >= 25) return 0;
     float* stored = list->constants[slot];
-    // Unordered lanes count as equal: a NaN never makes the block dirty on its own.
+    // A NaN written over a NaN is no change (a NaN lane must not make every write dirty), but a
+    // number replacing a NaN, or a NaN replacing a number, is: otherwise the new value would never
+    // be uploaded.
     int changed = 0;
-    for (int i = 0; i < 4; ++i) changed |= (stored[i] < value[i] || stored[i] > value[i]) ? 1 : 0;
+    for (int i = 0; i < 4; ++i) {
+        const bool wasNan = stored[i] != stored[i], isNan = value[i] != value[i];
+        changed |= (wasNan != isNan || (!wasNan && stored[i] != value[i])) ? 1 : 0;
+    }
     std::memcpy(stored, value, sizeof(float) * 4);
     list->constantsDirty |= static_cast<uint8_t>(changed);
     list->stateDirty |= static_cast<uint8_t>(changed);
