@@ -198,6 +198,9 @@ int OnCloseSocket(void* user, curl_socket_t s) {
     return ::close(s);
 }
 
+// Bodies up to this size are read before the transfer and sent with the headers.
+constexpr uint64_t kWholeBodyBytes = 65536;
+
 }  // namespace
 
 HttpSession* HttpOpenSession(const char* userAgent, uint32_t* error) {
@@ -280,6 +283,7 @@ uint32_t HttpPerform(HttpConnection* connection, const HttpRequestSpec& request,
     // Reset keeps the live connection; every option is set again for this request.
     curl_easy_reset(easy);
     Transfer transfer{connection, exchange, info, {}, false, false, false};
+    std::string wholeBody;
     bool secure = StartsWithNoCase(request.url, "https://");
 
     curl_easy_setopt(easy, CURLOPT_URL, request.url);
@@ -328,8 +332,24 @@ uint32_t HttpPerform(HttpConnection* connection, const HttpRequestSpec& request,
     } else if (request.hasBody) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.bodySize));
-        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &OnReadBody);
-        curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
+        if (request.bodySize <= kWholeBodyBytes) {
+            // A small body is read at once (in the same pieces) and goes out with the headers in
+            // one write, rather than as a second packet the server has to wait for.
+            wholeBody.resize(static_cast<size_t>(request.bodySize));
+            size_t piece = request.sendBufferSize != 0 ? request.sendBufferSize : 32768;
+            for (size_t done = 0; done < wholeBody.size();) {
+                if (connection->abort.load(std::memory_order_relaxed)) return kHttpErrorOperationCancelled;
+                size_t want = wholeBody.size() - done < piece ? wholeBody.size() - done : piece;
+                size_t n = exchange->ReadBody(wholeBody.data() + done, want);
+                if (n == 0) return kHttpErrorOperationCancelled;  // the body ended early
+                done += n;
+                info->bytesSent += n;
+            }
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, wholeBody.data());
+        } else {
+            curl_easy_setopt(easy, CURLOPT_READFUNCTION, &OnReadBody);
+            curl_easy_setopt(easy, CURLOPT_READDATA, &transfer);
+        }
         if (std::strcmp(method, "POST") != 0) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method);
     } else if (std::strcmp(method, "GET") == 0) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);

@@ -1,6 +1,7 @@
 #pragma once
 // XQHTTP: the process-wide HTTP client. It numbers and tracks every request, runs each on a
-// thread of its own, lets callers wait for or cancel a request by its number, runs a GET to
+// thread of its own while it runs (pooled worker threads that wait for the next request once
+// theirs is over), lets callers wait for or cancel a request by its number, runs a GET to
 // completion (Fetch), and keeps finished keep-alive connections in a small cache (at most seven,
 // the most recent first) so that the next request to the same server reuses one.
 //
@@ -90,6 +91,14 @@ public:
     uint32_t StartRequest(uint32_t* result, uint64_t* number, XQHTTP_REQUEST_CALLBACK* callback, int32_t option,
                           const char* url, const char* method, XQSTREAM* body, XQSTREAM* response,
                           const XQHTTP_HEADER_LIST* headers);
+    // As StartRequest, except that the request is numbered and listed (Cancel and Wait find it)
+    // but not started: the caller runs it on its own thread with RunHere, which returns once the
+    // request is over. For callers that would only wait for the request: no thread hand-over.
+    uint32_t PrepareRequest(uint32_t* result, uint64_t* number, REQUEST** prepared, XQHTTP_REQUEST_CALLBACK* callback,
+                            int32_t option, const char* url, const char* method, XQSTREAM* body, XQSTREAM* response,
+                            const XQHTTP_HEADER_LIST* headers);
+    // Runs a prepared request to its end on the calling thread (the request is gone afterwards).
+    static void RunHere(REQUEST* prepared);
     // A GET run to completion (retry mode 1). Either header list may be null.
     uint32_t Fetch(uint32_t* result, const char* url, XQSTREAM* response, XQHTTP_HEADER_LIST* responseHeaders,
                    const XQHTTP_HEADER_LIST* requestHeaders, uint32_t* status);
@@ -141,6 +150,9 @@ public:
 
 private:
     REQUEST* FindLocked(uint64_t number, bool activeOnly);
+    uint32_t Begin(uint32_t* result, uint64_t* number, REQUEST** prepared, XQHTTP_REQUEST_CALLBACK* callback,
+                   int32_t option, const char* url, const char* method, XQSTREAM* body, XQSTREAM* response,
+                   const XQHTTP_HEADER_LIST* headers);
     uint32_t WaitFor(uint64_t number, float timeout, bool activeOnly);
     void LogCacheLocked();
 };
@@ -163,8 +175,9 @@ public:
     REQUEST(XQHTTP* client, uint64_t number, const char* url);
     ~REQUEST() override;
 
+    // Sets the request up and hands it to a worker thread; with `runLater` the caller runs it (Run).
     uint32_t Start(uint32_t* result, CALLBACK* callback, int32_t retryMode, const char* method, XQSTREAM* body,
-                   XQSTREAM* response, const XQHTTP_HEADER_LIST* headers);
+                   XQSTREAM* response, const XQHTTP_HEADER_LIST* headers, bool runLater = false);
     uint32_t Abort(uint32_t* result);
     uint32_t End(uint32_t* result);
     // One attempt through the transport.

@@ -247,6 +247,23 @@ XQHTTP::~XQHTTP() {
 uint32_t XQHTTP::StartRequest(uint32_t* result, uint64_t* number, XQHTTP_REQUEST_CALLBACK* callback, int32_t option,
                               const char* url, const char* method, XQSTREAM* body, XQSTREAM* response,
                               const XQHTTP_HEADER_LIST* headers) {
+    return Begin(result, number, nullptr, callback, option, url, method, body, response, headers);
+}
+
+uint32_t XQHTTP::PrepareRequest(uint32_t* result, uint64_t* number, REQUEST** prepared,
+                                XQHTTP_REQUEST_CALLBACK* callback, int32_t option, const char* url, const char* method,
+                                XQSTREAM* body, XQSTREAM* response, const XQHTTP_HEADER_LIST* headers) {
+    *prepared = nullptr;
+    return Begin(result, number, prepared, callback, option, url, method, body, response, headers);
+}
+
+void XQHTTP::RunHere(REQUEST* prepared) {
+    if (prepared != nullptr) prepared->Run(0, nullptr);
+}
+
+uint32_t XQHTTP::Begin(uint32_t* result, uint64_t* number, REQUEST** prepared, XQHTTP_REQUEST_CALLBACK* callback,
+                       int32_t option, const char* url, const char* method, XQSTREAM* body, XQSTREAM* response,
+                       const XQHTTP_HEADER_LIST* headers) {
     if (number != nullptr) *number = 0;
     XQCRITICAL_SECTION_SCOPE scope(&RequestLock);
     void* block = XQHeap_Allocate(Heap, sizeof(REQUEST), 16, 0, kFileHash, __LINE__, 0);
@@ -258,13 +275,14 @@ uint32_t XQHTTP::StartRequest(uint32_t* result, uint64_t* number, XQHTTP_REQUEST
     r->RetryDelay = RetryDelay;
     LinkBack(Active, r);
     uint32_t started = 0;
-    r->Start(&started, callback, option, method, body, response, headers);
+    r->Start(&started, callback, option, method, body, response, headers, prepared != nullptr);
     if (started != XQHTTP_SUCCESS) {
         Unlink(r);
         DestroyRequest(Heap, r);
         *result = started;
         return started;
     }
+    if (prepared != nullptr) *prepared = r;
     if (number != nullptr) *number = Counter;
     ++Counter;
     *result = XQHTTP_SUCCESS;

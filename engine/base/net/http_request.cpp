@@ -66,6 +66,88 @@ double PlainSeconds(const char* text) {
     return std::strtod(text, nullptr);
 }
 
+// Requests run on pooled worker threads: a worker that finished a request waits for the next one
+// instead of ending, so a request does not pay for creating, starting and tearing down a thread.
+// Every request still has a thread to itself while it runs (a worker is created when none is
+// idle), so a slow or retrying request never holds up another. At most kIdleWorkers wait; a worker
+// that finishes while that many wait ends, as a request's own thread used to. The pool belongs to
+// the process, not to a client, so a client may be destroyed while its last worker winds down.
+constexpr int32_t kIdleWorkers = 4;
+const char kWorkerName[] = "XQHTTP::REQUEST";
+
+class HTTP_WORKER final : public XQTHREAD {
+public:
+    HTTP_WORKER() { XQEvent_Create(&wake, 1); }
+    ~HTTP_WORKER() override { XQEvent_Destroy(&wake); }
+    HTTP_WORKER(const HTTP_WORKER&) = delete;
+    HTTP_WORKER& operator=(const HTTP_WORKER&) = delete;
+    uint32_t Run(int32_t, void*) override;
+
+    XQTHREADEVENT wake;
+    XQHTTP::REQUEST* job = nullptr;  // guarded by g_poolLock
+    HTTP_WORKER* nextIdle = nullptr;
+};
+
+constinit XQCRITICAL_SECTION g_poolLock = XQCRITICAL_SECTION_STATIC_INIT;
+HTTP_WORKER* g_idle = nullptr;
+int32_t g_idleCount = 0;
+
+uint32_t HTTP_WORKER::Run(int32_t, void*) {
+    for (;;) {
+        XQHTTP::REQUEST* request = nullptr;
+        {
+            XQCRITICAL_SECTION_SCOPE hold(&g_poolLock);
+            request = job;
+            job = nullptr;
+        }
+        if (request != nullptr) {
+            // Tools see the thread under the request's URL while it serves it, as before.
+            Name = request->Url;
+            SetDebuggerName();
+            request->Run(0, nullptr);  // the request may be gone afterwards
+            Name = kWorkerName;
+        }
+        {
+            XQCRITICAL_SECTION_SCOPE hold(&g_poolLock);
+            if (g_idleCount >= kIdleWorkers) break;
+            nextIdle = g_idle;
+            g_idle = this;
+            ++g_idleCount;
+        }
+        XQEvent_Wait(&wake, XQEVENT_WAIT_FOREVER);
+    }
+    // Like a request's own thread, the worker ends with its object (the thread is detached).
+    delete this;
+    return 0;
+}
+
+// Hands the request to an idle worker, or to a new one; false when no thread could be started.
+bool RunOnWorker(XQHTTP::REQUEST* request) {
+    {
+        XQCRITICAL_SECTION_SCOPE hold(&g_poolLock);
+        if (HTTP_WORKER* worker = g_idle) {
+            g_idle = worker->nextIdle;
+            --g_idleCount;
+            worker->nextIdle = nullptr;
+            worker->job = request;
+            XQEvent_Set(&worker->wake, 0);
+            return true;
+        }
+    }
+    auto* worker = new (std::nothrow) HTTP_WORKER();
+    if (worker == nullptr) return false;
+    {
+        XQCRITICAL_SECTION_SCOPE hold(&g_poolLock);
+        worker->job = request;
+    }
+    // Default priority; an affinity of all processors leaves the thread where the system puts it.
+    if (worker->Create(kWorkerName, 0, nullptr, 0, kStackBytes, ~0ull, 1) == 0) {
+        delete worker;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 XQHTTP::REQUEST::REQUEST(XQHTTP* client, uint64_t number, const char* url) : Client(client), Number(number) {
@@ -120,7 +202,7 @@ void XQHTTP::REQUEST::RecordStatus(uint32_t status) {
 }
 
 uint32_t XQHTTP::REQUEST::Start(uint32_t* result, CALLBACK* callback, int32_t retryMode, const char* method,
-                                XQSTREAM* body, XQSTREAM* response, const XQHTTP_HEADER_LIST* headers) {
+                                XQSTREAM* body, XQSTREAM* response, const XQHTTP_HEADER_LIST* headers, bool runLater) {
     XQHEAPINTERFACE* heap = Client->Heap;
     Callback = callback;
     RetryMode = retryMode;
@@ -149,8 +231,7 @@ uint32_t XQHTTP::REQUEST::Start(uint32_t* result, CALLBACK* callback, int32_t re
         XQFORMAT_ARGUMENTS<2> args{XQFORMAT_ARGUMENT{&url, XQFormat_String8}, XQFORMAT_ARGUMENT{&m, XQFormat_String8}};
         XQLog_Print("xqhttp", "XQHTTP::REQUEST::Start", __LINE__, "XQHTTP", u"{0} {1}", args.List());
     }
-    // Default priority; an affinity of all processors leaves the thread where the system puts it.
-    if (Create(Url, 0, nullptr, 0, kStackBytes, ~0ull, 1) == 0) {
+    if (!runLater && !RunOnWorker(this)) {
         // The worker never runs: the callback is forgotten and never called.
         Callback = nullptr;
         FreeText(heap, &Url);

@@ -217,6 +217,7 @@ uint32_t XQONLINE_SERVICE_REQUEST::Build(CALLBACK* callback, XQHTTP_HEADER_LIST*
 
 uint32_t* XQONLINE_SERVICE_REQUEST::Start(uint32_t* result, CALLBACK* callback) {
     uint32_t code = 0;
+    XQHTTP::REQUEST* runHere = nullptr;
     {
         XQCRITICAL_SECTION_SCOPE hold(&Lock);
         if (Stopped.load(std::memory_order_acquire) != 0) {
@@ -242,18 +243,23 @@ uint32_t* XQONLINE_SERVICE_REQUEST::Start(uint32_t* result, CALLBACK* callback) 
                 }
                 const char* method = TextParameter(Parameters, XQONLINE_KEY_REQUEST_TYPE);
                 uint32_t r = 0;
-                Manager->GetHttp()->StartRequest(&r, &HttpNumber, &Http, 0, url, method, &Send, &Receive, &headers);
+                if (RunOnCaller)
+                    Manager->GetHttp()->PrepareRequest(&r, &HttpNumber, &runHere, &Http, 0, url, method, &Send,
+                                                       &Receive, &headers);
+                else
+                    Manager->GetHttp()->StartRequest(&r, &HttpNumber, &Http, 0, url, method, &Send, &Receive, &headers);
                 code = r;
             }
         }
         if (url != nullptr) XQHeap_Free(url);
-        if (code == XQONLINE_SUCCESS) {
-            *result = code;
-            return result;
-        }
-        Record(code);
+        if (code != XQONLINE_SUCCESS) Record(code);
     }
-    return Stop(result);
+    if (code != XQONLINE_SUCCESS) return Stop(result);
+    *result = code;
+    // The transfer runs outside the request's lock so that an abort from another thread reaches it;
+    // its completion may finish and release this request, which is not touched afterwards.
+    if (runHere != nullptr) XQHTTP::RunHere(runHere);
+    return result;
 }
 
 uint32_t* XQONLINE_SERVICE_REQUEST::RunBlocking(uint32_t* result, CALLBACK* callback) {
@@ -267,6 +273,7 @@ uint32_t* XQONLINE_SERVICE_REQUEST::RunBlocking(uint32_t* result, CALLBACK* call
     bool busy = callback->PendingId.load(std::memory_order_acquire) != 0;
     if (!busy) callback->Event.store(&done, std::memory_order_release);
     uint32_t started = 0;
+    RunOnCaller = true;
     Start(&started, callback);
     if (started == XQONLINE_SUCCESS) XQEvent_Wait(&done, XQEVENT_WAIT_FOREVER);
     if (!busy) callback->Event.store(nullptr, std::memory_order_release);

@@ -142,6 +142,8 @@ public:
     // Set while the completion of the transfer runs on the transfer's own thread: Stop then
     // never waits for that transfer (it would wait for itself).
     bool CompletingOnTransferThread = false;
+    // Set by RunBlocking: Start runs the transfer on the calling thread, which would only wait.
+    bool RunOnCaller = false;
 
 private:
     uint32_t Build(CALLBACK* callback, XQHTTP_HEADER_LIST* headers, char** url);
