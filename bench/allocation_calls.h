@@ -10,14 +10,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/heap/arena_heap.h"
 #include "engine/base/heap/heap_interface.h"
 
 class ALLOCATION_CALLS {
 public:
-    explicit ALLOCATION_CALLS(XQHEAPINTERFACE* only = nullptr) {
+    // With `skipArenas`, bump arenas (XQARENAHEAP, whose blocks are carved from chunks they keep)
+    // are left out: only calls that reach a general heap are counted.
+    explicit ALLOCATION_CALLS(XQHEAPINTERFACE* only = nullptr, bool skipArenas = false) {
         calls_.store(0);
         for (XQHEAPINTERFACE* heap = XQHeap_GetFirstHeap(0); heap != nullptr; heap = XQHeap_GetNextHeap(heap)) {
             if (only != nullptr && heap != only) continue;
+            if (skipArenas && heap->TypeId() == XQARENAHEAP::TYPE_ID) continue;
             saved_.emplace_back(heap, heap->hook);
             heap->hook = Count;
         }

@@ -2,7 +2,8 @@
 // limiters, JSON tree, compact text, the event buffer's thread packing gzip bundles of 300
 // messages) against writing the same lines with snprintf and packing them into gzip members of
 // 300 lines with zlib directly (level 9, as the buffer does). Target: events / zlib <= 1.5.
-// Allocation calls per event on the engine's heaps are printed beside it.
+// Allocation calls per event on the engine's heaps are printed beside it (the pooled bump arenas
+// that hold each event's short-lived JSON are left out of that count).
 
 #include <zlib.h>
 
@@ -55,7 +56,8 @@ EVENTS_RESULT RunEvents(COUNTING_SINK* sink) {
     const uint64_t bundlesBefore = sink->bundles.load();
     const uint64_t bytesBefore = sink->bytes.load();
     const uint32_t droppedBefore = buffer->GetDroppedCount();
-    ALLOCATION_CALLS calls;
+    // The pooled arenas that hold events' short-lived JSON are not counted (see the printout).
+    ALLOCATION_CALLS calls(nullptr, true);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kEvents; ++i) {
         XQTELEMETRY_EVENT event(XQHash_Const8("MATCH_STATS"), 1);
@@ -144,7 +146,10 @@ int main() {
                 last.dropped);
     std::printf("  snprintf + zlib        %8.1f ms  (%llu members, %llu bytes)\n", bestZlib * 1e3,
                 static_cast<unsigned long long>(members), static_cast<unsigned long long>(zbytes));
-    std::printf("  allocation calls per event: %.2f\n", static_cast<double>(last.allocations) / kEvents);
+    std::printf(
+        "  allocation calls per event on the engine's heaps: %.2f (the pooled arenas that hold each\n"
+        "  event's short-lived JSON, emptied when the event goes, are not counted)\n",
+        static_cast<double>(last.allocations) / kEvents);
     std::printf("Ratio events / zlib (target <= 1.5): %.3f\n", bestEvents / bestZlib);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/base/diagnostics/line_queue.h"
 
+#include <cstring>
+
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/support/intrusive_list.h"
@@ -46,6 +48,23 @@ uint32_t XQLINE_QUEUE::Push(char* text, uint64_t length) {
     return kSuccess;
 }
 
+uint32_t XQLINE_QUEUE::PushCopy(const char* text, uint64_t length) {
+    if (length <= 1 || text == nullptr) return XQLINE_QUEUE_EMPTY_MESSAGE;
+    NODE* node = static_cast<NODE*>(XQHeap_Allocate(heap_, sizeof(NODE) + length, 16, 0, kFileTag, __LINE__, 0));
+    if (node == nullptr) {
+        dropped_.fetch_add(1);
+        return kOutOfMemory;
+    }
+    node->text = reinterpret_cast<char*>(node + 1);
+    std::memcpy(node->text, text, length);
+    node->length = length;
+    XQCRITICAL_SECTION_SCOPE scope(&lock_);
+    LINES::PushFront(&head_, node);
+    uint32_t pending = pending_.fetch_add(1) + 1;
+    if (pending > mostPending_.load()) mostPending_.store(pending);
+    return kSuccess;
+}
+
 XQLINE_QUEUE::NODE* XQLINE_QUEUE::TakeOldest() {
     XQCRITICAL_SECTION_SCOPE scope(&lock_);
     NODE* node = head_.previous;
@@ -57,7 +76,8 @@ XQLINE_QUEUE::NODE* XQLINE_QUEUE::TakeOldest() {
 
 void XQLINE_QUEUE::Release(NODE* node) {
     if (node == nullptr) return;
-    XQHeap_Free(node->text);
+    // A copied line shares its node's block.
+    if (node->text != reinterpret_cast<char*>(node + 1)) XQHeap_Free(node->text);
     XQHeap_Free(node);
 }
 

@@ -34,6 +34,9 @@ public:
     // XQLINE_QUEUE_EMPTY_MESSAGE for 1 byte or less (freed), "OUT_OF_MEMORY" (freed, counted as
     // dropped).
     uint32_t Push(char* text, uint64_t length);
+    // Queues a copy of `text`, kept in the same block as its node (one allocation); the same
+    // results, nothing to free for the caller.
+    uint32_t PushCopy(const char* text, uint64_t length);
     // The oldest line, unlinked; null when the queue is empty.
     NODE* TakeOldest();
     // Frees a taken line and its text.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/base/heap/arena_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/pool_heap.h"
 #include "engine/base/support/text_sink.h"
@@ -31,6 +32,51 @@ void MakeKind(XQJSON_VALUE* node, XQJSON_KIND kind) {
     node->payload.bits = 0;
 }
 
+// Arenas for the JSON of events built without a heap of their own. An event builds dozens of small
+// nodes, keys and texts and frees them all together a moment later: carving them from an arena
+// that is emptied at once replaces some two dozen heap calls per event. Each event has its arena to
+// itself, so an arena needs no lock; the pool holds at most kPooledArenas (events beyond that use
+// the global heap) and an arena that grew past kKeptArenaBytes gives its memory back.
+constexpr int32_t kPooledArenas = 8;
+constexpr uint64_t kArenaChunkBytes = 4096;
+constexpr uint64_t kKeptArenaBytes = 64 * 1024;
+
+constinit XQCRITICAL_SECTION g_arenaLock = XQCRITICAL_SECTION_STATIC_INIT;
+XQARENAHEAP* g_freeArenas[kPooledArenas] = {};
+int32_t g_freeArenaCount = 0;
+int32_t g_arenasMade = 0;
+
+XQARENAHEAP* TakeArena() {
+    {
+        XQCRITICAL_SECTION_SCOPE hold(&g_arenaLock);
+        if (g_freeArenaCount > 0) return g_freeArenas[--g_freeArenaCount];
+        if (g_arenasMade >= kPooledArenas) return nullptr;
+        ++g_arenasMade;
+    }
+    XQHEAPINTERFACE* global = get_global_heap();
+    void* memory = XQHeap_Allocate(global, sizeof(XQARENAHEAP), 16, 0, kFileTag, __LINE__, 0);
+    XQARENAHEAP* arena = memory != nullptr ? new (memory) XQARENAHEAP(kArenaChunkBytes, global) : nullptr;
+    if (arena == nullptr || !arena->IsUsable()) {
+        if (arena != nullptr) {
+            arena->~XQARENAHEAP();
+            XQHeap_Free(memory);
+        }
+        XQCRITICAL_SECTION_SCOPE hold(&g_arenaLock);
+        --g_arenasMade;
+        return nullptr;
+    }
+    return arena;
+}
+
+void GiveBackArena(XQARENAHEAP* arena) {
+    if (arena->GetManagedBytes() > kKeptArenaBytes)
+        arena->Release();
+    else
+        arena->Reset();
+    XQCRITICAL_SECTION_SCOPE hold(&g_arenaLock);
+    g_freeArenas[g_freeArenaCount++] = arena;
+}
+
 XQDATE CurrentTime() {
     XQDATE now = 0;
     if (XQONLINE_EVENT_BUFFER* buffer = XQOnlineEventBuffer_Get(); buffer != nullptr && buffer->GetSystem() != nullptr)
@@ -47,7 +93,11 @@ XQDATE CurrentTime() {
 
 XQONLINE_EVENT::XQONLINE_EVENT(XQHEAPINTERFACE* heap, uint32_t routing, XQDATE time, int64_t contextId,
                                int32_t keepWholeHistory)
-    : heap_(heap != nullptr ? heap : get_global_heap()), contextId_(contextId), keepWholeHistory_(keepWholeHistory) {
+    : heap_(heap), contextId_(contextId), keepWholeHistory_(keepWholeHistory) {
+    if (heap_ == nullptr) {
+        arena_ = TakeArena();
+        heap_ = arena_ != nullptr ? static_cast<XQHEAPINTERFACE*>(arena_) : get_global_heap();
+    }
     root_.InitEmpty(heap_);
     if (XQOnlineEvent_GetFirstOnlineDate() != nullptr && !XQOnlineEvent_IsServerTimeKnown())
         root_.AddMember("OFFLINE")->SetBool(true);
@@ -62,10 +112,16 @@ XQONLINE_EVENT::XQONLINE_EVENT(XQHEAPINTERFACE* heap, uint32_t routing, XQDATE t
     root_.AddMember("BODY");
 }
 
-XQONLINE_EVENT::~XQONLINE_EVENT() { root_.Free(false); }
+XQONLINE_EVENT::~XQONLINE_EVENT() {
+    root_.Free(false);
+    if (arena_ != nullptr) GiveBackArena(arena_);
+}
 
 void XQONLINE_EVENT::CopyTo(XQJSON_VALUE* target) const {
-    if (target != nullptr) target->CopyFrom(&root_);
+    if (target == nullptr) return;
+    // A copy outlives the event: it never takes the event's arena as its heap.
+    if (target->heap == nullptr && arena_ != nullptr) target->heap = get_global_heap();
+    target->CopyFrom(&root_);
 }
 
 int32_t XQONLINE_EVENT::MatchesHistoryEntry(const XQJSON_VALUE*) const { return 0; }
@@ -114,14 +170,14 @@ void XQONLINE_EVENT::Send() {
             slot->SetKey("CONTEXT");
         }
     }
-    uint64_t length = 0;
-    char* text = WriteMessage(&length);
-    if (text != nullptr) {
+    if (XQONLINE_EVENT_BUFFER* buffer = XQOnlineEventBuffer_Get()) {
+        // The text is written beside the event's JSON and copied once into the queue's block.
+        XQTEXT_BUFFER text(heap_);
+        text.Reserve(512);
+        root_.ToText(&text, XQJSON_FORMAT_COMPACT | XQJSON_FORMAT_SINGLE_LINE);
+        text.Write(",", 1);
         uint32_t result = 0;
-        if (XQONLINE_EVENT_BUFFER* buffer = XQOnlineEventBuffer_Get())
-            buffer->AddUncompressedMessage(&result, text, length);
-        else
-            XQHeap_Free(text);
+        if (const char* line = text.Text(); line != nullptr) buffer->AddMessageCopy(&result, line, text.Length());
     }
     if (context != nullptr) {
         XQJSON_VALUE* body = GetBody();

@@ -17,6 +17,7 @@
 #include "engine/base/typeid/base_class.h"
 
 struct XQHEAPINTERFACE;
+class XQARENAHEAP;
 class XQONLINE_EVENT_CONTEXT;
 
 // The routing of telemetry events: the name hash of "XQTELEMETRY".
@@ -28,7 +29,8 @@ class XQONLINE_EVENT : public XQBASECLASS {
 public:
     XQBASECLASS_DECLARE(XQONLINE_EVENT, "XQONLINE_EVENT", XQ_UNREFLECTED, XQBASECLASS);
 
-    // A null heap means the global heap. A context id of -1 means none.
+    // A null heap means a pooled arena (the global heap when the pool is exhausted). A context id
+    // of -1 means none.
     XQONLINE_EVENT(XQHEAPINTERFACE* heap, uint32_t routing, XQDATE time, int64_t contextId, int32_t keepWholeHistory);
     ~XQONLINE_EVENT() override;
     XQONLINE_EVENT(const XQONLINE_EVENT&) = delete;
@@ -58,6 +60,9 @@ public:
 
 protected:
     XQHEAPINTERFACE* heap_;
+    // Without a heap of its own, an event's short-lived JSON lives in a bump arena taken from a
+    // small pool and given back (emptied) when the event goes; null when none was free.
+    XQARENAHEAP* arena_ = nullptr;
     XQJSON_VALUE root_;
     int64_t contextId_;
     int32_t keepWholeHistory_;
@@ -113,8 +118,9 @@ inline constexpr int32_t XQTELEMETRY_METRIC_BOOL = 3;
 inline constexpr int32_t XQTELEMETRY_METRIC_INT32 = 5;
 
 // A telemetry event: routed to the telemetry service (0xE1DA2614), made at the current time; its
-// short-lived JSON tree lives on the global heap (so that building events does not contend with
-// the buffer's thread for the telemetry heap) and its message text on the telemetry heap; its body holds "NAME" (the
+// short-lived JSON tree lives in a pooled arena (so that building events neither makes a heap call
+// per node nor contends with the buffer's thread for the telemetry heap) and its message text on
+// the telemetry heap; its body holds "NAME" (the
 // event's name hash), "PRIORITY" and its metrics. It is sent when destroyed unless it was sent before. The game's
 // metric events derive from it.
 class XQTELEMETRY_EVENT : public XQONLINE_EVENT {

@@ -114,6 +114,22 @@ XQONLINE_EVENT_BUFFER::~XQONLINE_EVENT_BUFFER() {
 }
 
 uint32_t* XQONLINE_EVENT_BUFFER::AddUncompressedMessage(uint32_t* result, char* text, uint64_t length) {
+    LogMessage(text, length);
+    *result = queue_.Push(text, length);
+    // The thread drains the queue until it is empty before it waits again, so only the message
+    // that finds the queue empty has to wake it.
+    if (*result == kSuccess && queue_.GetPending() <= 1) XQEvent_Set(&thread_.wake, 0);
+    return result;
+}
+
+uint32_t* XQONLINE_EVENT_BUFFER::AddMessageCopy(uint32_t* result, const char* text, uint64_t length) {
+    LogMessage(text, length);
+    *result = queue_.PushCopy(text, length);
+    if (*result == kSuccess && queue_.GetPending() <= 1) XQEvent_Set(&thread_.wake, 0);
+    return result;
+}
+
+void XQONLINE_EVENT_BUFFER::LogMessage(const char* text, uint64_t length) {
     if (length > 1 && text != nullptr && XQLog_IsEnabled() != 0) {
         XQSTRING line;
         XQLog_BeginLine(&line, "XQTELEMETRY", "xqonline_event_buffer", "XQONLINE_EVENT_BUFFER::AddUncompressedMessage",
@@ -125,11 +141,6 @@ uint32_t* XQONLINE_EVENT_BUFFER::AddUncompressedMessage(uint32_t* result, char* 
             XQLog_EndLine(&line);
         }
     }
-    *result = queue_.Push(text, length);
-    // The thread drains the queue until it is empty before it waits again, so only the message
-    // that finds the queue empty has to wake it.
-    if (*result == kSuccess && queue_.GetPending() <= 1) XQEvent_Set(&thread_.wake, 0);
-    return result;
 }
 
 uint32_t* XQONLINE_EVENT_BUFFER::AddBundleSink(uint32_t* result, BUNDLE_SINK* sink) {

@@ -87,6 +87,8 @@ public:
     // Takes ownership of `text` (an engine heap block of `length` bytes) in every case:
     // "SUCCESS", XQTELEMETRY_EMPTY_MESSAGE for 1 byte or less, "OUT_OF_MEMORY" (dropped).
     uint32_t* AddUncompressedMessage(uint32_t* result, char* text, uint64_t length);
+    // Queues a copy of the text (the caller keeps its own), in one block with its queue entry.
+    uint32_t* AddMessageCopy(uint32_t* result, const char* text, uint64_t length);
     // Links the sink last ("SUCCESS"); a sink linked elsewhere moves here.
     uint32_t* AddBundleSink(uint32_t* result, BUNDLE_SINK* sink);
     // Closes the bundle in progress once every message added before the call is in it, hands it to
@@ -107,6 +109,7 @@ public:
     uint64_t GetBundleRetries() const { return bundleRetries_.load(); }
 
 private:
+    void LogMessage(const char* text, uint64_t length);
     friend class COMPRESS_AND_SEND_THREAD;
     friend class BUNDLE_SINK;
     class SINK_HEAD : public BUNDLE_SINK {

@@ -100,4 +100,41 @@ TEST(OnlineEvent, SentOnceAndWithItsContextHistory) {
     EXPECT_EQ(contexts->FindContext(4242), nullptr);
 }
 
+// Events without a heap of their own build their JSON in a pooled arena that the next event reuses:
+// copies of an event (a caller's, a context's history) must not point into it.
+TEST(OnlineEvent, CopiesOutliveTheEventsArena) {
+    COLLECTOR collector;
+    XQONLINE_EVENT_CONTEXT_MANAGER* contexts = XQOnlineEventContextManager_Get();
+    ASSERT_NE(contexts, nullptr);
+    XQONLINE_EVENT_CONTEXT* context = contexts->CreateContext(9, 777);
+    ASSERT_NE(context, nullptr);
+    context->EnableHistory();
+    XQJSON_VALUE copy{};  // no heap: the copy must not take the event's
+    {
+        XQTELEMETRY_EVENT event(XQHash_Const8("KEPT"), 1, 777);
+        const int32_t value = 11;
+        event.AppendMetric("kept_metric", XQTELEMETRY_METRIC_INT32, &value);
+        event.CopyTo(&copy);
+        event.Send();
+    }
+    for (int i = 0; i < 50; ++i) {  // later events write over whatever the arena held
+        XQTELEMETRY_EVENT other(XQHash_Const8("CHURN"), 1);
+        const int32_t value = -1;
+        other.AppendMetric("churn_metric_with_a_longer_name", XQTELEMETRY_METRIC_INT32, &value);
+    }
+    const XQJSON_VALUE* history = context->json.GetOrAddMember("HISTORY", true)->Child(0);
+    for (const XQJSON_VALUE* root : {static_cast<const XQJSON_VALUE*>(&copy), history}) {
+        ASSERT_NE(root, nullptr);
+        const XQJSON_VALUE* body = root->FindMemberNode(XQHash_Const8("BODY"));
+        ASSERT_NE(body, nullptr);
+        const XQJSON_VALUE* metric = body->FindMemberNode(XQHash_Const8("METRICS"))->Child(0);
+        ASSERT_NE(metric, nullptr);
+        EXPECT_STREQ(metric->FindMemberNode(XQHash_Const8("NAME"))->String(), "kept_metric");
+        EXPECT_EQ(metric->FindMemberNode(XQHash_Const8("VALUE"))->AsInt64(0), 11);
+    }
+    copy.Free(false);
+    contexts->DestroyContext(777);
+    EXPECT_EQ(Count(collector.Take(), "\"kept_metric\""), 1u);
+}
+
 }  // namespace
