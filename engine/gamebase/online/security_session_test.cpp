@@ -16,9 +16,13 @@
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/system/system.h"
 #include "engine/gamebase/online/event/online_event.h"
+#include "engine/gamebase/online/event/online_event_buffer.h"
+#include "engine/gamebase/online/event/rate_limiter.h"
+#include "engine/gamebase/online/event/send_queue.h"
 #include "engine/gamebase/online/firstparty/first_party.h"
 #include "engine/gamebase/online/firstparty/first_party_null.h"
 #include "tests/servers/online_services.h"
+#include "tests/servers/telemetry_service.h"
 
 namespace {
 
@@ -94,7 +98,8 @@ protected:
 
     // A login reply: key, server time, expiry, a service list naming the loopback league service
     // and a feature-code override.
-    HttpReply LoginReply(uint64_t key, int64_t expirySeconds, const std::string& result = "SUCCESS") {
+    HttpReply LoginReply(uint64_t key, int64_t expirySeconds, const std::string& result = "SUCCESS",
+                         const std::string& telemetryUrl = "") {
         XQFIELDLIST reply(get_global_heap());
         uint32_t r = 0;
         reply.SetStringCrc(&r, XQONLINE_KEY_RESULT, XQHash_String8(result.c_str()));
@@ -111,6 +116,14 @@ protected:
         services.SetString8(&r, XQONLINE_KEY_REQUEST_TYPE, "POST");
         services.SetStringCrc(&r, XQONLINE_KEY_PACKET_FORMAT, XQONLINE_FORMAT_JSON);
         services.SetBool8(&r, XQHash_Const8("RATE_LIMITING_DISABLED"), 1);
+        if (!telemetryUrl.empty()) {  // a second service: telemetry at the loopback endpoint
+            services.SetStringCrc(&r, XQONLINE_KEY_SERVICE_NAME, XQONLINE_SERVICE_TELEMETRY, 1);
+            services.SetString8(&r, XQONLINE_KEY_URI, telemetryUrl.c_str(), 1);
+            services.SetStringCrc(&r, XQONLINE_KEY_PROTOCOL, XQHash_Const8("HTTP"), 1);
+            services.SetString8(&r, XQONLINE_KEY_REQUEST_TYPE, "POST", 1);
+            services.SetStringCrc(&r, XQONLINE_KEY_PACKET_FORMAT, XQONLINE_FORMAT_JSON, 1);
+            services.SetBool8(&r, XQHash_Const8("RATE_LIMITING_DISABLED"), 1, 1);
+        }
         std::string servicesBytes = Packet(services);
         reply.SetBinary(&r, XQHash_Const8("SERVICES"), servicesBytes.data(), servicesBytes.size());
         XQFIELDLIST codes(get_global_heap());
@@ -235,6 +248,40 @@ TEST_F(SecuritySession, ThreadLogsInAndFollowsLanguageAndNetwork) {
     uint32_t r = 0;
     network.SetState(&r, XQNETWORK_NOT_CONNECTED);
     EXPECT_EQ(security.Seen().size(), 3u);
+}
+
+// End to end: the login's LOGIN event travels through the process's event buffer and the telemetry
+// plug-in's send queue to the telemetry service the login reply named, inside a gzip bundle, with
+// the key's digest in place of the key.
+TEST_F(SecuritySession, LoginEventReachesTheTelemetryServiceInABundle) {
+    testservers::TelemetryService telemetry;
+    XQONLINE_EVENT_RATE_LIMITER limiter;
+    XQONLINE_EVENT_BUFFER* buffer = XQOnlineEventBuffer_Get();
+    ASSERT_NE(buffer, nullptr);
+    XQONLINE_TELEMETRY_REPORT_SENDER sender(buffer, &manager, XQSystem(), XQONLINE_SERVICE_TELEMETRY, &limiter);
+    uint32_t r = 0;
+    buffer->AddBundleSink(&r, &sender);
+    const uint64_t key = 0x5EC12E7ABCull;
+    {
+        XQONLINE_SECURITY_SESSION session(security.Url("").c_str(), &manager, &layer, nullptr, nullptr,
+                                          get_global_heap());
+        security.Push(LoginReply(key, 600, "SUCCESS", telemetry.Url("/telemetry")));
+        session.Update(&r);
+        ASSERT_EQ(TickUntilSettled(session), XQSECURITY_WAITING);
+        ASSERT_TRUE(buffer->Flush(10.0f));
+        ASSERT_TRUE(sender.GetQueue()->WaitUntilEmpty(10.0f));
+    }
+    sender.Unlink();
+    const std::string name = "\"NAME\":" + std::to_string(XQHash_Const8("LOGIN"));
+    std::string login;
+    for (const std::string& line : telemetry.Lines())
+        if (line.find(name) != std::string::npos) login = line;
+    ASSERT_FALSE(login.empty()) << telemetry.Lines().size() << " lines";
+    EXPECT_NE(login.find("\"session_key\""), std::string::npos) << login;
+    EXPECT_NE(login.find(std::to_string(XQOnline_SessionKeyDigest(key))), std::string::npos) << login;
+    EXPECT_EQ(login.find(std::to_string(key)), std::string::npos) << login;
+    ASSERT_FALSE(telemetry.Seen().empty());
+    EXPECT_EQ(testservers::QueryValue(telemetry.Seen().back().target, "x"), std::to_string(key));
 }
 
 TEST_F(SecuritySession, FailedRepliesLeaveTheSessionIdle) {

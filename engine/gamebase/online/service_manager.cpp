@@ -11,6 +11,7 @@
 #include "engine/base/heap/free_list_heap.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/heap/heap_interface.h"
+#include "engine/base/json/json_writer.h"
 #include "engine/base/net/http.h"
 #include "engine/base/stream/string_builder.h"
 #include "engine/base/support/string_sink.h"
@@ -893,6 +894,28 @@ uint32_t* XQONLINE_SERVICE_MANAGER::PrintStatus(uint32_t* result, XQSTRING* text
 }
 
 // ---------------------------------------------------------------------------------------------
+// Report addresses
+
+void XQONLINE_REPORT_URIS::AddReportUris(XQJSON_WRITER* writer) {
+    if (writer == nullptr || Manager == nullptr || !Manager->IsReady()) return;
+    static constexpr struct {
+        uint32_t service;
+        const char* member;
+    } kUris[] = {{XQONLINE_SERVICE_REPORT, "REPORT_URI"},
+                 {XQONLINE_SERVICE_FULL_REPORT, "FULL_REPORT_URI"},
+                 {XQONLINE_SERVICE_CODESTATE_REPORT, "CODESTATE_URI"}};
+    // A report may be assembled on a thread that failed while another holds the lock: never wait.
+    if (XQCriticalSection_TryEnter(&Manager->ConfigLock) == 0) return;
+    for (const auto& uri : kUris) {
+        const XQFIELDLIST* config = Manager->FindServiceConfiguration(uri.service);
+        if (config == nullptr || config->FindString8Field(XQONLINE_KEY_URI) == nullptr) continue;
+        const char* text = config->GetString8(XQONLINE_KEY_URI);
+        if (text != nullptr) writer->WriteString(uri.member, text);
+    }
+    XQCriticalSection_Leave(&Manager->ConfigLock);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The process's manager
 
 namespace {
@@ -903,6 +926,7 @@ struct ONLINE_GLOBAL {
     XQONLINE_SERVICE_MANAGER* primary = nullptr;
     XQONLINE_SERVICE_MANAGER* secondary = nullptr;
     uint32_t useSecondary = 0;
+    XQONLINE_REPORT_URIS* reportUris = nullptr;
 };
 
 constinit XQCRITICAL_SECTION g_globalLock = XQCRITICAL_SECTION_STATIC_INIT;
@@ -940,6 +964,11 @@ XQONLINE_SERVICE_MANAGER* XQOnline_GetServiceManager() {
                 }
                 // The report senders upload through the process's manager from now on.
                 if (global->primary != nullptr) XQOnlineReportSenders_Bind(global->primary);
+                // Crash and assert reports name the report services' addresses.
+                if (global->primary != nullptr) {
+                    global->reportUris = NewOn<XQONLINE_REPORT_URIS>(global->heap, global->primary);
+                    if (global->reportUris != nullptr) global->reportUris->Register();
+                }
             }
             g_global.store(global, std::memory_order_release);
         }

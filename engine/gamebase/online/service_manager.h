@@ -18,6 +18,7 @@
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/boot/network.h"
+#include "engine/base/diagnostics/assert_report.h"
 #include "engine/base/fieldlist/field_list.h"
 #include "engine/base/math/random.h"
 #include "engine/base/threads/critical_section.h"
@@ -250,6 +251,22 @@ private:
     double SecondsSince(uint64_t tick, uint64_t now) const;
     float RandomBetween(float low, float high);
     void DestroyParts();
+};
+
+// Services whose addresses a crash or assert report carries, and the report members they fill.
+inline constexpr uint32_t XQONLINE_SERVICE_REPORT = 0xF097296Fu;            // "REPORT_URI"
+inline constexpr uint32_t XQONLINE_SERVICE_FULL_REPORT = 0x62BD025Au;       // "FULL_REPORT_URI"
+inline constexpr uint32_t XQONLINE_SERVICE_CODESTATE_REPORT = 0x1ACFFEBAu;  // "CODESTATE_URI"
+
+// The report plug-in of the process's manager: while a crash or assert report is assembled it adds
+// the "URI" of each report service the manager has a configuration for. A report assembled while
+// another thread holds the configuration lock goes without them rather than wait.
+class XQONLINE_REPORT_URIS : public XQDEBUGMESSAGE_XQASSERT_PLUGIN {
+public:
+    explicit XQONLINE_REPORT_URIS(XQONLINE_SERVICE_MANAGER* manager) : Manager(manager) {}
+    void AddToReport(XQJSON_WRITER* writer) override { AddReportUris(writer); }
+    void AddReportUris(XQJSON_WRITER* writer);
+    XQONLINE_SERVICE_MANAGER* Manager;
 };
 
 // The process's manager (created on first use with its 32 MiB heap), or null when that failed.

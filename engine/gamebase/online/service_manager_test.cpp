@@ -14,8 +14,10 @@
 #include "engine/base/file/file_support.h"
 #include "engine/base/file/win32_file_device.h"
 #include "engine/base/heap/heap.h"
+#include "engine/base/json/json_writer.h"
 #include "engine/base/net/http.h"
 #include "engine/base/stream/string_builder.h"
+#include "engine/base/support/text_sink.h"
 #include "engine/base/system/system.h"
 #include "engine/gamebase/online/service_request.h"
 #include "tests/servers/online_services.h"
@@ -646,6 +648,34 @@ TEST_F(OnlineServices, DeinitWaitsWithABoundAndReportsWhatIsLeft) {
     EXPECT_EQ(manager.ActiveRequestCount(), 1);
     stranded->Finish(&r, XQHash_Const8("SHUTDOWN"));  // leaves the list; the destructor finds it empty
     EXPECT_EQ(manager.ActiveRequestCount(), 0);
+}
+
+// Reports carry the addresses of the report services that are configured, and only those.
+TEST_F(OnlineServices, ReportsNameTheConfiguredReportServices) {
+    uint32_t r = 0;
+    const struct {
+        uint32_t service;
+        const char* uri;
+    } entries[] = {{XQONLINE_SERVICE_REPORT, "https://reports.test/crash"},
+                   {XQONLINE_SERVICE_CODESTATE_REPORT, "https://reports.test/codestate"}};
+    for (const auto& e : entries) {
+        XQFIELDLIST entry(get_global_heap());
+        entry.SetStringCrc(&r, XQONLINE_KEY_SERVICE_NAME, e.service);
+        entry.SetString8(&r, XQONLINE_KEY_URI, e.uri);
+        ASSERT_EQ(*manager.AddServiceConfiguration(&r, &entry, 0), XQONLINE_SUCCESS);
+    }
+    XQONLINE_REPORT_URIS uris(&manager);
+    XQTEXT_BUFFER text;
+    {
+        XQJSON_WRITER writer(nullptr, &text);
+        writer.BeginObject(nullptr);
+        uris.AddToReport(&writer);
+        writer.End();
+    }
+    const std::string report = text.Text();
+    EXPECT_NE(report.find("\"REPORT_URI\": \"https://reports.test/crash\""), std::string::npos) << report;
+    EXPECT_NE(report.find("\"CODESTATE_URI\": \"https://reports.test/codestate\""), std::string::npos) << report;
+    EXPECT_EQ(report.find("FULL_REPORT_URI"), std::string::npos) << report;
 }
 
 TEST(ServiceRequestAlert, TextLines) {

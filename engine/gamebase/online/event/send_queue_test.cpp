@@ -18,6 +18,7 @@
 #include "engine/gamebase/online/event/online_event.h"
 #include "engine/gamebase/online/event/rate_limiter.h"
 #include "engine/gamebase/online/service_manager.h"
+#include "tests/servers/online_services.h"
 #include "tests/servers/telemetry_service.h"
 
 namespace {
@@ -157,6 +158,39 @@ TEST_F(TelemetryUpload, ExitHookHandsOnTheBundleInProgressAndPostsItInTime) {
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
     ASSERT_EQ(service.Lines().size(), 1u);
     EXPECT_EQ(service.Lines()[0], "{\"last\":1},");
+    sender.Unlink();
+}
+
+// A telemetry service that does not answer in time: the exit hook still returns at its bound, says
+// it did not finish, and the bundle stays queued.
+TEST_F(TelemetryUpload, ExitHookEndsAtItsBoundWhenTheServiceDoesNotAnswer) {
+    testservers::GenericService slow;
+    testservers::HttpReply late = testservers::GenericService::Json("{\"RESULT\":\"SUCCESS\"}");
+    late.delayMs = 1500;
+    slow.SetDefault(late);
+    uint32_t result = 0;
+    manager.RemoveAllServiceConfigurations(&result);
+    XQFIELDLIST entry(get_global_heap());
+    entry.SetStringCrc(&result, XQONLINE_KEY_SERVICE_NAME, XQONLINE_SERVICE_TELEMETRY);
+    entry.SetString8(&result, XQONLINE_KEY_URI, slow.Url("/telemetry").c_str());
+    entry.SetStringCrc(&result, XQONLINE_KEY_PROTOCOL, XQHash_Const8("HTTP"));
+    entry.SetString8(&result, XQONLINE_KEY_REQUEST_TYPE, "POST");
+    entry.SetStringCrc(&result, XQONLINE_KEY_PACKET_FORMAT, XQONLINE_FORMAT_JSON);
+    entry.SetBool8(&result, XQHash_Const8("RATE_LIMITING_DISABLED"), 1);
+    manager.AddServiceConfiguration(&result, &entry, 0);
+
+    XQONLINE_EVENT_BUFFER buffer(get_global_heap(), XQSystem(), XQTELEMETRY_BUNDLE_BYTE_CAP);
+    XQONLINE_TELEMETRY_REPORT_SENDER sender(&buffer, &manager, XQSystem(), XQONLINE_SERVICE_TELEMETRY, &limiter);
+    buffer.AddBundleSink(&result, &sender);
+    buffer.AddUncompressedMessage(&result, Copy("{\"late\":1},"), 11);
+    XQEXIT_HOOKS hooks;
+    hooks.Register("telemetry", XQOnlineTelemetry_FlushAtExit, &sender, 0.4f);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(hooks.Run(), 1);  // one hook did not finish
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, 0.35);
+    EXPECT_LT(seconds, 1.2);
+    EXPECT_GE(sender.GetQueue()->GetOutstanding(), 1);
     sender.Unlink();
 }
 
