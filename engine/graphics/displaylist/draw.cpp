@@ -1,5 +1,6 @@
 #include "engine/graphics/displaylist/draw.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/atomic/string/name_hash.h"
@@ -9,6 +10,7 @@
 #include "engine/graphics/displaylist/list_life.h"
 #include "engine/graphics/displaylist/shader_binding.h"
 #include "engine/graphics/format/vertex_description.h"
+#include "engine/graphics/model/mesh_entry.h"
 #include "engine/graphics/model/model_draw.h"
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/stream/vertex_stream.h"
@@ -165,6 +167,58 @@ uint8_t* XQDisplayList_DrawUser(XQDISPLAYLIST* list, uint8_t primitive, uint32_t
     }
     if (instanceCount == 1) return XQDisplayList_RecordDraw(list, primitive, vertexCount, 0);
     return XQDisplayList_RecordDrawInstanced(list, primitive, vertexCount, instanceCount, 0, 0);
+}
+
+uint8_t* XQDisplayList_DrawModelMesh(XQDISPLAYLIST* list, XQMESH_ENTRY* entry, uint32_t detailLevel) {
+    if (detailLevel == 0) detailLevel = (entry->flags >> 25) & 0xFu;
+    XQMESH_MODEL* model = entry->model;
+    if (model == nullptr) return nullptr;
+    entry->stamp = list->id;
+    const XQMESH_GEOMETRY* geometry = &model->base;
+    if (detailLevel > 0 && model->level_count > 0 && model->levels != nullptr)
+        geometry = &model->levels[std::min(detailLevel, model->level_count) - 1];
+    if (geometry->buffers == nullptr || geometry->buffer_count == 0) return nullptr;
+    XQMODEL_DRAW batch;
+    XQTEXTURE* indexBuffer = XQMeshEntry_GetBatch(entry, &batch, geometry);
+    const uint32_t sequence = list->sequence;
+    if (model->frame_constants != nullptr && model->frame_constant_count != 0)
+        model->frame_constants[sequence % model->frame_constant_count].stamp = list->id;
+    list->vertexDescription = const_cast<XQVERTEX_DESCRIPTION*>(geometry->vertex_description);
+    XQVERTEXBUFFERSET* vertices = &geometry->buffers[sequence % geometry->buffer_count].vertex_buffers;
+    if (list->vertexBufferSet != vertices || list->indexBuffer != indexBuffer ||
+        list->drawConstants != entry->draw_constants)
+        list->stateDirty = 1;
+    list->vertexBufferSet = vertices;
+    list->indexBuffer = indexBuffer;
+    list->drawConstants = entry->draw_constants;
+    if ((entry->flags & XQMESH_ENTRY_HAS_BINDINGS) != 0 && entry->bindings != nullptr) {
+        for (const XQMESH_BINDING* b = entry->bindings;; ++b) {
+            if (b->ring_size < 2 || sequence % b->ring_size == b->ring_slot) {
+                switch (b->kind) {
+                    case 0:
+                        XQDisplayList_SetConstantBuffer(list, b->resource, b->slot, b->stage_mask, nullptr);
+                        break;
+                    case 2:
+                        XQDisplayList_SetTexture(list, b->resource, b->slot, b->stage_mask, nullptr);
+                        XQDisplayList_SetSampler(list, b->resource, b->slot, b->stage_mask);
+                        break;
+                    case 4:
+                        XQDisplayList_SetTexture(list, b->resource, b->slot, b->stage_mask, nullptr);
+                        break;
+                    case 3:
+                        XQDisplayList_SetUnorderedAccess(list, b->resource, b->slot, b->stage_mask);
+                        break;
+                    default:
+                        break;
+                }
+            }
+            if (b->last) break;
+        }
+    }
+    XQDisplayList_RecordPassCommand(list, entry->material, entry->pass, entry->parameters, geometry->vertex_description,
+                                    0);
+    list->directDraw = 0;
+    return XQDisplayList_DrawBatch(list, &batch, 1, 0);
 }
 
 uint8_t* XQDisplayList_Dispatch(XQDISPLAYLIST* list, uint32_t x, uint32_t y, uint32_t z) {

@@ -10,6 +10,7 @@
 
 struct XQDISPLAYLIST;
 struct XQMODEL_DRAW;
+struct XQMESH_ENTRY;
 
 inline constexpr uint8_t XQPRIMITIVE_TRIANGLE_LIST = 4, XQPRIMITIVE_TRIANGLE_FAN = 5, XQPRIMITIVE_QUAD_LIST = 13;
 inline constexpr uint32_t XQDRAW_CONSTANTS_SLOT = 11;
@@ -40,6 +41,10 @@ uint8_t* XQDisplayList_DrawUserIndexed32(XQDISPLAYLIST* list, uint8_t primitive,
                                          uint32_t instanceCount);
 uint8_t* XQDisplayList_DrawUser(XQDISPLAYLIST* list, uint8_t primitive, uint32_t vertexCount, const void* vertices,
                                 uint32_t stride, int verticesAreListMemory, uint32_t instanceCount);
+// Draws a model mesh at a detail level (0: the mesh's default): the level's geometry with this
+// frame's copy of its vertex data, the mesh's index buffer, constants and bindings, its material
+// pass, then its draw record. Null (nothing drawn) for a mesh without GPU data.
+uint8_t* XQDisplayList_DrawModelMesh(XQDISPLAYLIST* list, XQMESH_ENTRY* entry, uint32_t detailLevel);
 // Nothing for (0, 0, 0); any other count is recorded.
 uint8_t* XQDisplayList_Dispatch(XQDISPLAYLIST* list, uint32_t x, uint32_t y, uint32_t z);
 

@@ -9,6 +9,7 @@
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/format/vertex_description.h"
+#include "engine/graphics/model/mesh_entry.h"
 #include "engine/graphics/model/model_draw.h"
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/stream/vertex_stream.h"
@@ -205,6 +206,68 @@ TEST_F(DrawTest, DirtyConstantsAreCopiedAndBoundAtSlotElevenBeforeTheDraw) {
     EXPECT_EQ((address - reinterpret_cast<uint64_t>(list_.dataMemory->firstBlock.base)) % 256, 0u);
     const auto* copy = reinterpret_cast<const float*>(address);
     for (int i = 0; i < 100; ++i) ASSERT_EQ(copy[i], static_cast<float>(i));
+}
+
+TEST_F(DrawTest, ModelMeshesDrawTheirLevelWithThisFramesBuffersAndBindings) {
+    Begin();
+    list_.sequence = 3;
+    XQTEXTURE indexBuffers[3], constants, texture, uav;
+    XQMODEL_BUFFER buffers[2] = {};
+    XQVERTEX_DESCRIPTION description{};
+    XQMESH_GEOMETRY levels[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        levels[i].vertex_description = &description;
+        levels[i].buffers = buffers;
+        levels[i].buffer_count = 2;
+        levels[i].batch = {4, 10 * (i + 1), 6, i + 1, 0, 0, 0, 0, 0};
+        levels[i].index_buffer = &indexBuffers[i + 1];
+    }
+    XQMODEL_FRAME_CONSTANTS frames[3] = {};
+    XQMESH_MODEL model{};
+    model.base = levels[0];
+    model.base.index_buffer = &indexBuffers[0];
+    model.levels = levels;
+    model.level_count = 2;
+    model.frame_constants = frames;
+    model.frame_constant_count = 3;
+    XQMESH_BINDING bindings[3] = {
+        {0, 5, 0, 2, 1, 0x3, &constants},  // sequence 3 is ring slot 1 of 2: applies
+        {3, 6, 0, 2, 0, 0x30, &uav},       // ring slot 0: not this frame
+        {2, 7, 1, 0, 0, 0x2, &texture},    // every frame; the last entry
+    };
+    XQMESH_ENTRY entry{};
+    entry.flags = XQMESH_ENTRY_HAS_BINDINGS | (2u << 25);  // default level 2
+    entry.draw_constants = &frames[1];
+    entry.bindings = bindings;
+
+    XQMESH_ENTRY empty{};
+    EXPECT_EQ(XQDisplayList_DrawModelMesh(&list_, &empty, 0), nullptr);
+    EXPECT_EQ(empty.stamp, 0u);
+    EXPECT_EQ(list_.drawCount, 0u);
+
+    entry.model = &model;
+    ASSERT_NE(XQDisplayList_DrawModelMesh(&list_, &entry, 0), nullptr);
+    EXPECT_EQ(entry.stamp, list_.id);
+    EXPECT_EQ(frames[0].stamp, list_.id);  // sequence 3 of a ring of 3
+    EXPECT_EQ(list_.vertexBufferSet, &buffers[1].vertex_buffers);
+    EXPECT_EQ(list_.indexBuffer, &indexBuffers[2]);
+    EXPECT_EQ(list_.drawConstants, &frames[1]);
+    // A level past the model's levels draws the last one.
+    ASSERT_NE(XQDisplayList_DrawModelMesh(&list_, &entry, 9), nullptr);
+    const auto c = Commands();
+    // The first draw's flush records the mesh's buffers; the second finds them recorded.
+    ASSERT_EQ(Kinds(c),
+              (std::vector<uint8_t>{DLCMD_CONSTANT_BUFFER, DLCMD_TEXTURE, DLCMD_SAMPLER, DLCMD_PASS,
+                                    DLCMD_VERTEX_BUFFERS, DLCMD_INDEX_BUFFER, DLCMD_DRAW_INDEXED, DLCMD_CONSTANT_BUFFER,
+                                    DLCMD_TEXTURE, DLCMD_SAMPLER, DLCMD_PASS, DLCMD_DRAW_INDEXED}));
+    EXPECT_EQ(c[0][5], 5);
+    EXPECT_EQ(c[1][5], 7);
+    EXPECT_EQ(At<uint64_t>(c[3], 29), reinterpret_cast<uint64_t>(&description));
+    EXPECT_EQ(At<uint64_t>(c[4], 9), reinterpret_cast<uint64_t>(buffers[1].vertex_buffers.textures));
+    EXPECT_EQ(At<uint64_t>(c[5], 10), reinterpret_cast<uint64_t>(&indexBuffers[2]));
+    EXPECT_EQ(At<uint32_t>(c[6], 10), 20u);  // level 2's first index and base vertex
+    EXPECT_EQ(At<int32_t>(c[6], 14), 2);
+    EXPECT_EQ(list_.drawCount, 2u);
 }
 
 }  // namespace
