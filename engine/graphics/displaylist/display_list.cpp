@@ -9,6 +9,7 @@
 #include "engine/graphics/device/dx12_device.h"
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/gpu_timer.h"
+#include "engine/graphics/displaylist/list_life.h"
 #include "engine/graphics/displaylist/palette.h"
 #include "engine/graphics/displaylist/resource_ops.h"
 #include "engine/graphics/screen/screen.h"
@@ -432,13 +433,21 @@ void XQDisplayList_Reset(XQDISPLAYLIST* list) {
 void XQDisplayList_Begin(XQDISPLAYLIST* list, uint32_t id) {
     list->id = id;
     XQDisplayList_Reset(list);
+    list->bodyBegun = 0;
     list->resourceOpsCommand = XQDisplayList_RecordPointerCommand(list, DLCMD_RESOURCE_OPS, &list->uploadSet);
     XQDisplayList_RecordPointerCommand(list, DLCMD_BEGIN, list);
     list->open = 1;
 }
 
 void XQDisplayList_End(XQDISPLAYLIST* list) {
-    if (list->uploadMemory != nullptr) XQDisplayList_RecordUploadCopies(list);
+    // A list begun with the whole body ends with it; the body records the upload copies itself,
+    // between flushing the last state and preparing the upload set.
+    if (list->bodyBegun) {
+        list->bodyBegun = 0;
+        XQDisplayList_EndBody(list);
+    } else if (list->uploadMemory != nullptr) {
+        XQDisplayList_RecordUploadCopies(list);
+    }
     // The end command is written even on a failed pool, so the stream is always closed: the
     // reserve kept after every command leaves room for it.
     XQDISPLAYLIST_BLOCK* block = list->commandMemory.current;

@@ -178,6 +178,9 @@ struct XQDISPLAYLIST : public XQBASECLASS {
     uint8_t* resourceOpsCommand = nullptr;
     // The resource-ops command the end of the recording submits the readback set with.
     uint8_t* readbackCommand = nullptr;
+    // Set when the recording began with the whole begin body (lists of the frame cycle): its end
+    // then runs the end body too.
+    uint8_t bodyBegun = 0;
     uint8_t open = 0;
     // CPU timing of the list's execution, in performance-counter ticks.
     int64_t executionStartTicks = 0;

@@ -210,6 +210,7 @@ void XQDisplayList_BeginBody(XQDISPLAYLIST* list, uint32_t id) {
     list->resourceOpsCommand = XQDisplayList_RecordPointerCommand(list, DLCMD_RESOURCE_OPS, &list->uploadSet);
     XQDisplayList_RecordPointerCommand(list, DLCMD_BEGIN, list);
     list->open = 1;
+    list->bodyBegun = 1;
     // Without a frame buffer (no screen running) there is nothing to bind.
     XQTEXTURE* frameBuffer = XQScreen_GetFrameBufferTexture(0);
     if ((list->mainFrame || list->kind == 0) && frameBuffer != nullptr) {
@@ -231,6 +232,8 @@ void XQDisplayList_EndBody(XQDISPLAYLIST* list) {
     XQDisplayList_FlushBindingSet(list);
     XQDisplayList_EndTransitionGroup(list);
     XQDisplayList_EndTargetSet(list);
+    // What the recording wrote into "12" upload memory is copied to the GPU with the upload set.
+    if (list->uploadMemory != nullptr) XQDisplayList_RecordUploadCopies(list);
     if (list->resourceOpsCommand != nullptr) {
         if (XQScreen_IsDx12())
             XQDx12_PrepareResourceOps(list, &list->uploadSet);

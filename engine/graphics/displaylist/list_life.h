@@ -52,7 +52,8 @@ XQTEXTURE* XQBinding_GetIdentityTransformBuffer();
 // The body of beginning a recording: the id, a reset, the resource-ops command that runs the
 // recording's uploads ahead of everything it draws, the begin command; a main-frame list or a
 // list of kind 0 then draws into the frame buffer and the screen's depth buffer with the screen's
-// view; every list starts with the identity object transform.
+// view; every list starts with the identity object transform. The screen begins the lists of
+// the frame cycle this way; XQDisplayList_End of a list begun so runs the end body first.
 void XQDisplayList_BeginBody(XQDISPLAYLIST* list, uint32_t id);
 // The body of ending one: the pending state flushed, a binding set that only holds clears begun,
 // the open transition group and target set ended, the upload set prepared and stamped, the

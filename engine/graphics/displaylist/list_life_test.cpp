@@ -229,7 +229,7 @@ TEST_F(ListLife, BodiesBindTheScreenOnlyForFrameListsAndForgetBindingsAtTheEnd) 
         EXPECT_EQ(XQDLCmd_Kind(list->commandMemory.firstBlock.base), DLCMD_RESOURCE_OPS);
         XQVERTEXBUFFERSET streams{};
         list->vertexBufferSet = list->recordedVertexBufferSet = &streams;
-        XQDisplayList_EndBody(list);
+        // Ending a list begun with the body runs the end body.
         XQDisplayList_End(list);
         EXPECT_EQ(list->vertexBufferSet, nullptr);
         EXPECT_EQ(list->recordedVertexBufferSet, nullptr);
