@@ -193,9 +193,15 @@ TEST_F(CopyTest, BoundTargetsAreCopiedOrFoldedIntoThePass) {
     const auto c = Commands();
     std::vector<uint8_t> kinds;
     for (size_t i = before; i < c.size(); ++i) kinds.push_back(XQDLCmd_Kind(c[i]));
+    // The depth copy ends the pass; its end copies the folded single-sampled colour slot (the
+    // hardware cannot resolve it), then the depth copy follows.
     ASSERT_EQ(kinds, (std::vector<uint8_t>{DLCMD_RESOLVE_TARGETS, DLCMD_TRANSITION_BEGIN, DLCMD_COPY_REGION,
+                                           DLCMD_TRANSITION_END, DLCMD_TRANSITION_BEGIN, DLCMD_COPY_REGION,
                                            DLCMD_TRANSITION_END}));
-    const auto* request = reinterpret_cast<const XQCOPY_REQUEST*>(XQDLCmd_Get<uint64_t>(c[before + 2], 5));
+    const auto* folded = reinterpret_cast<const XQCOPY_REQUEST*>(XQDLCmd_Get<uint64_t>(c[before + 2], 5));
+    EXPECT_EQ(folded->source, colour);
+    EXPECT_EQ(folded->destination, copy);
+    const auto* request = reinterpret_cast<const XQCOPY_REQUEST*>(XQDLCmd_Get<uint64_t>(c[before + 5], 5));
     EXPECT_EQ(request->source, depth);
     EXPECT_EQ(request->destination, depthCopy);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/graphics/displaylist/command_stream.h"
+#include "engine/graphics/displaylist/copy.h"
 #include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/displaylist/target_query.h"
 #include "engine/graphics/displaylist/view_binding.h"
@@ -166,6 +167,20 @@ void XQResourceView_SetUnorderedAccess(XQRESOURCE_VIEW* v, XQTEXTURE* resource, 
     v->states = XQSTATE_UNORDERED_ACCESS | ((after & 0x1Fu) << 5) | (regenerateMips != 0 ? XQVIEW_REGENERATE_MIPS : 0u);
     v->first_slice = firstSlice;
     v->last_slice = lastSlice;
+}
+
+XQRESOURCE_VIEW* XQTargetSet_FirstView(XQTARGETSET* set) {
+    return set->count > 0 ? &set->Slots()[0].render : &set->depth;
+}
+
+XQRESOURCE_VIEW* XQTargetSet_NextView(XQTARGETSET* set, const XQRESOURCE_VIEW* view) {
+    if (view == &set->depth) return nullptr;
+    XQTARGET_SLOT* slots = set->Slots();
+    for (int32_t i = 0; i < set->count; ++i) {
+        if (view == &slots[i].render) return &slots[i].resolve;
+        if (view == &slots[i].resolve) return i + 1 < set->count ? &slots[i + 1].render : &set->depth;
+    }
+    return nullptr;
 }
 
 bool XQTargetSet_GetExtent(const XQTARGETSET* set, uint32_t* width, uint32_t* height, uint32_t* slices) {
@@ -366,10 +381,19 @@ void XQDisplayList_ResolveRenderTargets(XQDISPLAYLIST* list, XQTARGETSET* s) {
                 // The material layer draws the resolve; the render texture is left readable.
                 resolved = true;
                 mipView = nullptr;
-            } else {
-                // The hardware resolve runs with the pass; a copy of a pair it cannot resolve is
-                // recorded by the copy path when the pass is ended for a copy.
+            } else if (XQRenderTarget_CanResolve(&slot.render, &slot.resolve) != 0) {
+                // The hardware resolve runs with the pass: nothing to record.
                 mipView = &slot.resolve;
+            } else {
+                // A pair the hardware cannot resolve is copied; the copy's destination rebuilds
+                // its own mips when the resolve view asks for it.
+                XQCOPY_REQUEST request;
+                XQCopyRequest_Init(&request, slot.render.resource, slot.render.first_slice,
+                                   XQResourceView_GetFirstMip(&slot.render), nullptr, slot.resolve.resource, 0,
+                                   slot.resolve.first_slice, XQResourceView_GetFirstMip(&slot.resolve), nullptr);
+                XQDisplayList_RecordCopy(list, &request);
+                mipView = &slot.resolve;
+                resolved = true;
             }
         }
         if (mipView != nullptr && (mipView->states & XQVIEW_REGENERATE_MIPS) != 0) {
@@ -770,6 +794,10 @@ int XQDisplayList_ClearByDraw(XQDISPLAYLIST* list, XQTARGETSET* t, const XQCLEAR
     draw.depthWrite = clearDepth ? 1 : 0;
     draw.stencilWrite = clearStencil ? 1 : 0;
 
+    // The material draw makes its own full-target view current; the caller's comes back after.
+    XQVIEW savedView;
+    std::memcpy(static_cast<void*>(&savedView), &list->view, sizeof(XQVIEW));
+    const int32_t savedUploads = list->pendingViewUploads;
     void* const savedTransform = list->objectTransform;
     void* const savedVertices = list->vertexBufferSet;
     void* const savedIndices = list->indexBuffer;
@@ -783,6 +811,11 @@ int XQDisplayList_ClearByDraw(XQDISPLAYLIST* list, XQTARGETSET* t, const XQCLEAR
         list->indexBuffer != savedIndices || list->cachedConstants[0] != savedConstants[0] ||
         list->cachedConstants[1] != savedConstants[1]) {
         list->stateDirty = 1;
+    }
+    if (std::memcmp(&list->view, &savedView, sizeof(XQVIEW)) != 0) {
+        // Made current again, so its constants are written before the next draw.
+        list->pendingViewUploads = savedUploads;
+        XQDisplayList_CopyView(list, &savedView, nullptr);
     }
     list->objectTransform = savedTransform;
     list->vertexBufferSet = savedVertices;

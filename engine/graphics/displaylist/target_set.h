@@ -70,6 +70,11 @@ void XQResourceView_SetUnorderedAccess(XQRESOURCE_VIEW* view, XQTEXTURE* resourc
                                        int32_t firstSlice, int32_t lastSlice, uint32_t firstMip, uint32_t lastMip,
                                        int regenerateMips);
 
+// The set's views in walk order: render view 0, resolve view 0, render view 1, ..., and the
+// depth-stencil view last. Null after the last.
+XQRESOURCE_VIEW* XQTargetSet_FirstView(XQTARGETSET* set);
+XQRESOURCE_VIEW* XQTargetSet_NextView(XQTARGETSET* set, const XQRESOURCE_VIEW* view);
+
 // Size of the set's first view: colour slot 0 when it has a resource and is used as a render
 // target, else the depth-stencil view: width and height in blocks of the view's mip and its
 // slice count. False (outputs 0) when the set has neither.

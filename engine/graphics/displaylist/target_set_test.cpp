@@ -331,6 +331,12 @@ TEST_F(TargetSetTest, ExtentOfBlockFormatsAndDepthOnlySets) {
     EXPECT_EQ((set->Slots()[0].render.flags >> 19) & 0x1FFu, 17u);  // 64-bit block view
     XQTargetSet_SetColorView(set, nullptr, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(set->Slots()[0].render.flags, XQVIEW_KIND_COLOR);
+    // The walk: render and resolve view of each slot, then the depth-stencil view.
+    std::vector<uint32_t> kinds;
+    for (XQRESOURCE_VIEW* v = XQTargetSet_FirstView(set); v != nullptr; v = XQTargetSet_NextView(set, v)) {
+        kinds.push_back(XQResourceView_GetKind(v));
+    }
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{XQVIEW_KIND_COLOR, XQVIEW_KIND_RESOLVE, XQVIEW_KIND_DEPTH}));
     XQTargetSet_SetDepthView(set, Texture(40, 20, 10, 1, 4), 2, 0, 0);
     set->depth.last_slice = 2;
     EXPECT_TRUE(XQTargetSet_GetExtent(set, &w, &h, &n));
@@ -370,6 +376,24 @@ TEST_F(TargetSetTest, PassEndResolvesAndMipGeneration) {
     EXPECT_EQ(XQTexture_GetRecordedState(shaderResolved), XQSTATE_DEFAULT);
     EXPECT_EQ(set->Slots()[1].resolve.resource, nullptr);
     EXPECT_EQ(set->Slots()[1].resolve.flags, XQVIEW_KIND_RESOLVE);
+}
+
+TEST_F(TargetSetTest, PassEndCopiesPairsTheHardwareCannotResolve) {
+    Begin();
+    XQTEXTURE* source = Texture(28);
+    XQTEXTURE* destination = Texture(28, 64, 32, 2);
+    XQTARGETSET* set = XQDisplayList_NewTargetSet(&list_, 1, kHash, __LINE__);
+    XQTargetSet_SetColorView(set, source, 0, 1, 0, 0, 0, 0);
+    XQTargetSet_SetResolveView(set, destination, 0, 0, 0, 0, 1);
+    XQDisplayList_BeginTargetSet(&list_, set);
+    XQDisplayList_EndTargetSet(&list_);
+    const std::vector<uint8_t> kinds = Kinds();
+    ASSERT_GT(kinds.size(), 3u);
+    EXPECT_EQ(kinds[2], DLCMD_RESOLVE_TARGETS);  // the copy follows the pass
+    EXPECT_EQ(destination->last_use, list_.id);
+    EXPECT_EQ(g_mipCalls.size(), 1u);
+    EXPECT_EQ(set->Slots()[0].resolve.resource, nullptr);
+    EXPECT_EQ(set->Slots()[0].resolve.flags, XQVIEW_KIND_RESOLVE);
 }
 
 TEST_F(TargetSetTest, TextureClearsUseTheBoundSetOrOneSlotPasses) {

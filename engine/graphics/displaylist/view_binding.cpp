@@ -6,6 +6,7 @@
 #include "engine/base/math/matrix.h"
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/palette.h"
 #include "engine/graphics/displaylist/render_target_binding.h"
 #include "engine/graphics/displaylist/target_query.h"
 #include "engine/graphics/displaylist/target_set.h"
@@ -242,4 +243,12 @@ void XQDisplayList_SetScreenTargets(XQDISPLAYLIST* list, uint32_t fileHash, int3
                                          0, 0, fileHash, line);
     XQDisplayList_CancelViewportRect(list);
     if (XQVIEW* view = XQScreen_GetView()) XQDisplayList_SetView(list, view);
+}
+
+void XQDisplayList_SetObjectTransform(XQDISPLAYLIST* list, const XQMATRIX* matrices, uint32_t count) {
+    XQMATRIXPALETTE* palette = XQObject_SetMatrixPalette(list, matrices != nullptr ? &matrices->m[0][0] : nullptr,
+                                                         matrices != nullptr ? count : 1);
+    if (palette == nullptr || palette == list->objectTransform) return;
+    list->objectTransform = palette;
+    list->stateDirty = 1;
 }

@@ -52,6 +52,10 @@ void XQDisplayList_CancelViewportRect(XQDISPLAYLIST* list);
 // records DLCMD_VIEWPORT (clipped to the set, or the whole set) and clears the dirty flag.
 void XQDisplayList_FlushViewport(XQDISPLAYLIST* list);
 
+// Makes a palette of `count` row-major 4x4 transforms the current object transform (the shared
+// identity palette when none are given); the state is dirty when it changed.
+void XQDisplayList_SetObjectTransform(XQDISPLAYLIST* list, const XQMATRIX* matrices, uint32_t count);
+
 // Binds the frame buffer and the screen's depth buffer, cancels the rectangle and makes the
 // screen's own view current.
 void XQDisplayList_SetScreenTargets(XQDISPLAYLIST* list, uint32_t fileHash, int32_t line);

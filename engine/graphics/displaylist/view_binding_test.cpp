@@ -7,6 +7,7 @@
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/palette.h"
 #include "engine/graphics/displaylist/render_target_binding.h"
 #include "engine/graphics/displaylist/target_set.h"
 #include "engine/graphics/screen/screen.h"
@@ -209,6 +210,21 @@ TEST_F(ViewBindingTest, ScreenTargetsBindTheFrameBufferAndTheScreenView) {
     EXPECT_EQ(list_.currentBindingSet->depth.resource, depth);
     EXPECT_TRUE(XQDisplayList_HasView(&list_));
     EXPECT_EQ(list_.pendingViewUploads, 1);
+}
+
+TEST_F(ViewBindingTest, ObjectTransformIsThePaletteOfTheGivenMatrices) {
+    XQDisplayList_SetObjectTransform(&list_, nullptr, 0);
+    EXPECT_EQ(list_.objectTransform, XQMatrixPalette_GetIdentity());
+    list_.stateDirty = 0;
+    XQDisplayList_SetObjectTransform(&list_, nullptr, 0);
+    EXPECT_EQ(list_.stateDirty, 0);
+    XQMATRIX two[2] = {};
+    for (XQMATRIX& m : two) m.m[0][0] = m.m[1][1] = m.m[2][2] = m.m[3][3] = 1.0f;
+    two[1].m[3][0] = 4.0f;
+    XQDisplayList_SetObjectTransform(&list_, two, 2);
+    EXPECT_NE(list_.objectTransform, XQMatrixPalette_GetIdentity());
+    EXPECT_NE(list_.objectTransform, nullptr);
+    EXPECT_EQ(list_.stateDirty, 1);
 }
 
 }  // namespace
