@@ -229,7 +229,12 @@ void XQDisplayList_BeginBody(XQDISPLAYLIST* list, uint32_t id) {
 void XQDisplayList_EndBody(XQDISPLAYLIST* list) {
     ++list->drawCount;
     if (list->stateDirty) XQDisplayList_FlushState(list, 0);
-    XQDisplayList_FlushBindingSet(list);
+    // Clears held by a binding set that never began still happen; nothing else is begun here.
+    const XQTARGETSET* binding = list->currentBindingSet;
+    if (binding != nullptr &&
+        (binding->flags & (XQTARGETSET_LOAD_PENDING | XQTARGETSET_BEGUN)) == XQTARGETSET_LOAD_PENDING) {
+        XQDisplayList_FlushBindingSet(list);
+    }
     XQDisplayList_EndTransitionGroup(list);
     XQDisplayList_EndTargetSet(list);
     // What the recording wrote into "12" upload memory is copied to the GPU with the upload set.

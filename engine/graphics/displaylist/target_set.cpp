@@ -8,6 +8,7 @@
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/copy.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/draw.h"
 #include "engine/graphics/displaylist/target_query.h"
 #include "engine/graphics/displaylist/view_binding.h"
 #include "engine/graphics/format/format.h"
@@ -462,7 +463,7 @@ void XQDisplayList_PrepareDirectDraw(XQDISPLAYLIST* list) {
     list->directDraw = 1;
     list->vertexBufferSet = list->indexBuffer = nullptr;
     list->recordedVertexBufferSet = list->recordedIndexBuffer = nullptr;
-    if (list->stateDirty != 0) XQDisplayList_RunDeferredCalls(list);
+    if (list->stateDirty != 0 || list->constantsDirty != 0) XQDisplayList_FlushState(list, 0);
     list->cachedPrograms[0] = list->cachedPrograms[1] = nullptr;
 }
 
@@ -561,7 +562,7 @@ void XQDisplayList_ClearWithDesc(XQDISPLAYLIST* list, const XQCLEAR_DESC* descri
     const bool useCommand = XQScreen_IsDx12() ? (!begun && !partial) : !partial;
     if (begun && useCommand && (t->flags & XQTARGETSET_COPY_FOLDED) == 0) {
         ++list->clearCount;
-        if (list->constantsDirty != 0) XQDisplayList_RunDeferredCalls(list);
+        if (list->stateDirty != 0 || list->constantsDirty != 0) XQDisplayList_FlushState(list, 0);
         auto* copy = static_cast<XQCLEAR_DESC*>(
             XQDisplayList_Alloc(list->dataMemory, sizeof(XQCLEAR_DESC), 16, 0, kFileHash, __LINE__));
         if (copy == nullptr) return;

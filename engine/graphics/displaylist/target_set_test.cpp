@@ -8,6 +8,7 @@
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/list_life.h"
 #include "engine/graphics/displaylist/render_target_binding.h"
 #include "engine/graphics/displaylist/target_query.h"
 #include "engine/graphics/screen/screen.h"
@@ -143,12 +144,13 @@ TEST_F(TargetSetTest, ClearsBeforeTheFirstDrawBecomeLoadActions) {
     EXPECT_EQ(set->depth.clear.f[0], 0.25f);
     EXPECT_EQ(set->depth.clear.u[1], 7u);
 
-    // The set begins with its clears: one SET_TARGETS and no clear command.
+    // The set begins with its clears: SET_TARGETS, the pass's viewport, and no clear command.
     XQDisplayList_PrepareDirectDraw(&list_);
     const std::vector<Recorded> stream = Stream();
-    ASSERT_FALSE(stream.empty());
-    EXPECT_EQ(stream.back().kind, DLCMD_SET_TARGETS);
-    EXPECT_EQ(stream.back().record, set);
+    ASSERT_EQ(stream.size(), before.size() + 2);
+    EXPECT_EQ(stream[before.size()].kind, DLCMD_SET_TARGETS);
+    EXPECT_EQ(stream[before.size()].record, set);
+    EXPECT_EQ(stream.back().kind, DLCMD_VIEWPORT);
     EXPECT_EQ(list_.openTargetSet, set);
 }
 
@@ -454,13 +456,37 @@ TEST_F(TargetSetTest, PendingClearsAreFlushedThroughTheBoundSet) {
     const size_t before = Stream().size();
     XQDisplayList_FlushPendingClears(&list_);
     const std::vector<Recorded> stream = Stream();
-    ASSERT_EQ(stream.size(), before + 1);
+    ASSERT_GT(stream.size(), before);
     ASSERT_EQ(stream.back().kind, DLCMD_CLEAR_TARGETS);
     const auto* d = static_cast<const XQCLEAR_DESC*>(stream.back().record);
     EXPECT_EQ(d->flags & 0x7FFu, (1u << 4) | XQCLEAR_STENCIL);
     EXPECT_EQ(depth->word_c & XQTEXTURE_WORD_C_PENDING_STENCIL_CLEAR, 0u);
     EXPECT_EQ(list_.scissorActive, 1);
     EXPECT_EQ(list_.clearCount, 1u);
+}
+
+TEST_F(TargetSetTest, EndingARecordingBeginsOnlyASetThatHoldsClears) {
+    for (const bool clears : {false, true}) {
+        SCOPED_TRACE(clears);
+        Begin();
+        XQTARGETSET* set = Bind(Texture(28), nullptr);
+        if (clears) {
+            XQDisplayList_Clear(&list_, 1.0f, 0, 0, 0, 0xFFFFFFFFu, 1);
+        } else {
+            XQDisplayList_PrepareDirectDraw(&list_);  // begun by a draw
+        }
+        const auto passes = [&] {
+            int n = 0;
+            for (const Recorded& r : Stream()) n += r.kind == DLCMD_SET_TARGETS ? 1 : 0;
+            return n;
+        };
+        const int before = passes();
+        XQDisplayList_EndBody(&list_);
+        EXPECT_EQ(passes(), clears ? before + 1 : before);  // no empty pass is added
+        EXPECT_NE(set->flags & XQTARGETSET_BEGUN, 0);
+        EXPECT_EQ(list_.openTargetSet, nullptr);
+        EXPECT_EQ(Kinds().back(), DLCMD_RESOLVE_TARGETS);
+    }
 }
 
 TEST_F(TargetSetTest, WholeResourceTransitionOfTexturesUsesEmptyPasses) {
