@@ -370,7 +370,6 @@ const char* const kLayoutStillOpen[] = {
     "AI_REPLAY_DATA",
     "ANIMATION_OBJECT",
     "ANIM_GRAPH_DATA",
-    "ANM_MATCH_POSE",
     "BHV_HELPROTATE::__t",
     "CCH_ADAPTIVE_ALERT_PRIORITY_FILTER",
     "CCH_ADAPTIVE_WATCHER",

@@ -10,6 +10,7 @@
 #include "engine/base/reflection/reflection_tables.h"
 #include "gamelib/animation/animation_classes.h"
 #include "gamelib/animation/ik_classes.h"
+#include "gamelib/animation/match_pose.h"
 #include "gamelib/reflection_groups.h"
 
 using namespace XQReflect;
@@ -47,16 +48,17 @@ XQREFLECTION_TYPE_REGISTRATION k_ANIMATION_ACTOR_REFERENCE_TRANSFORM =
 
 R::ARRAY kA_k_ANIMATION_ACTOR_SCALES_0[] = {Dim(6, "ANIMATION_SKELETON_SCALE_GROUP")};
 R::MEMBER k_ANIMATION_ACTOR_SCALESMembers[] = {
-    Member("Scales", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_k_ANIMATION_ACTOR_SCALES_0, 1),
-    Member("GlobalScale", "float", 24, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("WingspanScale", "float", 28, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Scales", "float", XQR_AT(::ANIMATION_ACTOR_SCALES, Scales), 4, R::FLOAT, PUBLIC | ALIGN(2),
+           kA_k_ANIMATION_ACTOR_SCALES_0, 1),
+    Member("GlobalScale", "float", XQR_AT(::ANIMATION_ACTOR_SCALES, GlobalScale), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("WingspanScale", "float", XQR_AT(::ANIMATION_ACTOR_SCALES, WingspanScale), 4, R::FLOAT, PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_ANIMATION_ACTOR_SCALES = Type(
     "ANIMATION_ACTOR_SCALES\0"
     "Scales\0"
     "GlobalScale\0"
     "WingspanScale\0",
-    32, 4, C, k_ANIMATION_ACTOR_SCALESMembers);
+    sizeof(::ANIMATION_ACTOR_SCALES), alignof(::ANIMATION_ACTOR_SCALES), C, k_ANIMATION_ACTOR_SCALESMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_ANIMATION_ACTOR_TOKEN_SOURCE = EmptyType("ANIMATION_ACTOR_TOKEN_SOURCE\0", 0, 1, 0);
 
@@ -83,7 +85,22 @@ XQREFLECTION_TYPE_REGISTRATION k_ANIMATION_BALL_HOTSPOT_PTR = Type(
 XQREFLECTION_TYPE_REGISTRATION k_ANIMATION_BALL_IN_BOTH_HANDS_IK =
     EmptyType("ANIMATION_BALL_IN_BOTH_HANDS_IK\0", 0, 1, 0);
 
-XQREFLECTION_TYPE_REGISTRATION k_ANIMATION_BODY_POSITION = EmptyType("ANIMATION_BODY_POSITION\0", 0, 1, 0);
+R::MEMBER k_ANIMATION_BODY_POSITIONMembers[] = {
+    Member("Skeleton", "ANIMATION_SKELETON", XQR_AT(::ANIMATION_BODY_POSITION, Skeleton), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("ChannelData", "ANM_CHANNEL_RESULT", XQR_AT(::ANIMATION_BODY_POSITION, ChannelData), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("IsChannelDataOwner", "bool32", XQR_AT(::ANIMATION_BODY_POSITION, IsChannelDataOwner), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ANIMATION_BODY_POSITION = Type(
+    "ANIMATION_BODY_POSITION\0"
+    "ANIMATION_SKELETON\0"
+    "Skeleton\0"
+    "ANM_CHANNEL_RESULT\0"
+    "ChannelData\0"
+    "IsChannelDataOwner\0",
+    sizeof(::ANIMATION_BODY_POSITION), alignof(::ANIMATION_BODY_POSITION), C | H, k_ANIMATION_BODY_POSITIONMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_ANIMATION_BODY_POSITION_FADING =
     EmptyType("ANIMATION_BODY_POSITION_FADING\0", 0, 1, 0);
@@ -396,7 +413,37 @@ XQREFLECTION_TYPE_REGISTRATION k_ANM_ANIMATION_PHYSICS = Type(
 XQREFLECTION_TYPE_REGISTRATION k_ANM_MATCH_COMPONENT =
     EmptyType("ANM_MATCH_COMPONENT\0", sizeof(::ANM_MATCH_COMPONENT), alignof(::ANM_MATCH_COMPONENT), P);
 
-XQREFLECTION_TYPE_REGISTRATION k_ANM_MATCH_POSE = EmptyType("ANM_MATCH_POSE\0", 0, 1, C | H);
+R::ARRAY kA_ANM_MATCH_POSE_0[] = {Dim(1), Dim(60), Dim(12)};
+R::ARRAY kA_ANM_MATCH_POSE_1[] = {Dim(1), Dim(60)};
+R::MEMBER k_ANM_MATCH_POSEMembers[] = {
+    Member("pointArray", "float<4>", XQR_AT(::ANM_MATCH_POSE, pointArray), 16, R::STRUCT, PUBLIC | ALIGN(4),
+           kA_ANM_MATCH_POSE_0, 3),
+    Member("frameTranslation", "float<4>", XQR_AT(::ANM_MATCH_POSE, frameTranslation), 16, R::STRUCT, PUBLIC | ALIGN(4),
+           kA_ANM_MATCH_POSE_1, 2),
+    Member("facing", "angle", XQR_AT(::ANM_MATCH_POSE, facing), 4, R::STRUCT, PUBLIC | PTR(2) | ALIGN(3)),
+    Member("bodyPosition", "ANIMATION_BODY_POSITION", XQR_AT(::ANM_MATCH_POSE, bodyPosition),
+           sizeof(::ANIMATION_BODY_POSITION), R::STRUCT, PUBLIC | ALIGN(3)),
+    Member("scales", "ANIMATION_ACTOR_SCALES", XQR_AT(::ANM_MATCH_POSE, scales), sizeof(::ANIMATION_ACTOR_SCALES),
+           R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("frameCount", "uint", XQR_AT(::ANM_MATCH_POSE, frameCount), 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("actorCount", "uint", XQR_AT(::ANM_MATCH_POSE, actorCount), 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("windowMin", "float", XQR_AT(::ANM_MATCH_POSE, windowMin), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("windowMax", "float", XQR_AT(::ANM_MATCH_POSE, windowMax), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ANM_MATCH_POSE = Type(
+    "ANM_MATCH_POSE\0"
+    "pointArray\0"
+    "frameTranslation\0"
+    "angle\0"
+    "facing\0"
+    "bodyPosition\0"
+    "scales\0"
+    "frameCount\0"
+    "actorCount\0"
+    "windowMin\0"
+    "windowMax\0",
+    sizeof(::ANM_MATCH_POSE), alignof(::ANM_MATCH_POSE), C | H, k_ANM_MATCH_POSEMembers,
+    &ConstructInPlace<::ANM_MATCH_POSE>);
 
 XQREFLECTION_TYPE_REGISTRATION k_AnimPreviewer =
     EmptyType("AnimPreviewer\0", sizeof(::AnimPreviewer), alignof(::AnimPreviewer), P);
