@@ -160,9 +160,29 @@ uint8_t* XQDisplayList_DrawUser(XQDISPLAYLIST* list, uint8_t primitive, uint32_t
     if (!RecordVertices(list, vertices, stride, verticesAreListMemory, vertexCount, instanceCount)) return nullptr;
     if (primitive == XQPRIMITIVE_TRIANGLE_FAN || primitive == XQPRIMITIVE_QUAD_LIST) {
         const bool fan = primitive == XQPRIMITIVE_TRIANGLE_FAN;
-        XQTEXTURE* shared = fan ? XQGraphics_GetFanIndexBuffer() : XQGraphics_GetQuadIndexBuffer();
-        if (XQDisplayList_RecordIndexBuffer(list, 0, 0, shared) == nullptr) return nullptr;
-        const uint32_t indexCount = fan ? 3 * (vertexCount - 2) : 6 * (vertexCount / 4);
+        const uint32_t shapes = fan ? vertexCount - 2 : vertexCount / 4;
+        const uint32_t indexCount = fan ? 3 * shapes : 6 * shapes;
+        if (shapes <= (fan ? XQGRAPHICS_FAN_TRIANGLES : XQGRAPHICS_QUAD_COUNT)) {
+            XQTEXTURE* shared = fan ? XQGraphics_GetFanIndexBuffer() : XQGraphics_GetQuadIndexBuffer();
+            if (XQDisplayList_RecordIndexBuffer(list, 0, 0, shared) == nullptr) return nullptr;
+        } else {
+            // More than the shared buffers hold: the indices are written into the list instead of
+            // reading past the end of the shared buffer.
+            auto* indices = static_cast<uint32_t*>(XQDisplayList_Alloc(list->dataMemory, uint64_t{indexCount} * 4,
+                                                                       kDataAlignment, 0, kFileHash, __LINE__));
+            if (indices == nullptr) return nullptr;
+            static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+            for (uint32_t i = 0; i < shapes; ++i) {
+                if (fan) {
+                    indices[3 * i] = 0;
+                    indices[3 * i + 1] = i + 1;
+                    indices[3 * i + 2] = i + 2;
+                } else {
+                    for (uint32_t k = 0; k < 6; ++k) indices[6 * i + k] = 4 * i + kQuad[k];
+                }
+            }
+            if (XQDisplayList_RecordIndexData(list, kFormatR32Uint, indexCount * 4, indices) == nullptr) return nullptr;
+        }
         return DrawIndexedFromZero(list, XQPRIMITIVE_TRIANGLE_LIST, indexCount, instanceCount);
     }
     if (instanceCount == 1) return XQDisplayList_RecordDraw(list, primitive, vertexCount, 0);

@@ -167,6 +167,27 @@ TEST_F(DrawTest, FansAndQuadListsDrawTrianglesThroughTheSharedIndexBuffers) {
     EXPECT_EQ(At<uint32_t>(c[6], 6), 7u);
 }
 
+TEST_F(DrawTest, FansAndQuadListsBeyondTheSharedBuffersBringTheirOwnIndices) {
+    Begin();
+    const uint32_t fanVertices = XQGRAPHICS_FAN_TRIANGLES + 3, quadVertices = 4 * XQGRAPHICS_QUAD_COUNT + 4;
+    ASSERT_NE(XQDisplayList_DrawUser(&list_, XQPRIMITIVE_TRIANGLE_FAN, fanVertices, nullptr, 12, 0, 1), nullptr);
+    ASSERT_NE(XQDisplayList_DrawUser(&list_, XQPRIMITIVE_QUAD_LIST, quadVertices, nullptr, 12, 0, 1), nullptr);
+    const auto c = Commands();
+    ASSERT_EQ(Kinds(c),
+              (std::vector<uint8_t>{DLCMD_INDEX_DATA, DLCMD_DRAW_INDEXED, DLCMD_INDEX_DATA, DLCMD_DRAW_INDEXED}));
+    EXPECT_EQ(c[0][5], 42);  // R32_UINT
+    const auto* fan = reinterpret_cast<const uint32_t*>(At<uint64_t>(c[0], 10));
+    const uint32_t last = 3 * (fanVertices - 3);
+    EXPECT_EQ(fan[last], 0u);
+    EXPECT_EQ(fan[last + 1], fanVertices - 2);
+    EXPECT_EQ(fan[last + 2], fanVertices - 1);
+    EXPECT_EQ(At<uint32_t>(c[1], 6), 3 * (fanVertices - 2));
+    const auto* quads = reinterpret_cast<const uint32_t*>(At<uint64_t>(c[2], 10));
+    const uint32_t q = XQGRAPHICS_QUAD_COUNT;  // the quad past the shared buffer
+    EXPECT_EQ(quads[6 * q + 5], 4 * q + 3);
+    EXPECT_EQ(At<uint32_t>(c[3], 6), 6 * (q + 1));
+}
+
 TEST_F(DrawTest, ListMemoryIsUsedInPlaceOnlyWhereTheDevicePermits) {
     for (int dx12 : {0, 1}) {
         SCOPED_TRACE(dx12);
