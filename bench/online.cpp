@@ -2,7 +2,7 @@
 //
 // Section (a), service requests: 2,000 JSON service requests through the service manager
 // (request built from its registered configuration, body encoded as JSON, session key in the
-// query, sent through the HTTP client on a request thread, reply sized from "Content-Length",
+// query, sent through the HTTP client on the calling thread, reply sized from "Content-Length",
 // decoded, finished and released) to a loopback service, against a bare libcurl POST of the same
 // body to the same endpoint on one reused easy handle. One iteration runs all 2,000. Prints the
 // ratio manager / libcurl (target <= 1.25). The channel log is off, so console writes are not
@@ -76,6 +76,34 @@ void HttpClientPost(benchmark::State& state) {
             uint64_t number = 0;
             http->StartRequest(&r, &number, nullptr, 1, g_url.c_str(), "POST", &body, &reply, &headers);
             if (r != XQHTTP_SUCCESS || http->Wait(&r, number, 4.3e9f) != XQHTTP_SUCCESS) {
+                state.SkipWithError("post failed");
+                return;
+            }
+        }
+    }
+}
+
+// The same POST through the HTTP client run on the calling thread, as a blocking service request
+// runs it.
+void HttpClientPostHere(benchmark::State& state) {
+    XQHTTP* http = g_manager->GetHttp();
+    XQHTTP_HEADER_LIST headers(get_global_heap());
+    uint32_t r = 0;
+    headers.Add(&r, "Content-Type", "application/json; charset=UTF-8");
+    XQHTTP::SYNC_CALLBACK callback(nullptr);
+    for (auto _ : state) {
+        for (int i = 0; i < kRequests; ++i) {
+            XQSTRING body(g_body.c_str());
+            XQSTRING reply(get_global_heap(), 256, 1, false, 0, __LINE__);
+            uint64_t number = 0;
+            XQHTTP::REQUEST* prepared = nullptr;
+            http->PrepareRequest(&r, &number, &prepared, &callback, 1, g_url.c_str(), "POST", &body, &reply, &headers);
+            if (r != XQHTTP_SUCCESS) {
+                state.SkipWithError("post failed");
+                return;
+            }
+            XQHTTP::RunHere(prepared);
+            if (callback.Result != XQHTTP_SUCCESS) {
                 state.SkipWithError("post failed");
                 return;
             }
@@ -171,6 +199,10 @@ int main(int argc, char** argv) {
 
     benchmark::RegisterBenchmark("manager_json_request", ManagerRequests)->Iterations(1)->Repetitions(5)->UseRealTime();
     benchmark::RegisterBenchmark("http_client_post", HttpClientPost)->Iterations(1)->Repetitions(5)->UseRealTime();
+    benchmark::RegisterBenchmark("http_client_post_here", HttpClientPostHere)
+        ->Iterations(1)
+        ->Repetitions(5)
+        ->UseRealTime();
     benchmark::RegisterBenchmark("curl_post_reused", CurlPost)->Iterations(1)->Repetitions(5)->UseRealTime();
     benchmark::Initialize(&argc, argv);
     RATIO_REPORTER reporter;
@@ -184,8 +216,12 @@ int main(int argc, char** argv) {
             kRequests, g_body.size(), ours / curl, ours / kRequests / 1000.0, curl / kRequests / 1000.0);
     double client = reporter.fastest["http_client_post"];
     if (curl > 0.0 && client > 0.0)
-        std::printf("Ratio HTTP client POST alone / libcurl POST: %.2f (%.1f us per request)\n", client / curl,
-                    client / kRequests / 1000.0);
+        std::printf("Ratio HTTP client POST alone, on a worker thread / libcurl POST: %.2f (%.1f us per request)\n",
+                    client / curl, client / kRequests / 1000.0);
+    double here = reporter.fastest["http_client_post_here"];
+    if (curl > 0.0 && here > 0.0)
+        std::printf("Ratio HTTP client POST alone, on the calling thread / libcurl POST: %.2f (%.1f us per request)\n",
+                    here / curl, here / kRequests / 1000.0);
     std::printf("Connections the loopback service accepted: %d for %d requests\n", g_service->AcceptedConnections(),
                 g_service->Requests());
     benchmark::Shutdown();
