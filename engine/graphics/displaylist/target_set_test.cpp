@@ -10,7 +10,9 @@
 #include "engine/graphics/displaylist/display_list.h"
 #include "engine/graphics/displaylist/list_life.h"
 #include "engine/graphics/displaylist/render_target_binding.h"
+#include "engine/graphics/displaylist/shader_outputs.h"
 #include "engine/graphics/displaylist/target_query.h"
+#include "engine/graphics/format/binding_state.h"
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/screen/screen_display.h"
 #include "engine/graphics/texture/texture_cache.h"
@@ -487,6 +489,43 @@ TEST_F(TargetSetTest, EndingARecordingBeginsOnlyASetThatHoldsClears) {
         EXPECT_EQ(list_.openTargetSet, nullptr);
         EXPECT_EQ(Kinds().back(), DLCMD_RESOLVE_TARGETS);
     }
+}
+
+TEST_F(TargetSetTest, ShaderOutputsJoinTheOpenGroupOrOneOpenedForThem) {
+    Begin();
+    XQTEXTURE* array = Texture(28, 16, 16, 4, 6);
+    XQTEXTURE* bc = Texture(74, 16, 16);  // BC3: 128-bit blocks
+    XQBINDING_STATE a, b, empty;
+    for (XQBINDING_STATE* s : {&a, &b, &empty}) XQBindingState_InitDefault(s);
+    a.texture = array;
+    XQBindingState_Set(&a, 8, 1);   // first mip
+    XQBindingState_Set(&a, 10, 2);  // last mip
+    XQBindingState_Set(&a, 15, 2);  // slices 2-4
+    XQBindingState_Set(&a, 16, 4);
+    b.texture = bc;
+    const XQBINDING_STATE* outputs[] = {&a, &empty, &b};
+    XQDisplayList_BindShaderOutputs(&list_, outputs, 3);
+    ASSERT_NE(list_.currentTransitionGroup, nullptr);
+    const XQGROUP_ENTRY* e = list_.currentTransitionGroup->head;
+    ASSERT_NE(e, nullptr);
+    ASSERT_NE(e->next, nullptr);
+    EXPECT_EQ(e->next->next, nullptr);  // the empty binding adds nothing
+    EXPECT_EQ(XQResourceView_GetKind(&e->view), XQVIEW_KIND_DEFAULT_GROUP);
+    EXPECT_EQ(XQResourceView_GetKind(&e->next->view), XQVIEW_KIND_DEFAULT_GROUP);
+    EXPECT_EQ(e->view.states & 0x3FFu, XQSTATE_UNORDERED_ACCESS | (XQSTATE_DEFAULT << 5));
+    EXPECT_EQ(e->view.flags & (XQVIEW_LOAD_MASK | XQVIEW_END_STATE), XQVIEW_LOAD_KEEP | XQVIEW_END_STATE);
+    EXPECT_EQ(XQResourceView_GetFirstMip(&e->view), 1u);
+    EXPECT_EQ(XQResourceView_GetLastMip(&e->view), 2u);
+    EXPECT_EQ(e->view.first_slice, 2);
+    EXPECT_EQ(e->view.last_slice, 4);
+    EXPECT_EQ((e->next->view.flags >> 19) & 0x1FFu, 3u);
+    EXPECT_EQ(array->subresource_states[2 * XQTexture_GetSubresourceIndex(array, 3, 1)], XQSTATE_UNORDERED_ACCESS);
+    // With a group open the outputs are plain group views of it.
+    XQTRANSITIONGROUP* open = list_.currentTransitionGroup;
+    const XQBINDING_STATE* one[] = {&a};
+    XQDisplayList_BindShaderOutputs(&list_, one, 1);
+    EXPECT_EQ(list_.currentTransitionGroup, open);
+    EXPECT_EQ(XQResourceView_GetKind(&open->tail->view), XQVIEW_KIND_GROUP);
 }
 
 TEST_F(TargetSetTest, WholeResourceTransitionOfTexturesUsesEmptyPasses) {
