@@ -167,6 +167,39 @@ TEST(AudioEngine, VoicesMixThroughSubmixWithVolumeAndStopHoldsPosition) {
     a->Destroy();
 }
 
+// A buffer-end call may submit again or destroy its own voice from the processing thread.
+TEST(AudioEngine, BufferEndMaySubmitAgainOrDestroyItsVoice) {
+    struct Again : VoiceCallback {
+        void OnBufferEnd(void* context) override {
+            ++ends;
+            if (ends == 1) {
+                voice->SubmitSourceBuffer(Buffer{data, bytes, context});
+            } else {
+                voice->Destroy();
+            }
+        }
+        SourceVoice* voice = nullptr;
+        const uint8_t* data = nullptr;
+        uint32_t bytes = 0;
+        int ends = 0;
+    } callback;
+    std::unique_ptr<Engine> engine = CreateEngine(Backend::Recording);
+    const std::vector<int16_t> tone = Tone(240, 500.0, 0.5);
+    callback.voice = engine->CreateSourceVoice(Format{48000, 1, 16, false}, &callback);
+    callback.data = reinterpret_cast<const uint8_t*>(tone.data());
+    callback.bytes = static_cast<uint32_t>(tone.size() * 2);
+    ASSERT_TRUE(callback.voice->SubmitSourceBuffer(Buffer{callback.data, callback.bytes, nullptr}));
+    callback.voice->Start();
+    ASSERT_TRUE(engine->RenderQuanta(3));
+    EXPECT_EQ(callback.ends, 2);
+    uint64_t count = 0;
+    const float* out = engine->Recorded(&count);
+    // Buffer ends are reported after the pass, so the second submission starts with the next one.
+    EXPECT_EQ(out[2 * 260], 0.0f);
+    EXPECT_NEAR(out[2 * 500], tone[20] / 32768.0f, 1e-6);
+    EXPECT_EQ(out[2 * 980], 0.0f);
+}
+
 TEST(AudioEngine, RefusedChainKeepsOldChainAndBadFormatsGiveNoVoice) {
     GainDelay effect(0);  // outlives the engine, whose master keeps it
     std::unique_ptr<Engine> engine = CreateEngine(Backend::Recording);

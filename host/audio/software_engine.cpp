@@ -88,6 +88,10 @@ public:
     }
     bool RenderOne();  // under mutex_
 
+    // Held from a pass's mixing through its buffer-end calls, and by Destroy and Flush, so that a
+    // voice is never destroyed between a pass that ended its buffers and the calls about them.
+    // Taken before mutex_; re-entrant for callbacks that flush or destroy voices.
+    std::recursive_mutex dispatch_;
     std::mutex mutex_;
     std::vector<SoftwareVoice*> voices_;  // every voice but the master
     SoftwareVoice* master_ = nullptr;
@@ -180,6 +184,7 @@ bool SoftwareVoice::SetOutput(Voice* target) {
 void SoftwareVoice::Destroy() {
     if (kind_ == VoiceKind::Master) return;
     {
+        std::lock_guard<std::recursive_mutex> dispatch(engine_->dispatch_);
         std::lock_guard<std::mutex> lock(engine_->mutex_);
         auto& voices = engine_->voices_;
         voices.erase(std::remove(voices.begin(), voices.end(), this), voices.end());
@@ -202,6 +207,7 @@ void SoftwareVoice::Stop() {
 }
 
 void SoftwareVoice::FlushSourceBuffers() {
+    std::lock_guard<std::recursive_mutex> dispatch(engine_->dispatch_);
     std::vector<std::pair<VoiceCallback*, void*>> ended;
     {
         std::lock_guard<std::mutex> lock(engine_->mutex_);
@@ -282,19 +288,22 @@ SoftwareEngine::SoftwareEngine(Backend backend) : backend_(backend) {
     if (backend_ == Backend::Null) {
         pacer_ = std::thread([this] {
             auto next = std::chrono::steady_clock::now();
-            std::unique_lock<std::mutex> lock(mutex_);
-            while (!quit_) {
+            std::vector<std::pair<VoiceCallback*, void*>> ended;
+            ended.reserve(64);
+            for (;;) {
                 next += std::chrono::milliseconds(10);
-                wake_.wait_until(lock, next, [this] { return quit_; });
-                if (quit_ || !running_) continue;
-                RenderOne();
-                if (ended_.empty()) continue;
-                std::vector<std::pair<VoiceCallback*, void*>> ended;
-                ended.swap(ended_);
-                lock.unlock();
+                {
+                    std::unique_lock<std::mutex> lock(mutex_);
+                    wake_.wait_until(lock, next, [this] { return quit_; });
+                    if (quit_) return;
+                }
+                std::lock_guard<std::recursive_mutex> dispatch(dispatch_);
+                {
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    if (!RenderOne()) continue;
+                    ended.swap(ended_);
+                }
                 Ended(ended);
-                lock.lock();
-                if (ended_.empty()) ended_.swap(ended);
             }
         });
     }
@@ -350,6 +359,7 @@ bool SoftwareEngine::RenderOne() {
 bool SoftwareEngine::RenderQuanta(uint32_t quanta) {
     if (backend_ != Backend::Recording) return false;
     for (uint32_t i = 0; i < quanta; ++i) {
+        std::lock_guard<std::recursive_mutex> dispatch(dispatch_);
         std::vector<std::pair<VoiceCallback*, void*>> ended;
         {
             std::lock_guard<std::mutex> lock(mutex_);
