@@ -23,7 +23,7 @@ struct Format {
 };
 
 // One object of a voice's effect chain. The engine locks it for a format (32-bit float, the voice's
-// channel count, 48 kHz) before the first pass and calls Process on the processing thread with the
+// channel count, 48 kHz) before the first pass and calls ProcessInPlace on the processing thread with the
 // voice's samples, which it changes in place. `silent` says on entry whether the input is silence
 // and on return whether the output is.
 class ProcessingObject {
@@ -32,7 +32,7 @@ public:
     // False refuses the format; the chain is then not attached.
     virtual bool LockForProcess(const Format& format, uint32_t maxFrames) = 0;
     virtual void UnlockForProcess() {}
-    virtual void Process(float* samples, uint32_t frames, uint32_t channels, bool* silent) = 0;
+    virtual void ProcessInPlace(float* samples, uint32_t frames, uint32_t channels, bool* silent) = 0;
     // Parameter block transfer from the setting thread (see ParameterTripleBuffer).
     virtual void SetParameters(const void* /*data*/, uint32_t /*size*/) {}
     virtual void GetParameters(void* /*data*/, uint32_t /*size*/) {}

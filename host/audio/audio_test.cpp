@@ -16,6 +16,14 @@
 
 #include "host/audio/parameter_buffer.h"
 
+#if defined(__SANITIZE_THREAD__)
+#define FULLCOURT_UNDER_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define FULLCOURT_UNDER_TSAN 1
+#endif
+#endif
+
 namespace {
 
 using host::audio::Backend;
@@ -50,7 +58,7 @@ public:
         line_.assign(static_cast<size_t>(delay_ + 1) * channels_, 0.0f);
         return true;
     }
-    void Process(float* samples, uint32_t frames, uint32_t channels, bool* silent) override {
+    void ProcessInPlace(float* samples, uint32_t frames, uint32_t channels, bool* silent) override {
         float gain;
         std::memcpy(&gain, params_.BeginProcess(nullptr), sizeof gain);
         bool any = false;
@@ -291,6 +299,11 @@ TEST(AudioEngine, DeviceThatCannotOpenFallsBackToNullOutputLoggedOnce) {
 
 // FAudio on SDL's disk driver writes the mastering voice's samples (32-bit float, stereo) to a file.
 TEST(AudioEngine, DeviceWritesToneThroughEffectChainToDiskDriver) {
+#ifdef FULLCOURT_UNDER_TSAN
+    // FAudio takes its own locks in both orders on SDL's mixing thread, which ThreadSanitizer
+    // reports; the device back end is left to the other builds.
+    GTEST_SKIP() << "FAudio's device thread is not checked under ThreadSanitizer";
+#endif
     const std::string path = testing::TempDir() + "fullcourt_audio_disk_" + std::to_string(getpid()) + ".raw";
     std::remove(path.c_str());
     setenv("SDL_AUDIODRIVER", "disk", 1);

@@ -76,7 +76,7 @@ void FAPOCALL Process(void* fapo, uint32_t inputCount, const FAPOProcessBufferPa
     bool silent = input->BufferFlags == FAPO_BUFFER_SILENT;
     // A buffer marked silent holds no defined samples; the object sees zeros.
     if (silent) std::memset(samples, 0, sizeof(float) * input->ValidFrameCount * adapter->Channels);
-    if (enabled != 0) adapter->Object->Process(samples, input->ValidFrameCount, adapter->Channels, &silent);
+    if (enabled != 0) adapter->Object->ProcessInPlace(samples, input->ValidFrameCount, adapter->Channels, &silent);
     if (output->pBuffer != input->pBuffer) {
         std::memcpy(output->pBuffer, samples, sizeof(float) * input->ValidFrameCount * adapter->Channels);
     }

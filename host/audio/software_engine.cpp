@@ -275,7 +275,7 @@ bool SoftwareVoice::Render(std::vector<std::pair<VoiceCallback*, void*>>* ended)
             AddChannels(voice->mix_.data(), voice->channels_, mix_.data(), channels_);
         }
     }
-    for (ProcessingObject* object : chain_) object->Process(mix_.data(), kQuantumFrames, channels_, &silent);
+    for (ProcessingObject* object : chain_) object->ProcessInPlace(mix_.data(), kQuantumFrames, channels_, &silent);
     if (volume_ != 1.0f) {
         for (float& sample : mix_) sample *= volume_;
     }
