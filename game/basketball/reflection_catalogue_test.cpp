@@ -9,11 +9,13 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/reflection/reflection_tables.h"
+#include "engine/base/typeid/base_class.h"
 #include "game/ai/reflection_groups.h"
 #include "game/basketball/reflection_catalogue_names.h"
 #include "game/basketball/reflection_groups.h"
@@ -513,6 +515,37 @@ TEST(ReflectionCatalogue, TheInvariantCheckFindsEachKindOfBrokenTable) {
             EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
         }
     }
+}
+
+// Every construct-in-place entry of the catalogue, as the reflection reader calls it: null does
+// nothing; on zero-filled storage of exactly the type's size (so that the address sanitizer sees a
+// write past its end) it builds an object of the registered type itself, whose table answers the
+// type's id and size. (Entries of records kept as images, without a class, store no table.)
+TEST(ReflectionCatalogue, EveryConstructInPlaceEntryIgnoresNullAndBuildsItsOwnType) {
+    Catalogue();
+    int entries = 0;
+    for (XQREFLECTIONDATA* node = XQREFLECTION_GetRegistry()->Head; node != nullptr; node = node->Next) {
+        XQREFLECTION_CONSTRUCT_FN construct = node->IsEnum() ? nullptr : node->GetConstruct();
+        if (construct == nullptr) continue;
+        ++entries;
+        construct(nullptr);
+        const std::align_val_t alignment{size_t{1} << node->Header->AlignLog2};
+        const size_t size = node->Size() != 0 ? node->Size() : 1;
+        void* storage = ::operator new(size, alignment);
+        std::memset(storage, 0, size);
+        construct(storage);
+        // An entry that stores a table pointer builds a class that answers the registered type.
+        void* table = nullptr;
+        std::memcpy(&table, storage, size < sizeof table ? size : sizeof table);
+        if (node->Header->Polymorphic && node->Header->XQBaseClass && table != nullptr) {
+            auto* object = static_cast<XQBASECLASS*>(storage);
+            EXPECT_EQ(object->TypeId(), node->TypeName()) << node->Names;
+            EXPECT_EQ(object->GetSize(), node->Size()) << node->Names;
+            XQBaseClass_Delete(object, 0);
+        }
+        ::operator delete(storage, alignment);
+    }
+    EXPECT_GT(entries, 0);
 }
 
 }  // namespace

@@ -191,6 +191,7 @@ struct ORDERED_LIST_IMAGE {
 static_assert(sizeof(ORDERED_LIST_IMAGE) == 56);
 
 void ConstructOrderedList(void* object) {
+    if (object == nullptr) return;
     auto* list = static_cast<ORDERED_LIST_IMAGE*>(object);
     list->isUniqueKey = 1;
     list->freeBufferOnClean = 1;
@@ -223,6 +224,7 @@ XQREFLECTION_TYPE_REGISTRATION kOrderedList = Type(
 // A circular list sentinel at `offset` points at itself when the list is empty.
 template <uint32_t OFFSET>
 void LinkSentinel(void* object) {
+    if (object == nullptr) return;
     auto** sentinel = reinterpret_cast<void**>(static_cast<char*>(object) + OFFSET);
     sentinel[0] = sentinel;
     sentinel[1] = sentinel;
@@ -264,6 +266,7 @@ XQREFLECTION_TYPE_REGISTRATION kHandlerSentinel = Type(
     24, 8, C | H, kHandlerSentinelMembers);
 
 void ConstructHandlerList(void* object) {
+    if (object == nullptr) return;
     LinkSentinel<8>(object);
     LinkSentinel<40>(object);
 }
@@ -409,7 +412,9 @@ XQREFLECTION_TYPE_REGISTRATION kRequestCallback = Type(
 
 // ---- network addresses, dates ----------------------------------------------------------------
 
-void ClearEightBytes(void* object) { std::memset(object, 0, 8); }
+void ClearEightBytes(void* object) {
+    if (object != nullptr) std::memset(object, 0, 8);
+}
 void ConstructNothing(void*) {}
 
 R::MEMBER kIp4Members[] = {

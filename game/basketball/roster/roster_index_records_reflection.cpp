@@ -12,8 +12,10 @@ using R = XQREFLECTIONDATA;
 
 namespace {
 
-// A free-list head starts empty: its first free record index is 0.
-void ConstructFreeListHead(void* object) { std::memset(object, 0, 2); }
+// A free-list head starts empty: its first free record index is 0. Null does nothing.
+void ConstructFreeListHead(void* object) {
+    if (object != nullptr) std::memset(object, 0, 2);
+}
 
 R::ARRAY kA_ROSTERINDEXDATA_0[] = {Dim(6, "ROSTERDATA_TABLEDEF")};
 R::ARRAY kA_ROSTERINDEXDATA_1[] = {Dim(11, "ROSTERDATA_COLDEF")};
