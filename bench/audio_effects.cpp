@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
+#include "engine/audio/effects/kit_wrappers.h"
 #include "engine/audio/effects/side_input.h"
 #include "engine/audio/effects/spectrum_analyzer.h"
 #include "engine/audio/effects/time_delay.h"
@@ -57,6 +59,47 @@ void BM_SpectrumAnalyzer(benchmark::State& state) {
     RunPasses(state, analyzer);
 }
 BENCHMARK(BM_SpectrumAnalyzer);
+
+// The channel strip with every equaliser band, the gate, both compressors and the limiter on.
+void BM_ChannelStrip(benchmark::State& state) {
+    XQAUDIO_XAPO_TRACKPLUG_WRAPPER strip;
+    uint8_t block[416] = {};
+    auto put = [&](uint32_t word, auto value) { std::memcpy(block + 4 * word, &value, 4); };
+    for (int32_t b = 0; b < 10; ++b) {
+        put(5 * b, int32_t{1});
+        put(5 * b + 2, uint32_t(100 + 1500 * b));
+        put(5 * b + 3, 1.0f);
+        put(5 * b + 4, b % 2 == 0 ? 3.0f : -3.0f);
+    }
+    for (uint32_t s = 0; s < 3; ++s) {
+        put(50 + 14 * s, uint32_t{1});
+        put(50 + 14 * s + 3, -30.0f);
+        put(50 + 14 * s + 4, 3.0f);
+        put(50 + 14 * s + 6, 5.0f);
+        put(50 + 14 * s + 7, 100.0f);
+    }
+    put(94, 1.0f);
+    put(100, uint32_t{1});
+    put(101, uint32_t{1});
+    strip.SetParameters(block, sizeof block);
+    RunPasses(state, strip);
+}
+BENCHMARK(BM_ChannelStrip);
+
+void BM_Reverb(benchmark::State& state) {
+    XQAUDIO_XAPO_MASTERVERB_WRAPPER reverb;
+    uint8_t block[100] = {};
+    auto put = [&](uint32_t word, auto value) { std::memcpy(block + 4 * word, &value, 4); };
+    put(8, 2.0f);
+    put(9, 0.5f);
+    put(14, 0.5f);
+    put(22, 0.3f);
+    put(23, 1.0f);
+    put(24, int32_t{1});
+    reverb.SetParameters(block, sizeof block);
+    RunPasses(state, reverb);
+}
+BENCHMARK(BM_Reverb);
 
 }  // namespace
 
