@@ -80,7 +80,11 @@ int main() {
                 Milliseconds(t0, t1), problems);
 
     double check = MedianMilliseconds(21, [] { benchmark::DoNotOptimize(XQReflection_CheckRegistry()); });
-    std::printf("consistency check alone: %.3f ms (median of 21)\n", check);
+    double layouts = MedianMilliseconds(21, [] { benchmark::DoNotOptimize(XQReflection_CheckRegistry(false)); });
+    std::printf(
+        "consistency check alone: %.3f ms with the name blocks, %.3f ms layouts only as at start-up "
+        "(medians of 21)\n",
+        check, layouts);
 
     size_t names = 0, bytes = 0;
     ForEachName([&](const char* p) {

@@ -23,6 +23,7 @@ struct NativeThread {
     std::atomic<uint64_t> id{0};
     uint32_t exitCode = 0;
     bool joined = false;
+    bool handshake = false;  // the creator waits for the id before the entry runs
 };
 
 namespace {
@@ -34,8 +35,10 @@ void* Trampoline(void* raw) {
     ThreadEntry entry = thread->entry;
     void* parameter = thread->parameter;
     thread->id.store(static_cast<uint64_t>(::syscall(SYS_gettid)), std::memory_order_release);
-    ::sem_post(&thread->started);
-    while (::sem_wait(&thread->go) != 0 && errno == EINTR) {
+    if (thread->handshake) {
+        ::sem_post(&thread->started);
+        while (::sem_wait(&thread->go) != 0 && errno == EINTR) {
+        }
     }
     uint32_t code = entry(parameter);
     return reinterpret_cast<void*>(static_cast<uintptr_t>(code));
@@ -56,6 +59,10 @@ NativeThread* StartThread(ThreadEntry entry, void* parameter, size_t stackSize, 
     NativeThread* thread = new NativeThread;
     thread->entry = entry;
     thread->parameter = parameter;
+    // Kept apart from the record: without the handshake the new thread may close itself and free
+    // the record before pthread_create has even returned here.
+    const bool handshake = idOut != nullptr;
+    thread->handshake = handshake;
     ::sem_init(&thread->started, 0, 0);
     ::sem_init(&thread->go, 0, 0);
 
@@ -67,21 +74,26 @@ NativeThread* StartThread(ThreadEntry entry, void* parameter, size_t stackSize, 
         size = (size + page - 1) / page * page;
         ::pthread_attr_setstacksize(&attr, size);
     }
+    // The record is handed out before the thread exists, so the thread may find it at once.
+    if (handleOut != nullptr) *handleOut = thread;
     int rc = ::pthread_create(&thread->handle, &attr, Trampoline, thread);
     ::pthread_attr_destroy(&attr);
     if (rc != 0) {
+        if (handleOut != nullptr) *handleOut = nullptr;
         ::sem_destroy(&thread->started);
         ::sem_destroy(&thread->go);
         delete thread;
         return nullptr;
     }
-    // Wait until the new thread knows its own kernel id, so the caller can record it.
-    while (::sem_wait(&thread->started) != 0 && errno == EINTR) {
+    // Only a caller that wants the kernel id waits for the new thread to be scheduled: starting a
+    // dozen threads one handshake after the other costs milliseconds on a busy machine.
+    if (handshake) {
+        while (::sem_wait(&thread->started) != 0 && errno == EINTR) {
+        }
+        *idOut = thread->id.load(std::memory_order_acquire);
+        ::sem_post(&thread->go);
     }
-    if (idOut != nullptr) *idOut = thread->id.load(std::memory_order_acquire);
-    if (handleOut != nullptr) *handleOut = thread;
-    ::sem_post(&thread->go);
-    return thread;
+    return thread;  // returned, never read again here (see the comment on handshake)
 }
 
 bool JoinThread(NativeThread* thread, uint32_t* exitCodeOut) {

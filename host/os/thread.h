@@ -13,8 +13,11 @@ struct NativeThread;
 using ThreadEntry = uint32_t (*)(void* parameter);
 
 // Starts a thread running entry(parameter) with at least the given stack size (0 takes the
-// system default). The new thread's kernel id and record are written to idOut and handleOut
-// (when non-null) before entry runs, so the thread itself may read them. Null on failure.
+// system default). The new thread's record is written to handleOut (when non-null) before the
+// thread starts, so the thread itself may read it. With idOut non-null the caller waits until the
+// new thread has started, and its kernel id is written there before entry runs; without it the
+// call returns at once. Null on failure. A thread that closes its own record may do so before the
+// call returns; the result is then only good for telling success from failure.
 NativeThread* StartThread(ThreadEntry entry, void* parameter, size_t stackSize, uint64_t* idOut,
                           NativeThread** handleOut = nullptr);
 // Waits for the thread to end and stores its exit code when exitCodeOut is non-null. Joining a

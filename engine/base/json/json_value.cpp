@@ -104,46 +104,10 @@ void XQJson_FreeText(char* text) {
     if (text) XQHeap_FreeEx(text, kFileHash, __LINE__);
 }
 
-namespace {
-
-// Slicing by four over the name-hash table: table k advances the register over a byte followed by
-// k zero bytes, so four independent lookups consume four bytes. Built by the compiler.
-struct CRC32_SLICES {
-    uint32_t Table[4][256];
-};
-constexpr CRC32_SLICES MakeCrc32Slices() {
-    CRC32_SLICES s{};
-    for (int i = 0; i < 256; ++i) {
-        uint32_t r = static_cast<uint32_t>(i);
-        for (int bit = 0; bit < 8; ++bit) r = (r & 1u) ? (r >> 1) ^ 0xEDB88320u : r >> 1;
-        s.Table[0][i] = r;
-    }
-    for (int k = 1; k < 4; ++k)
-        for (int i = 0; i < 256; ++i) s.Table[k][i] = (s.Table[k - 1][i] >> 8) ^ s.Table[0][s.Table[k - 1][i] & 0xFF];
-    return s;
-}
-constinit const CRC32_SLICES kCrc32Slices = MakeCrc32Slices();
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the sliced hash reads words little-endian");
-
-}  // namespace
-
 uint32_t XQJson_HashBytes(const char* text, uint64_t length) {
     if (length == 0) return 0;
     uint32_t reg = 0xFFFFFFFFu;
-    if (length <= 64) {
-        // Keys are mostly short: four bytes per step cost less than the general routine's set-up.
-        const auto* p = reinterpret_cast<const uint8_t*>(text);
-        const auto& t = kCrc32Slices.Table;
-        for (; length >= 4; length -= 4, p += 4) {
-            uint32_t word;
-            std::memcpy(&word, p, 4);
-            reg ^= word;  // little-endian: the first byte meets the register's low byte
-            reg = t[3][reg & 0xFF] ^ t[2][(reg >> 8) & 0xFF] ^ t[1][(reg >> 16) & 0xFF] ^ t[0][reg >> 24];
-        }
-        for (; length > 0; --length, ++p) reg = t[0][(reg ^ *p) & 0xFF] ^ (reg >> 8);
-    } else {
-        XQCrc32_Update(&reg, text, length);
-    }
+    XQCrc32_Update(&reg, text, length);
     uint32_t hash = ~reg;
     return hash == 0 ? 0xFFFFFFFFu : hash;
 }

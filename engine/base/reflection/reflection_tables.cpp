@@ -114,7 +114,7 @@ void Problem(const char* what, const char* names) {
 
 }  // namespace
 
-int XQReflection_CheckType(XQREFLECTIONDATA* node) {
+int XQReflection_CheckType(XQREFLECTIONDATA* node, bool checkNames) {
     int problems = 0;
     XQREFLECTIONDATA::HEADER* h = node->Header;
     const char* names = node->Names;
@@ -122,19 +122,22 @@ int XQReflection_CheckType(XQREFLECTIONDATA* node) {
         Problem("no name block", "?");
         return 1;
     }
-    if (NameHash(names) != h->TypeName) {
+    if (checkNames && NameHash(names) != h->TypeName) {
         Problem("type name differs from its name block", names);
         ++problems;
     }
-    const char* p = names + std::strlen(names) + 1;
+    // Without the name check the name block is not walked at all.
+    const char* p = checkNames ? names + std::strlen(names) + 1 : nullptr;
     if (h->DataType == XQREFLECTIONDATA::ENUM) {
         bool sequential = true, nonNegative = true;
         for (int i = 0; i < node->ValueCount; ++i) {
-            if (*p == 0 || NameHash(p) != node->Values[i].Name) {
-                Problem("enumerator names differ from the name block", names);
-                return problems + 1;
+            if (p != nullptr) {
+                if (*p == 0 || NameHash(p) != node->Values[i].Name) {
+                    Problem("enumerator names differ from the name block", names);
+                    return problems + 1;
+                }
+                p += std::strlen(p) + 1;
             }
-            p += std::strlen(p) + 1;
             if (node->Values[i].Value != i) sequential = false;
             if (node->Values[i].Value < 0) nonNegative = false;
         }
@@ -172,7 +175,7 @@ int XQReflection_CheckType(XQREFLECTIONDATA* node) {
             ++problems;
             continue;
         }
-        if (!m.IsBaseClass()) {
+        if (p != nullptr && !m.IsBaseClass()) {
             // Names of pointers to named types are preceded by the pointee's type name.
             if (m.Indirections > 0 && m.IsNamedKind()) {
                 if (*p == 0 || NameHash(p) != m.TypeName) {
@@ -220,7 +223,7 @@ int XQReflection_CheckType(XQREFLECTIONDATA* node) {
             ++problems;
         }
     }
-    if (*p != 0) {
+    if (p != nullptr && *p != 0) {
         Problem("name block holds more names than the table", names);
         ++problems;
     }
@@ -267,16 +270,16 @@ int XQReflection_RunRegistrations() {
     }
     XQREFLECTION_REGISTRY* registry = XQREFLECTION_GetRegistry();
     if (registry) registry->BuildIndex(nullptr);
-    return problems + XQReflection_CheckRegistry();
+    return problems + XQReflection_CheckRegistry(false);
 }
 
-int XQReflection_CheckRegistry() {
+int XQReflection_CheckRegistry(bool names) {
     XQREFLECTION_REGISTRY* registry = XQREFLECTION_GetRegistry();
     if (registry == nullptr) return 1;
     registry->BuildIndex(nullptr);
     int problems = 0;
     for (XQREFLECTIONDATA* node = registry->Head; node != nullptr; node = node->Next)
-        problems += XQReflection_CheckType(node);
+        problems += XQReflection_CheckType(node, names);
     if (registry->DuplicateCount != 0) {
         Problem("type names registered more than once", "");
         problems += registry->DuplicateCount;

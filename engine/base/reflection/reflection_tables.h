@@ -712,13 +712,16 @@ inline constexpr uint32_t XQREFLECTION_ORDER_ENGINE_BASE = 0;
 
 void XQReflection_AddRegistrationGroup(XQREFLECTION_REGISTRATION_GROUP* group);
 // Runs the engine base group and every added group not yet run, in order, builds the registry's
-// index and checks it. Returns the number of problems the check found.
+// index and checks the layouts (XQReflection_CheckRegistry without the name blocks). Returns the
+// number of problems the check found.
 int XQReflection_RunRegistrations();
-// Consistency check of everything registered: names against name blocks, member records within
-// their owners, enumeration flags, duplicate names. Each problem is reported as a warning on the
-// "XQLIBRARY"/"REFLECTION" channel; returns the number of problems.
-int XQReflection_CheckRegistry();
+// Consistency check of everything registered: member records within their owners, enumeration
+// flags, duplicate names and, with `names`, every name hash against its name block. Each problem
+// is reported as a warning on the "XQLIBRARY"/"REFLECTION" channel; returns the number of
+// problems. The name blocks and their hashes are both fixed when the tables are compiled, so
+// comparing them (some 60,000 names) is the tests' work, not every start-up's.
+int XQReflection_CheckRegistry(bool names = true);
 // The same check for one registered type.
-int XQReflection_CheckType(XQREFLECTIONDATA* node);
+int XQReflection_CheckType(XQREFLECTIONDATA* node, bool names = true);
 // The engine base group: the registry's own records and the engine's base types.
 void XQReflection_RegisterEngineBaseTypes();

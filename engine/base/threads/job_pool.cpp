@@ -590,6 +590,7 @@ XQJOBPOOL* XQJobPool_Create(XQJOBPOOL* pool, int32_t count, int32_t priority, ui
 void XQJobPool_Stop(XQJOBPOOL* pool) {
     if (pool == nullptr || pool->Workers == nullptr) return;
     for (int32_t i = 0; i < pool->WorkerCount; ++i) pool->Workers[i].Stop.store(1, std::memory_order_release);
+    uint64_t pause = 20;
     for (;;) {
         // Every sleeping worker is woken to see its stop flag; busy ones see it after their job.
         EnterPoolLock(pool);
@@ -603,7 +604,9 @@ void XQJobPool_Stop(XQJOBPOOL* pool) {
         for (int32_t i = 0; i < pool->WorkerCount; ++i)
             if (pool->Workers[i].HasThread() && pool->Workers[i].Stop.load(std::memory_order_acquire)) running = true;
         if (!running) break;
-        XQThread_SleepMicroseconds(1000);
+        // A woken worker leaves within microseconds: look again soon, then less and less often.
+        host::SleepMicroseconds(pause);
+        pause = pause < 1000 ? pause * 2 : 1000;
     }
     for (int32_t i = 0; i < pool->WorkerCount; ++i) pool->Workers[i].Close();
     // The worker array: destroyed in reverse order, then freed with its count word.

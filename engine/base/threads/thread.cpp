@@ -41,12 +41,13 @@ int XQTHREAD::Create(const char* name, int32_t runArgument, void* data, int32_t 
     PriorityBoost = priorityBoost;
     Finished = 0;
     Joined = 0;
+    ThreadId = 0xFFFFFFFFu;
 
     // Counted before it starts: the thread may close itself before Create returns.
     XQSystem()->LiveThreads.fetch_add(1, std::memory_order_relaxed);
-    uint64_t id = 0;
+    // The thread records its own id when it starts; nothing here waits for it to be scheduled.
     host::NativeThread* handle =
-        host::StartThread(&XQTHREAD::StartRoutine, this, stackSize + XQThread_GetExtraStackBytes(), &id, &Handle);
+        host::StartThread(&XQTHREAD::StartRoutine, this, stackSize + XQThread_GetExtraStackBytes(), nullptr, &Handle);
     if (handle == nullptr) {
         XQSystem()->LiveThreads.fetch_sub(1, std::memory_order_relaxed);
         Handle = nullptr;
@@ -54,12 +55,12 @@ int XQTHREAD::Create(const char* name, int32_t runArgument, void* data, int32_t 
         Joined = 1;
         return 0;
     }
-    ThreadId = static_cast<uint32_t>(id);
     return 1;
 }
 
 uint32_t XQTHREAD::StartRoutine(void* parameter) {
     XQTHREAD* self = static_cast<XQTHREAD*>(parameter);
+    self->ThreadId = XQThread_GetId();
     if (XQTHREAD_LOCAL* local = XQFiberLocal_GetObject<XQTHREAD_LOCAL>(ThreadSlot())) local->Thread = self;
     if (self->Priority != 0) host::SetCurrentThreadPriority(self->Priority);
     // Priority boosting has no counterpart on this system; the flag is only recorded.

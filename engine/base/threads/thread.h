@@ -40,8 +40,8 @@ public:
     bool HasThread() const { return Handle != nullptr; }
 
     host::NativeThread* Handle = nullptr;  // null when no thread exists
-    uint32_t ThreadId = 0xFFFFFFFFu;
-    const char* Name = nullptr;  // not copied: the caller keeps it alive
+    uint32_t ThreadId = 0xFFFFFFFFu;       // written by the thread itself when it starts
+    const char* Name = nullptr;            // not copied: the caller keeps it alive
     uint8_t Finished = 0;
     uint8_t Flag = 1;
     uint8_t Joined = 1;

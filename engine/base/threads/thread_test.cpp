@@ -16,6 +16,7 @@ public:
         seenArgument = runArgument;
         seenData = data;
         seenCurrent = XQThread_GetCurrent();
+        seenId = XQThread_GetId();
         if (closeSelf) {
             seenCloseResult = Close();
             // The last touch of this object: a self-closed thread is joined by nobody, so its
@@ -27,6 +28,7 @@ public:
     int32_t seenArgument = 0;
     void* seenData = nullptr;
     XQTHREAD* seenCurrent = nullptr;
+    uint32_t seenId = 0;
     bool closeSelf = false;
     int seenCloseResult = 0;
     std::atomic<int> selfClosed{0};
@@ -38,7 +40,6 @@ TEST(Thread, RunsWithItsArgumentsAndFindsItself) {
     int data = 0;
     ASSERT_EQ(thread.Create("TestWorker", 5, &data, 0, 0x10000, 0, 0), 1);
     EXPECT_EQ(XQSystem()->LiveThreads.load(), before + 1);
-    EXPECT_NE(thread.ThreadId, 0xFFFFFFFFu);
     EXPECT_EQ(thread.AffinityMask, XQThread_GetProcessAffinityMask());  // 0 means the process's processors
     EXPECT_EQ(thread.Joined, 0);
     uint32_t code = 0;
@@ -48,6 +49,9 @@ TEST(Thread, RunsWithItsArgumentsAndFindsItself) {
     EXPECT_EQ(thread.Joined, 1);
     EXPECT_EQ(thread.seenArgument, 5);
     EXPECT_EQ(thread.seenData, &data);
+    // The thread recorded its own id before its body ran.
+    EXPECT_NE(thread.ThreadId, 0xFFFFFFFFu);
+    EXPECT_EQ(thread.ThreadId, thread.seenId);
     EXPECT_EQ(thread.seenCurrent, &thread);
     EXPECT_EQ(thread.Close(), 1);
     EXPECT_FALSE(thread.HasThread());

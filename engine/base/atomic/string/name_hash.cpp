@@ -202,9 +202,51 @@ inline Word Combine(Word previous, const Char* text, int32_t count, UpdateFn upd
 
 }  // namespace
 
+namespace {
+
+// Slicing by eight for CRC-32, as for CRC-64 below: names are short, too short for the range
+// routine's set-up to pay off, but long enough that eight bytes per step halve the time.
+struct CRC32_SLICES {
+    uint32_t Table[8][256];
+};
+constexpr CRC32_SLICES MakeCrc32Slices() {
+    CRC32_SLICES s{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t r = i;
+        for (int bit = 0; bit < 8; ++bit) r = (r & 1u) ? (r >> 1) ^ 0xEDB88320u : r >> 1;
+        s.Table[0][i] = r;
+    }
+    for (int k = 1; k < 8; ++k)
+        for (int i = 0; i < 256; ++i) s.Table[k][i] = (s.Table[k - 1][i] >> 8) ^ s.Table[0][s.Table[k - 1][i] & 0xFF];
+    return s;
+}
+constinit const CRC32_SLICES kCrc32Slices = MakeCrc32Slices();
+
+// Feeds n bytes into a raw register, eight per step.
+inline uint32_t Crc32Sliced(uint32_t reg, const uint8_t* p, uint64_t n) {
+    const auto& t = kCrc32Slices.Table;
+    for (; n >= 8; n -= 8, p += 8) {
+        uint32_t lo = reg ^ (static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                             static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+        uint32_t hi = static_cast<uint32_t>(p[4]) | static_cast<uint32_t>(p[5]) << 8 |
+                      static_cast<uint32_t>(p[6]) << 16 | static_cast<uint32_t>(p[7]) << 24;
+        reg = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][hi & 0xFF] ^
+              t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
+    }
+    for (; n != 0; --n, ++p) reg = (reg >> 8) ^ t[0][(reg ^ *p) & 0xFF];
+    return reg;
+}
+
+}  // namespace
+
 void XQCrc32_Update(uint32_t* reg, const void* data, uint64_t byteCount) {
     uint64_t n = RangeLength(data, byteCount);
     if (reg == nullptr || n == 0) return;
+    // Short ranges (keys, names) cost less sliced than through the library's set-up.
+    if (n <= 64) {
+        *reg = Crc32Sliced(*reg, static_cast<const uint8_t*>(data), n);
+        return;
+    }
     // zlib works on finished values: complement in and out to keep the register raw.
     *reg = ~static_cast<uint32_t>(crc32_z(~*reg, static_cast<const Bytef*>(data), static_cast<z_size_t>(n)));
 }
@@ -291,46 +333,13 @@ uint64_t XQCrc64_UpdateStringNoCase8(uint64_t reg, const char* text, int32_t cou
     return Update8<Crc64, Fold::Upper>(reg, text, count);
 }
 
-namespace {
-
-// Slicing by eight for CRC-32, as for CRC-64 above: names are short, too short for the range
-// routine's set-up to pay off, but long enough that eight bytes per step halve the time.
-struct CRC32_SLICES {
-    uint32_t Table[8][256];
-};
-constexpr CRC32_SLICES MakeCrc32Slices() {
-    CRC32_SLICES s{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t r = i;
-        for (int bit = 0; bit < 8; ++bit) r = (r & 1u) ? (r >> 1) ^ 0xEDB88320u : r >> 1;
-        s.Table[0][i] = r;
-    }
-    for (int k = 1; k < 8; ++k)
-        for (int i = 0; i < 256; ++i) s.Table[k][i] = (s.Table[k - 1][i] >> 8) ^ s.Table[0][s.Table[k - 1][i] & 0xFF];
-    return s;
-}
-constinit const CRC32_SLICES kCrc32Slices = MakeCrc32Slices();
-
-}  // namespace
-
 // The name hash that start-up computes tens of thousands of times: the text's length first, then
 // eight bytes per step, with the values of the shared rule (no text gives 0, a text whose register
 // ends all ones gives 0xFFFFFFFF).
 uint32_t XQHash_String8(const char* text, int32_t count) {
     if (text == nullptr || count <= 0 || text[0] == 0) return 0;
     size_t n = strnlen(text, static_cast<size_t>(UnitLimit(count)));
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(text);
-    const auto& t = kCrc32Slices.Table;
-    uint32_t reg = 0xFFFFFFFFu;
-    for (; n >= 8; n -= 8, p += 8) {
-        uint32_t lo = reg ^ (static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-                             static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
-        uint32_t hi = static_cast<uint32_t>(p[4]) | static_cast<uint32_t>(p[5]) << 8 |
-                      static_cast<uint32_t>(p[6]) << 16 | static_cast<uint32_t>(p[7]) << 24;
-        reg = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][hi & 0xFF] ^
-              t[2][(hi >> 8) & 0xFF] ^ t[1][(hi >> 16) & 0xFF] ^ t[0][hi >> 24];
-    }
-    for (; n != 0; --n, ++p) reg = (reg >> 8) ^ t[0][(reg ^ *p) & 0xFF];
+    uint32_t reg = Crc32Sliced(0xFFFFFFFFu, reinterpret_cast<const uint8_t*>(text), n);
     return reg == 0xFFFFFFFFu ? 0xFFFFFFFFu : ~reg;
 }
 
