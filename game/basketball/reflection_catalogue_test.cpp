@@ -58,6 +58,8 @@ XQREFLECTIONDATA::MEMBER* FindMember(XQREFLECTIONDATA* type, const char* name) {
 
 TEST(ReflectionCatalogue, EveryRegistrationIsFoundByItsNameHashAndTheRegistryIsConsistent) {
     EXPECT_EQ(Catalogue().problems, 0);
+    // Start-up checks the layouts only; here every name hash is compared with its name block too.
+    EXPECT_EQ(XQReflection_CheckRegistry(), 0);
     ::testing::Test::RecordProperty("RegistrationMicroseconds", std::to_string(Catalogue().microseconds));
     int missing = 0;
     for (int i = 0; i < kReflectionCatalogueNameCount; ++i) {
@@ -296,6 +298,34 @@ TEST(ReflectionCatalogue, PackedWordsAndNestedRecordsKeepTheLayoutsTheCatalogueG
     EXPECT_EQ(FindMember(samples, "Average")->Offset, 64u);
     EXPECT_EQ(FindMember(samples, "Next")->Offset, 88u);
 
+    // The saved accolade tracking table has no gaps: every member ends where the next begins, and
+    // the last ends at the table's 3,472 bytes.
+    XQREFLECTIONDATA* tracking = Find("ACCOLADES_GAMEMODE_TRACKING_TABLE");
+    ASSERT_NE(tracking, nullptr);
+    EXPECT_EQ(tracking->Size(), 3472u);
+    uint64_t reached = 0;
+    for (int i = 0; i < tracking->MemberCount; ++i) {
+        const XQREFLECTIONDATA::MEMBER& m = tracking->Members[i];
+        EXPECT_EQ(m.Offset, reached) << i;
+        uint64_t count = 1;
+        for (int d = 0; d < m.Dimensions; ++d) count *= m.Array[d].Count;
+        reached = m.Offset + count * m.ElementSize;
+    }
+    EXPECT_EQ(reached, tracking->Size());
+    XQREFLECTIONDATA::MEMBER* level = FindMember(Find("ACCOLADES_GAMEMODE_TRACKING_DATA"), "Level");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Offset, 6u);
+    EXPECT_EQ(level->BitSize, 4);
+    // The accolade tuning is four tables of 302 requirement sets.
+    XQREFLECTIONDATA* set = Find("ACCOLADES_REQUIREMENT_SET");
+    XQREFLECTIONDATA* tuning = Find("ACCOLADES_TUNING");
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_EQ(tuning->Size(), 4u * 302u * set->Size());
+    XQREFLECTIONDATA::MEMBER* perLevel = FindMember(set, "OccurrencesPerLevel");
+    ASSERT_NE(perLevel, nullptr);
+    EXPECT_EQ(perLevel->Offset + 10u * 2u, set->Size());
+
     XQREFLECTIONDATA* court = Find("PHY_COURT_TABLE");
     ASSERT_NE(court, nullptr);
     XQREFLECTIONDATA::MEMBER* table = FindMember(court, "table");
@@ -321,13 +351,12 @@ TEST(ReflectionCatalogue, PackedWordsAndNestedRecordsKeepTheLayoutsTheCatalogueG
 }
 
 // Constructable types whose layout the catalogue does not settle, registered by name with size 0
-// until their classes are built: the empty base class, tuning records given only by their member
-// counts (and the records that embed them), and records described in prose rather than member by
-// member. A type leaves this list when it gets its layout.
+// until their classes are built: the empty base class; tuning records given only by how many
+// members of each type they hold, and the records that embed them; and records whose members are
+// not all named and typed one by one, or that embed a record without a layout.
 const char* const kLayoutStillOpen[] = {
     "AI_CHECKPOINTABLE",  // the one type without members: an empty base, no storage of its own
                           // Tuning records.
-    "ACCOLADES_TUNING",
     "AI_BODYUP_TUNING",
     "AI_DEFENSE_TUNING",
     "AI_DRIBBLER_TUNING",
@@ -365,20 +394,19 @@ const char* const kLayoutStillOpen[] = {
     "TEAMMATE_RATING_TUNING",
     "TEAMMATE_RATING_TUNING::GOOD_PASS",
     "TEAMMATE_RATING_TUNING::LEAVE_ASSIGNMENT",
-    // Records described in prose, or embedding such records.
-    "ACCOLADES_GAMEMODE_TRACKING_TABLE",
-    "ACCOLADES_REQUIREMENT_SET",
-    "ACCOLADES_REQUIREMENT_SET_TABLE",
+    // Records without a complete member list: result arrays of no stated type (ANIMATION_OBJECT),
+    // unnamed flags or timers (ANIM_GRAPH_DATA, MVS_MOTION_ACTOR_DATA), members whose types are
+    // given for a whole run of names (MVS_SHOT_COMPOSITOR), or a member record that has no layout
+    // itself: FACIALRIG_POSE (AI_REPLAY_DATA), MVS_MOTION_NODE_DATA_LIST (CCH_ADAPTIVE_WATCHER),
+    // MVS_GROUND_AUGMENT (SWAT_DATA) and MVS_SHOT_COMPOSITOR with the other shot sub-records
+    // (MVS_SHOT_DATA).
     "AI_REPLAY_DATA",
     "ANIMATION_OBJECT",
     "ANIM_GRAPH_DATA",
-    "BHV_HELPROTATE::__t",
-    "CCH_ADAPTIVE_ALERT_PRIORITY_FILTER",
     "CCH_ADAPTIVE_WATCHER",
     "MVS_MOTION_ACTOR_DATA",
     "MVS_SHOT_COMPOSITOR",
     "MVS_SHOT_DATA",
-    "SCORINGTRACKER",
     "SWAT_DATA",
 };
 

@@ -325,7 +325,57 @@ XQREFLECTION_TYPE_REGISTRATION k_BHV_SCREENBASE____t = Type(
     "dontAbortOnPop\0",
     64, 16, C | H, k_BHV_SCREENBASE____tMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_BHV_HELPROTATE____t = EmptyType("BHV_HELPROTATE::__t\0", 0, 1, C | H);
+// The state of a help rotation: five players it involves, its clocks and eight flags; 112 bytes.
+R::MEMBER k_BHV_HELPROTATE____tMembers[] = {
+    Member("movementData", "BHV_MOVEMENT_DATA", 0, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("helpTarget", "AI_PLAYER", 8, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("helpTargetMatchup", "AI_PLAYER", 16, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("screener", "AI_PLAYER", 24, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("rotateTeammate", "AI_PLAYER", 32, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("hedgeTeammate", "AI_PLAYER", 40, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("flags", "u64", 48, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("helpClock", "float", 56, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("clutterGiveupTime", "float", 60, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("helpAngle", "angle", 64, 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("state", "BHV_HELPROTATE::ROTATE_STATE", 68, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("index", "int", 72, 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("tryForCharge", "bool32", 76, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("onBall", "bool32", 80, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("doubleOnEnd", "bool32", 84, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("turboToPosition", "bool32", 88, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("stopped", "bool32", 92, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("setTheScreen", "bool32", 96, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isLeaf", "bool32", 100, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("deny", "bool32", 104, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_BHV_HELPROTATE____t = Type(
+    "BHV_HELPROTATE::__t\0"
+    "movementData\0"
+    "AI_PLAYER\0"
+    "helpTarget\0"
+    "AI_PLAYER\0"
+    "helpTargetMatchup\0"
+    "AI_PLAYER\0"
+    "screener\0"
+    "AI_PLAYER\0"
+    "rotateTeammate\0"
+    "AI_PLAYER\0"
+    "hedgeTeammate\0"
+    "flags\0"
+    "helpClock\0"
+    "clutterGiveupTime\0"
+    "helpAngle\0"
+    "state\0"
+    "index\0"
+    "tryForCharge\0"
+    "onBall\0"
+    "doubleOnEnd\0"
+    "turboToPosition\0"
+    "stopped\0"
+    "setTheScreen\0"
+    "isLeaf\0"
+    "deny\0",
+    112, 8, C | H, k_BHV_HELPROTATE____tMembers);
 
 R::MEMBER k_BHV_TRANSOFFBASE__TRANSOFF_INFOMembers[] = {
     Member("laneState", "BHV_BREAK_STATE", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),

@@ -65,14 +65,173 @@ XQREFLECTION_TYPE_REGISTRATION k_SCOREKEEPER_EVENT_MANAGER = Type(
     "EventList\0",
     16, 8, C | D | H, k_SCOREKEEPER_EVENT_MANAGERMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_SCORINGTRACKER = EmptyType("SCORINGTRACKER\0", 0, 1, C);
+R::ARRAY kA_SCORINGTRACKER_0[] = {Dim(3, "SCORINGTRACKER::SHOT_TYPE")};
+R::MEMBER k_SCORINGTRACKERMembers[] = {
+    Member("mVariance", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_SCORINGTRACKER_0, 1),
+    Member("mTime", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("mChance", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("mShotType", "SCORINGTRACKER::SHOT_TYPE", 20, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_SCORINGTRACKER = Type(
+    "SCORINGTRACKER\0"
+    "mVariance\0"
+    "mTime\0"
+    "mChance\0"
+    "mShotType\0",
+    24, 4, C, k_SCORINGTRACKERMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_TUNING = EmptyType("ACCOLADES_TUNING\0", 0, 1, C);
+// Requirement records open with their Used flag.
+R::MEMBER k_ACCOLADES_REQUIREMENT_STATMembers[] = {
+    Member("Used", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Stat", "STAT_STAT", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Context", "STAT_CONTEXT", 8, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Comparison", "ACCOLADES_COMPARISION_OPERATOR", 12, 1, R::ENUM, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("Value", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("Time", "STAT_TIME", 20, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TimeReference", "u32", 24, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("EndOfGame", "bool8", 28, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("EvaluateEachGameSeparately", "bool8", 29, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("IsRecord", "bool8", 30, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_STAT = Type(
+    "ACCOLADES_REQUIREMENT_STAT\0"
+    "Used\0"
+    "Stat\0"
+    "Context\0"
+    "Comparison\0"
+    "Value\0"
+    "Time\0"
+    "TimeReference\0"
+    "EndOfGame\0"
+    "EvaluateEachGameSeparately\0"
+    "IsRecord\0",
+    32, 4, C, k_ACCOLADES_REQUIREMENT_STATMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_SET_TABLE =
-    EmptyType("ACCOLADES_REQUIREMENT_SET_TABLE\0", 0, 1, C);
+R::MEMBER k_ACCOLADES_REQUIREMENT_STAT_RANKMembers[] = {
+    Member("Used", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Stat", "STAT_STAT", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Context", "STAT_CONTEXT", 8, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("MaxRank", "u8", 12, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("Time", "STAT_TIME", 16, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TimeReference", "u32", 20, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_STAT_RANK = Type(
+    "ACCOLADES_REQUIREMENT_STAT_RANK\0"
+    "Used\0"
+    "Stat\0"
+    "Context\0"
+    "MaxRank\0"
+    "Time\0"
+    "TimeReference\0",
+    24, 4, C, k_ACCOLADES_REQUIREMENT_STAT_RANKMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_SET = EmptyType("ACCOLADES_REQUIREMENT_SET\0", 0, 1, C);
+R::MEMBER k_ACCOLADES_REQUIREMENT_INGAME_EVENTMembers[] = {
+    Member("Used", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Event", "ACCOLADES_INGAME_EVENT", 4, 1, R::ENUM, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("AbsenceRequired", "bool8", 5, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("EndOfGame", "bool8", 6, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_INGAME_EVENT = Type(
+    "ACCOLADES_REQUIREMENT_INGAME_EVENT\0"
+    "Used\0"
+    "Event\0"
+    "AbsenceRequired\0"
+    "EndOfGame\0",
+    8, 4, C, k_ACCOLADES_REQUIREMENT_INGAME_EVENTMembers);
+
+R::MEMBER k_ACCOLADES_REQUIREMENT_TEAMMATERATING_EVENTMembers[] = {
+    Member("Used", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Event", "TEAMMATERATING_EVENT", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("AbsenceRequired", "bool8", 8, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("EndOfGame", "bool8", 9, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_TEAMMATERATING_EVENT = Type(
+    "ACCOLADES_REQUIREMENT_TEAMMATERATING_EVENT\0"
+    "Used\0"
+    "Event\0"
+    "AbsenceRequired\0"
+    "EndOfGame\0",
+    12, 4, C, k_ACCOLADES_REQUIREMENT_TEAMMATERATING_EVENTMembers);
+
+R::MEMBER k_ACCOLADES_REQUIREMENT_MISC_EVENTMembers[] = {
+    Member("Used", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Event", "ACCOLADES_MISC_EVENT", 4, 1, R::ENUM, UNSIGNED | PUBLIC | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_MISC_EVENT = Type(
+    "ACCOLADES_REQUIREMENT_MISC_EVENT\0"
+    "Used\0"
+    "Event\0",
+    8, 4, C, k_ACCOLADES_REQUIREMENT_MISC_EVENTMembers);
+
+R::MEMBER k_ACCOLADES_REQUIREMENT_MISC_VALUEMembers[] = {
+    Member("Used", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("MiscValue", "ACCOLADES_MISC_VALUE", 4, 1, R::ENUM, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("Comparison", "ACCOLADES_COMPARISION_OPERATOR", 5, 1, R::ENUM, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("Value", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ValueRequiredIsOccurrencesByLevel", "bool8", 12, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_MISC_VALUE = Type(
+    "ACCOLADES_REQUIREMENT_MISC_VALUE\0"
+    "Used\0"
+    "MiscValue\0"
+    "Comparison\0"
+    "Value\0"
+    "ValueRequiredIsOccurrencesByLevel\0",
+    16, 4, C, k_ACCOLADES_REQUIREMENT_MISC_VALUEMembers);
+
+// What one accolade asks for, with ten per-level occurrence counts.
+R::ARRAY kA_ACCOLADES_REQUIREMENT_SET_0[] = {Dim(3)};
+R::ARRAY kA_ACCOLADES_REQUIREMENT_SET_1[] = {Dim(3)};
+R::ARRAY kA_ACCOLADES_REQUIREMENT_SET_2[] = {Dim(10)};
+R::MEMBER k_ACCOLADES_REQUIREMENT_SETMembers[] = {
+    Member("Used", "bool8", 0, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("ShouldUseDynamicLocalization", "bool8", 1, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("Subtype", "ACCOLADE_SUBTYPE", 4, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("InGameEventRequirement", "ACCOLADES_REQUIREMENT_INGAME_EVENT", 8, 8, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("MiscEventRequirement", "ACCOLADES_REQUIREMENT_MISC_EVENT", 16, 8, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("MiscValueRequirement", "ACCOLADES_REQUIREMENT_MISC_VALUE", 24, 16, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("StatRequirement", "ACCOLADES_REQUIREMENT_STAT", 40, 32, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_ACCOLADES_REQUIREMENT_SET_0, 1),
+    Member("StatRankRequirement", "ACCOLADES_REQUIREMENT_STAT_RANK", 136, 24, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_ACCOLADES_REQUIREMENT_SET_1, 1),
+    Member("TeammateRatingEventRequirement", "ACCOLADES_REQUIREMENT_TEAMMATERATING_EVENT", 208, 12, R::STRUCT,
+           PUBLIC | ALIGN(2)),
+    Member("OccurrencesPerLevel", "u16", 220, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1), kA_ACCOLADES_REQUIREMENT_SET_2,
+           1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_SET = Type(
+    "ACCOLADES_REQUIREMENT_SET\0"
+    "Used\0"
+    "ShouldUseDynamicLocalization\0"
+    "Subtype\0"
+    "InGameEventRequirement\0"
+    "MiscEventRequirement\0"
+    "MiscValueRequirement\0"
+    "StatRequirement\0"
+    "StatRankRequirement\0"
+    "TeammateRatingEventRequirement\0"
+    "OccurrencesPerLevel\0",
+    240, 4, C, k_ACCOLADES_REQUIREMENT_SETMembers);
+
+R::ARRAY kA_ACCOLADES_REQUIREMENT_SET_TABLE_0[] = {Dim(302, "ACCOLADE_TYPE")};
+R::MEMBER k_ACCOLADES_REQUIREMENT_SET_TABLEMembers[] = {
+    Member("RequirementSet", "ACCOLADES_REQUIREMENT_SET", 0, 240, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_ACCOLADES_REQUIREMENT_SET_TABLE_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_REQUIREMENT_SET_TABLE = Type(
+    "ACCOLADES_REQUIREMENT_SET_TABLE\0"
+    "RequirementSet\0",
+    72480, 4, C, k_ACCOLADES_REQUIREMENT_SET_TABLEMembers);
+
+R::ARRAY kA_ACCOLADES_TUNING_0[] = {Dim(4, "ACCOLADES_REQUIREMENTS_AND_TRACKING_TYPE")};
+R::MEMBER k_ACCOLADES_TUNINGMembers[] = {
+    Member("RequirementSetTable", "ACCOLADES_REQUIREMENT_SET_TABLE", 0, 72480, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_ACCOLADES_TUNING_0, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_TUNING = Type(
+    "ACCOLADES_TUNING\0"
+    "RequirementSetTable\0",
+    289920, 4, C, k_ACCOLADES_TUNINGMembers);
 
 R::ARRAY kA_ACCOLADE_WATCH_PLAYER_LIST_0[] = {Dim(26)};
 R::MEMBER k_ACCOLADE_WATCH_PLAYER_LISTMembers[] = {
@@ -89,8 +248,23 @@ XQREFLECTION_TYPE_REGISTRATION k_ACCOLADE_WATCH_PLAYER_LIST = Type(
     sizeof(ACCOLADE_WATCH_PLAYER_LIST), alignof(ACCOLADE_WATCH_PLAYER_LIST), C | P | D | H,
     k_ACCOLADE_WATCH_PLAYER_LISTMembers, &ACCOLADE_WATCH_PLAYER_LIST_Construct);
 
-XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_GAMEMODE_TRACKING_DATA =
-    EmptyType("ACCOLADES_GAMEMODE_TRACKING_DATA\0", 8, 1, C);
+// Eight bytes, 2-byte aligned: three counters, the 4-bit level in the low bits of byte 6, and a
+// filler byte.
+R::MEMBER k_ACCOLADES_GAMEMODE_TRACKING_DATAMembers[] = {
+    Member("Occurrences", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("CurrentTrackingValue", "u16", 2, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("SuccessfulEvaluationsInTimeframe", "u16", 4, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("Level", "u8", 6, 1, R::INT, UNSIGNED | PUBLIC | ALIGN(0) | BITS(4, 0)),
+    Member("__pad0", "u8", 7, 1, R::INT, UNSIGNED | NONSERIAL | ALIGN(0)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_GAMEMODE_TRACKING_DATA = Type(
+    "ACCOLADES_GAMEMODE_TRACKING_DATA\0"
+    "Occurrences\0"
+    "CurrentTrackingValue\0"
+    "SuccessfulEvaluationsInTimeframe\0"
+    "Level\0"
+    "__pad0\0",
+    8, 2, C, k_ACCOLADES_GAMEMODE_TRACKING_DATAMembers);
 
 R::ARRAY kA_ACCOLADES_OCCURRENCES_DATA_0[] = {Dim(20)};
 R::MEMBER k_ACCOLADES_OCCURRENCES_DATAMembers[] = {
@@ -167,8 +341,40 @@ R::MEMBER k_SCOREKEEPER_EVENT_SUBSCRIBER_BASEMembers[] = {
 XQREFLECTION_TYPE_REGISTRATION k_SCOREKEEPER_EVENT_SUBSCRIBER_BASE =
     Type("SCOREKEEPER_EVENT_SUBSCRIBER_BASE\0", 8, 8, C | P | D | H, k_SCOREKEEPER_EVENT_SUBSCRIBER_BASEMembers);
 
-XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_GAMEMODE_TRACKING_TABLE =
-    EmptyType("ACCOLADES_GAMEMODE_TRACKING_TABLE\0", 0, 1, C);
+// The saved accolade tracking of one player: 3,472 bytes, 4-byte aligned, little-endian.
+R::ARRAY kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_0[] = {Dim(302, "ACCOLADE_TYPE")};
+R::ARRAY kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_1[] = {Dim(11, "ACCOLADES_MISC_EVENT")};
+R::ARRAY kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_2[] = {Dim(11, "ACCOLADES_SPECIAL_TRACKED_STAT")};
+R::ARRAY kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_3[] = {Dim(11, "ACCOLADES_SPECIAL_TRACKED_STAT")};
+R::ARRAY kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_4[] = {Dim(6, "ACCOLADES_DETAILED_OCCURRENCE_TYPE")};
+R::ARRAY kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_5[] = {Dim(10)};
+R::MEMBER k_ACCOLADES_GAMEMODE_TRACKING_TABLEMembers[] = {
+    Member("PlayerIndex", "u16", 0, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1)),
+    Member("GamemodeTrackingData", "ACCOLADES_GAMEMODE_TRACKING_DATA", 2, 8, R::STRUCT, PUBLIC | ALIGN(1),
+           kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_0, 1),
+    Member("MiscEventOccurrences", "u16", 2418, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1),
+           kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_1, 1),
+    Member("SpecialTrackedStat_Season", "u16", 2440, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1),
+           kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_2, 1),
+    Member("SpecialTrackedStat_Career", "u16", 2462, 2, R::INT, UNSIGNED | PUBLIC | ALIGN(1),
+           kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_3, 1),
+    Member("AccoladeOccurrenceData", "ACCOLADES_OCCURRENCES_DATA", 2484, 84, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_4, 1),
+    Member("PlayOffAppearanceTracked", "bool32", 2988, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("TrackedStats_Career", "PLAYERSTATDATA", 2992, 48, R::STRUCT, PUBLIC | ALIGN(2),
+           kA_ACCOLADES_GAMEMODE_TRACKING_TABLE_5, 1),
+};
+XQREFLECTION_TYPE_REGISTRATION k_ACCOLADES_GAMEMODE_TRACKING_TABLE = Type(
+    "ACCOLADES_GAMEMODE_TRACKING_TABLE\0"
+    "PlayerIndex\0"
+    "GamemodeTrackingData\0"
+    "MiscEventOccurrences\0"
+    "SpecialTrackedStat_Season\0"
+    "SpecialTrackedStat_Career\0"
+    "AccoladeOccurrenceData\0"
+    "PlayOffAppearanceTracked\0"
+    "TrackedStats_Career\0",
+    3472, 4, C, k_ACCOLADES_GAMEMODE_TRACKING_TABLEMembers);
 
 XQREFLECTION_TYPE_REGISTRATION k_STAT_STAT = SequentialEnum<"STAT_STAT", "STAT_ZERO #343 STAT_StatRankSort5">(4);
 
@@ -586,6 +792,12 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_ACCOLADES_TUNING,
     &k_ACCOLADES_REQUIREMENT_SET_TABLE,
     &k_ACCOLADES_REQUIREMENT_SET,
+    &k_ACCOLADES_REQUIREMENT_STAT,
+    &k_ACCOLADES_REQUIREMENT_STAT_RANK,
+    &k_ACCOLADES_REQUIREMENT_INGAME_EVENT,
+    &k_ACCOLADES_REQUIREMENT_TEAMMATERATING_EVENT,
+    &k_ACCOLADES_REQUIREMENT_MISC_EVENT,
+    &k_ACCOLADES_REQUIREMENT_MISC_VALUE,
     &k_ACCOLADE_WATCH_PLAYER_LIST,
     &k_ACCOLADES_GAMEMODE_TRACKING_DATA,
     &k_ACCOLADES_OCCURRENCES_DATA,
