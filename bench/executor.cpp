@@ -1,11 +1,13 @@
 // Display-list execution against its floor: a recorded list of 100,000 draws with a state change
 // (viewport and primitive type) every 10 draws, walked by the "11" executor on the null GPU back
-// end with handlers that issue the device calls, against a hand-written loop that issues the same
-// device calls from an array. Prints the time of both, the ratio executor / loop (target <= 1.3)
-// and the heap allocations per executed command (target 0). Each side runs several times
-// alternately and the fastest run is reported (the machine may be shared).
+// end with the back end's own draw and viewport handlers, against a hand-written loop that issues
+// the same device calls from an array. Prints the time of both, the ratio executor / loop (target
+// <= 1.3) and the heap allocations per executed command (target 0). Each side runs several times
+// alternately; the fastest run of each is reported, and the median of the runs' ratios (the
+// machine may be shared).
 #include "engine/graphics/displaylist/executor.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -27,34 +29,15 @@ constexpr uint32_t kDrawsPerState = 10;
 constexpr int kRuns = 25;
 
 host::gpu::Context* g_context = nullptr;
-uint64_t g_executed = 0;
 int g_pass = 0;
 
-// The bench's back end: the begin binds a pass with a program and a target (what the binding
-// commands would do), viewports and draws go to the context.
+// The begin binds a pass with a program and a target (what the binding commands would do);
+// viewports and draws are the "11" back end's own handlers.
 void OnBegin(XQDISPLAYLIST*, uint8_t*) {
     XQDX11_EXECUTOR* executor = XQDx11_GetExecutor();
     executor->pass = &g_pass;
     executor->passHasProgram = 1;
     executor->renderTargetCount = 1;
-}
-
-void OnViewport(XQDISPLAYLIST*, uint8_t* command) {
-    ++g_executed;
-    host::gpu::Viewport viewport;
-    viewport.topLeftX = XQDLCmd_Get<int16_t>(command, 5);
-    viewport.topLeftY = XQDLCmd_Get<int16_t>(command, 7);
-    viewport.width = XQDLCmd_Get<uint16_t>(command, 9);
-    viewport.height = XQDLCmd_Get<uint16_t>(command, 11);
-    viewport.minDepth = XQDLCmd_Get<float>(command, 13);
-    viewport.maxDepth = XQDLCmd_Get<float>(command, 17);
-    g_context->RSSetViewports(1, &viewport);
-}
-
-void OnDraw(XQDISPLAYLIST*, uint8_t* command) {
-    ++g_executed;
-    if (XQDx11_PrepareDraw(command[5]))
-        g_context->Draw(XQDLCmd_Get<uint32_t>(command, 6), XQDLCmd_Get<uint32_t>(command, 10));
 }
 
 // One entry of the hand-written loop's array.
@@ -129,8 +112,8 @@ int main() {
     XQScreen_SetDevice11(device);
     XQEXECUTOR_HANDLERS* handlers = XQExecutor_GetHandlers(0);
     handlers->kinds[DLCMD_BEGIN] = OnBegin;
-    handlers->kinds[DLCMD_VIEWPORT] = OnViewport;
-    handlers->kinds[DLCMD_DRAW] = OnDraw;
+    handlers->kinds[DLCMD_VIEWPORT] = XQDx11_ExecuteViewport;
+    handlers->kinds[DLCMD_DRAW] = XQDx11_ExecuteDraw;
 
     XQDISPLAYLIST list;
     if (XQDisplayList_Init(&list, 0, 4096, 0) != XQDISPLAYLIST_SUCCESS) {
@@ -141,27 +124,32 @@ int main() {
     const std::vector<OPERATION> ops = BuildArray();
 
     double walk = 1e30, loop = 1e30;
+    std::vector<double> ratios;
     uint64_t allocations = 0, executed = 0;
+    double last = 0;
     for (int run = 0; run < kRuns; ++run) {
         {
             ALLOCATION_CALLS calls;
-            g_executed = 0;
             const auto start = std::chrono::steady_clock::now();
             XQDisplayList_Execute(list.commandMemory.firstBlock.base);
             const double s = Seconds(start);
             if (s < walk) walk = s;
+            last = s;
             allocations += calls.Calls();
-            executed += g_executed;
+            executed += ops.size();
         }
         const auto start = std::chrono::steady_clock::now();
         HandLoop(ops);
         const double s = Seconds(start);
         if (s < loop) loop = s;
+        ratios.push_back(last / s);
     }
     const double commands = static_cast<double>(ops.size());
     std::printf("executor walk : %8.3f ms  %6.1f M commands/s\n", walk * 1e3, commands / walk / 1e6);
     std::printf("hand loop     : %8.3f ms  %6.1f M commands/s\n", loop * 1e3, commands / loop / 1e6);
-    std::printf("ratio executor / loop: %.2f (target <= 1.3)\n", walk / loop);
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("ratio executor / loop: %.2f fastest runs, %.2f median of runs (target <= 1.3)\n", walk / loop,
+                ratios[ratios.size() / 2]);
     std::printf("heap allocations per executed command: %.6f (target 0; %llu calls over %llu commands)\n",
                 executed != 0 ? static_cast<double>(allocations) / static_cast<double>(executed) : 0.0,
                 static_cast<unsigned long long>(allocations), static_cast<unsigned long long>(executed));

@@ -18,12 +18,15 @@
 #include "engine/graphics/texture/texture_record.h"
 #include "host/gpu/gpu.h"
 
+XQDX11_EXECUTOR XQDx11_Executor = {nullptr, nullptr, 0xFFFFFFFFu, 0,       0,       XQDX11_NO_TOPOLOGY,
+                                   nullptr, 0,       0,           nullptr, nullptr, {0, 0, 0, 0, 0, 0}};
+
 namespace {
 
 constexpr uint32_t kFileHash = XQHash_Const8("back_end.cpp");
 constexpr uint32_t kPaletteStride = 48;
 
-XQDX11_EXECUTOR g_dx11 = {nullptr, nullptr, 0xFFFFFFFFu, 0, 0, XQDX11_NO_TOPOLOGY, nullptr, 0, 0, nullptr, nullptr};
+XQDX11_EXECUTOR& g_dx11 = XQDx11_Executor;
 XQDX12_OUTPUT_STATE g_output = {};
 XQDX12_DRAWSTATE g_dx12 = {};
 XQTEXTURE* g_constantBlock11 = nullptr;
@@ -146,7 +149,8 @@ void XQDx11_ResetContext(XQDISPLAYLIST* list) {
     XQDISPLAYLIST* current = list != nullptr ? list : g_dx11.currentList;
     void (*flush)(XQDX11_EXECUTOR*) = g_dx11.flush;
     host::gpu::Context* context = Context11();
-    g_dx11 = {current, context, 0xFFFFFFFFu, 0, 0, XQDX11_NO_TOPOLOGY, nullptr, 0, 0, nullptr, flush};
+    g_dx11 = {current, context, 0xFFFFFFFFu, 0,       0,     XQDX11_NO_TOPOLOGY,
+              nullptr, 0,       0,           nullptr, flush, {0, 0, 0, 0, 0, 0}};
     if (context == nullptr) return;
     const uint32_t level = XQScreen_GetDevice11()->FeatureLevel();
     context->IASetIndexBuffer(nullptr, XQFORMAT_R32_UINT, 0);
@@ -185,7 +189,7 @@ void XQDx12_ResetOutputState(XQDISPLAYLIST* list) {
 
 // --- draw gate ----------------------------------------------------------------------------------
 
-int XQDx11_PrepareDraw(int32_t primitive) {
+int XQDx11_PrepareDrawFull(int32_t primitive) {
     host::gpu::Context* context = g_dx11.context;
     if (context == nullptr) return 0;
     if (g_dx11.flush != nullptr) g_dx11.flush(&g_dx11);
@@ -199,6 +203,10 @@ int XQDx11_PrepareDraw(int32_t primitive) {
     }
     return 1;
 }
+
+void XQDx11_ExecuteDraw(XQDISPLAYLIST*, uint8_t* command) { XQDx11_Draw(command); }
+void XQDx11_ExecuteDrawIndexed(XQDISPLAYLIST*, uint8_t* command) { XQDx11_DrawIndexed(command); }
+void XQDx11_ExecuteViewport(XQDISPLAYLIST*, uint8_t* command) { XQDx11_SetViewport(command); }
 
 // --- palette buffers ----------------------------------------------------------------------------
 

@@ -6,15 +6,15 @@
 // shared quad and fan index buffers, and the CPU timing of display-list execution.
 
 #include <cstdint>
+#include <cstring>
+
+#include "engine/graphics/displaylist/command_stream.h"
+#include "engine/graphics/format/resource_kind.h"
+#include "host/gpu/gpu.h"
 
 struct XQDISPLAYLIST;
 struct XQCOPY_RECORD;
 class XQTEXTURE;
-namespace host::gpu {
-class Context;
-class ShaderResourceView;
-class Buffer;
-}  // namespace host::gpu
 
 // The "11" executor's binding shadow, in the form the resets and the draw gate read it. The
 // binding code of the "11" back end fills the pass and target fields and installs `flush`, which
@@ -31,9 +31,12 @@ struct XQDX11_EXECUTOR {
     uint32_t renderTargetCount;  // views bound: render targets, and the depth view
     const void* depthView;
     void (*flush)(XQDX11_EXECUTOR* executor);
+    host::gpu::Viewport viewport;  // the last viewport set; all zero after a reset
 };
 inline constexpr uint32_t XQDX11_NO_TOPOLOGY = 0xFFFFFFFFu;
 XQDX11_EXECUTOR* XQDx11_GetExecutor();
+// The shadow itself, visible here so that the draw gate's common case inlines into the walk.
+extern XQDX11_EXECUTOR XQDx11_Executor;
 
 // The "12" output state that pipeline states are looked up by: eight colour formats, the depth
 // format, the number of render targets, sample count and quality, a CRC-32 of the nine formats,
@@ -81,7 +84,52 @@ void XQDx12_ResetOutputState(XQDISPLAYLIST* list);
 // The "11" draw gate: 1 when a draw of the primitive type may go ahead (an immediate context, a
 // current pass with a program, a bound render-target or depth view). Sets the topology only when
 // it differs from the last one set.
-int XQDx11_PrepareDraw(int32_t primitive);
+// The common case (nothing to flush, the draw allowed, the topology already set) is answered
+// here; everything else goes to the full gate.
+int XQDx11_PrepareDrawFull(int32_t primitive);
+// 1 when a draw needs nothing of the full gate but the topology: a context, nothing to flush, a
+// pass with a program and a bound target.
+inline bool XQDx11_DrawReady() {
+    const XQDX11_EXECUTOR& e = XQDx11_Executor;
+    return e.context != nullptr && e.flush == nullptr && e.pass != nullptr && e.passHasProgram &&
+           (e.renderTargetCount != 0 || e.depthView != nullptr);
+}
+inline int XQDx11_PrepareDraw(int32_t primitive) {
+    if (XQDx11_DrawReady() && static_cast<uint32_t>(primitive) < XQPRIMITIVE_COUNT &&
+        XQPrimitiveTopologyTable[primitive] == XQDx11_Executor.topology)
+        return 1;
+    return XQDx11_PrepareDrawFull(primitive);
+}
+
+// The "11" back end's work for the plain draws and the viewport, the handlers its table holds for
+// DLCMD_DRAW, DLCMD_DRAW_INDEXED and DLCMD_VIEWPORT. The walk runs the same bodies in place when
+// it finds these handlers in the table.
+inline void XQDx11_Draw(const uint8_t* command) {
+    if (XQDx11_PrepareDraw(command[5]))
+        XQDx11_Executor.context->Draw(XQDLCmd_Get<uint32_t>(command, 6), XQDLCmd_Get<uint32_t>(command, 10));
+}
+inline void XQDx11_DrawIndexed(const uint8_t* command) {
+    if (XQDx11_PrepareDraw(command[5]))
+        XQDx11_Executor.context->DrawIndexed(XQDLCmd_Get<uint32_t>(command, 6), XQDLCmd_Get<uint32_t>(command, 10),
+                                             XQDLCmd_Get<int32_t>(command, 14));
+}
+// Sets the viewport only when it differs from the last one set.
+inline void XQDx11_SetViewport(const uint8_t* command) {
+    XQDX11_EXECUTOR& e = XQDx11_Executor;
+    host::gpu::Viewport viewport;
+    viewport.topLeftX = XQDLCmd_Get<int16_t>(command, 5);
+    viewport.topLeftY = XQDLCmd_Get<int16_t>(command, 7);
+    viewport.width = XQDLCmd_Get<uint16_t>(command, 9);
+    viewport.height = XQDLCmd_Get<uint16_t>(command, 11);
+    viewport.minDepth = XQDLCmd_Get<float>(command, 13);
+    viewport.maxDepth = XQDLCmd_Get<float>(command, 17);
+    if (e.context == nullptr || std::memcmp(&viewport, &e.viewport, sizeof viewport) == 0) return;
+    e.viewport = viewport;
+    e.context->RSSetViewports(1, &viewport);
+}
+void XQDx11_ExecuteDraw(XQDISPLAYLIST* list, uint8_t* command);
+void XQDx11_ExecuteDrawIndexed(XQDISPLAYLIST* list, uint8_t* command);
+void XQDx11_ExecuteViewport(XQDISPLAYLIST* list, uint8_t* command);
 
 // The shader-resource view of the pooled dynamic structured buffer for byteSize / 48 matrices,
 // updated with (or created from) the data. Null for fewer than one matrix or when the buffer or

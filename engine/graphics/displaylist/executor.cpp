@@ -41,6 +41,76 @@ const KIND_SIZES g_kindSizes = [] {
     return sizes;
 }();
 
+// The recorded sizes of the kinds the "11" walk runs in place.
+constexpr uint32_t kDrawSize = 14, kDrawIndexedSize = 18, kViewportSize = 21;
+
+// What the "11" walk may run in place (bits of kInPlace*), taken from the handler table, the pass
+// selection and the binding shadow. It holds while only the in-place bodies run: device calls do
+// not touch the shadow, and the full draw gate, reached only with nothing to flush, changes only
+// the topology. Every command that runs other code (a handler, a control kind) makes it stale.
+constexpr uint32_t kInPlaceDraw = 1, kInPlaceDrawIndexed = 2, kInPlaceViewport = 4, kInPlaceKnown = 8;
+uint32_t InPlaceKinds(const XQEXECUTOR_HANDLERS& table, uint32_t masked) {
+    if (masked == 0) return kInPlaceKnown;
+    uint32_t kinds = kInPlaceKnown;
+    if (XQDx11_DrawReady()) {
+        if (table.kinds[DLCMD_DRAW] == XQDx11_ExecuteDraw) kinds |= kInPlaceDraw;
+        if (table.kinds[DLCMD_DRAW_INDEXED] == XQDx11_ExecuteDrawIndexed) kinds |= kInPlaceDrawIndexed;
+    }
+    if (table.kinds[DLCMD_VIEWPORT] == XQDx11_ExecuteViewport) kinds |= kInPlaceViewport;
+    return kinds;
+}
+
+// The topology of each primitive byte as the draw gate maps it (0 past the known types).
+const struct TOPOLOGIES {
+    uint32_t of[256];
+} g_topologies = [] {
+    TOPOLOGIES t{};
+    for (uint32_t i = 0; i < XQPRIMITIVE_COUNT; ++i) t.of[i] = XQPrimitiveTopologyTable[i];
+    return t;
+}();
+
+// Where a run of in-place commands stopped, and how many of the walk's commands are left.
+struct IN_PLACE_RUN {
+    uint8_t* cursor;
+    uint64_t count;
+};
+
+// Runs the commands from `cursor` on while `kinds` lets them run in place, at most `count` of
+// them. Kept out of the walk so that its few values stay in registers across the device calls.
+__attribute__((noinline)) IN_PLACE_RUN RunInPlace(uint8_t* cursor, uint64_t count, uint32_t kinds) {
+    host::gpu::Context* const context = XQDx11_Executor.context;
+    uint32_t topology = XQDx11_Executor.topology;
+    for (; count != 0; --count) {
+        uint8_t* const command = cursor;
+        const uint32_t size = XQDLCmd_Size(command);
+        const uint8_t kind = XQDLCmd_Kind(command);
+        if (kind == DLCMD_DRAW && (kinds & kInPlaceDraw) != 0 && size >= kDrawSize) [[likely]] {
+            cursor += size;
+            if (g_topologies.of[command[5]] == topology) [[likely]] {
+                context->Draw(XQDLCmd_Get<uint32_t>(command, 6), XQDLCmd_Get<uint32_t>(command, 10));
+            } else {
+                XQDx11_Draw(command);
+                topology = XQDx11_Executor.topology;
+            }
+        } else if (kind == DLCMD_VIEWPORT && (kinds & kInPlaceViewport) != 0 && size >= kViewportSize) {
+            cursor += size;
+            XQDx11_SetViewport(command);
+        } else if (kind == DLCMD_DRAW_INDEXED && (kinds & kInPlaceDrawIndexed) != 0 && size >= kDrawIndexedSize) {
+            cursor += size;
+            if (g_topologies.of[command[5]] == topology) {
+                context->DrawIndexed(XQDLCmd_Get<uint32_t>(command, 6), XQDLCmd_Get<uint32_t>(command, 10),
+                                     XQDLCmd_Get<int32_t>(command, 14));
+            } else {
+                XQDx11_DrawIndexed(command);
+                topology = XQDx11_Executor.topology;
+            }
+        } else {
+            break;
+        }
+    }
+    return {cursor, count};
+}
+
 void Call(const XQEXECUTOR_HANDLERS& table, uint8_t kind, XQDISPLAYLIST* list, uint8_t* command) {
     if (const XQEXECUTE_FN handler = table.kinds[kind]) handler(list, command);
 }
@@ -92,12 +162,26 @@ uint8_t* Walk(uint8_t* first) {
     uint32_t selection = repeat.openPasses != 0 ? repeat.storedSelection : 1;
     uint8_t* cursor = first;
     if (cursor == nullptr) return nullptr;
+    [[maybe_unused]] uint32_t inPlace = 0;  // what may run in place; 0 until asked
     for (uint64_t count = g_state.walkLimit; count != 0; --count) {
         const uint32_t size = XQDLCmd_Size(cursor);
         const uint8_t kind = XQDLCmd_Kind(cursor);
         // A command shorter than its header has no successor: nothing beyond it can be trusted.
         if (size < DLCMD_HEADER_SIZE) break;
         uint8_t* next = cursor + size;
+        if constexpr (!Dx12) {
+            // Draws and viewports handled by the back end's own handlers run in place: they are
+            // most of a frame's commands.
+            if (kind == DLCMD_DRAW || kind == DLCMD_VIEWPORT || kind == DLCMD_DRAW_INDEXED) {
+                if (inPlace == 0) inPlace = InPlaceKinds(table, selection & passBit);
+                const IN_PLACE_RUN run = RunInPlace(cursor, count, inPlace);
+                if (run.cursor != cursor) {
+                    cursor = run.cursor;
+                    count = run.count + 1;  // the loop counts the last one
+                    continue;
+                }
+            }
+        }
         const bool runs = kind < DLCMD_FIRST_MASKED || (selection & passBit) != 0;
         const uint32_t minimum = g_kindSizes.minimum[kind];
         if (!runs || minimum == 0 || size < minimum) {
@@ -109,9 +193,11 @@ uint8_t* Walk(uint8_t* first) {
         g_state.selection = selection;
         if (g_kindSizes.plain[kind]) {
             Call(table, kind, list, cursor);
+            inPlace = 0;
             cursor = next;
             continue;
         }
+        inPlace = 0;
         switch (kind) {
             case DLCMD_NULL:
                 if (!Dx12) {

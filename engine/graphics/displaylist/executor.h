@@ -7,7 +7,9 @@
 // that select which passes a command of kind DLCMD_BEGIN and above runs in (control kinds run in
 // every pass), begin and end. What a drawing or binding command does is the back end's: each walk
 // calls that kind's entry of its back end's handler table, and an empty entry does nothing. The
-// back ends fill their tables at start-up; tests install a recording table.
+// back ends fill their tables at start-up; tests install a recording table. Where the "11" table
+// holds the back end's own draw, indexed-draw and viewport handlers (back_end.h), the walk runs
+// their bodies in place, with the same device calls, instead of calling through the table.
 //
 // The walk never trusts the stream to end: it stops after a bounded number of commands, a command
 // shorter than its header ends it, a command shorter than its kind's payload does nothing, and

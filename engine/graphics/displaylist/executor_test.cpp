@@ -385,3 +385,64 @@ TEST_F(Executor, TheTwelveBeginBindsTheTwoShaderVisibleHeapsInOneCall) {
 }
 
 }  // namespace
+
+// The "11" back end's own draw and viewport handlers: the walk runs their bodies in place, and
+// the device sees exactly what the same bodies reached through other handlers make it see.
+int g_boundPass = 0;
+void BindPassAndTarget(XQDISPLAYLIST*, uint8_t*) {
+    XQDX11_EXECUTOR* executor = XQDx11_GetExecutor();
+    executor->pass = &g_boundPass;
+    executor->passHasProgram = 1;
+    executor->renderTargetCount = 1;
+}
+void DropProgram(XQDISPLAYLIST*, uint8_t*) { XQDx11_GetExecutor()->passHasProgram = 0; }
+void DrawThrough(XQDISPLAYLIST*, uint8_t* command) { XQDx11_Draw(command); }
+void DrawIndexedThrough(XQDISPLAYLIST*, uint8_t* command) { XQDx11_DrawIndexed(command); }
+void ViewportThrough(XQDISPLAYLIST*, uint8_t* command) { XQDx11_SetViewport(command); }
+
+TEST_F(Executor, OwnDrawAndViewportHandlersRunInPlaceWithTheDeviceCallsOfTheirBodies) {
+    XQDisplayList_RecordViewport(&list_, 0, 0, 640, 480, 0.0f, 1.0f);
+    XQDisplayList_RecordDraw(&list_, XQPRIMITIVE_TRIANGLELIST, 3, 0);
+    XQDisplayList_RecordDraw(&list_, XQPRIMITIVE_TRIANGLELIST, 6, 3);
+    XQDisplayList_RecordViewport(&list_, 0, 0, 640, 480, 0.0f, 1.0f);  // unchanged: not set again
+    XQDisplayList_RecordDrawIndexed(&list_, XQPRIMITIVE_LINELIST, 12, 2, 5);
+    XQDisplayList_RecordDraw(&list_, XQPRIMITIVE_TRIANGLELIST, 9, 0);
+    XQDisplayList_RecordViewport(&list_, 8, 0, 320, 240, 0.0f, 1.0f);
+    // Only the second pass of the block draws.
+    XQDisplayList_RecordRepeatBegin(&list_, 2);
+    XQDisplayList_RecordPassMask(&list_, 0b10);
+    XQDisplayList_RecordDraw(&list_, XQPRIMITIVE_TRIANGLELIST, 4, 1);
+    XQDisplayList_RecordRepeatEnd(&list_);
+    // A command whose handler takes the program away closes the gate for the draws after it.
+    XQDisplayList_RecordPointerCommand(&list_, DLCMD_COPY_REGION, nullptr);
+    XQDisplayList_RecordDraw(&list_, XQPRIMITIVE_TRIANGLELIST, 5, 0);
+    XQDisplayList_RecordViewport(&list_, 0, 0, 16, 16, 0.0f, 1.0f);
+
+    const auto deviceCalls = [&](XQEXECUTE_FN draw, XQEXECUTE_FN drawIndexed, XQEXECUTE_FN viewport) {
+        XQEXECUTOR_HANDLERS* table = XQExecutor_GetHandlers(0);
+        *table = {};
+        table->kinds[DLCMD_BEGIN] = BindPassAndTarget;
+        table->kinds[DLCMD_COPY_REGION] = DropProgram;
+        table->kinds[DLCMD_DRAW] = draw;
+        table->kinds[DLCMD_DRAW_INDEXED] = drawIndexed;
+        table->kinds[DLCMD_VIEWPORT] = viewport;
+        XQExecutor_ResetState();
+        gpu_.ClearCalls();
+        Run();
+        std::vector<std::string> out;
+        for (const std::string& call : gpu_.Calls())
+            if (call.rfind("Draw", 0) == 0 || call.rfind("RSSetViewports", 0) == 0 ||
+                call.rfind("IASetPrimitiveTopology", 0) == 0)
+                out.push_back(call);
+        return out;
+    };
+    const std::string triangles = "IASetPrimitiveTopology(" + std::to_string(XQPrimitive_GetTopology(4)) + ")";
+    const std::string lines = "IASetPrimitiveTopology(" + std::to_string(XQPrimitive_GetTopology(2)) + ")";
+    const std::vector<std::string> inPlace =
+        deviceCalls(XQDx11_ExecuteDraw, XQDx11_ExecuteDrawIndexed, XQDx11_ExecuteViewport);
+    EXPECT_THAT(inPlace,
+                ElementsAre("RSSetViewports(1, 0,0,640,480,0,1)", triangles, "Draw(3, 0)", "Draw(6, 3)", lines,
+                            "DrawIndexed(12, 2, 5)", triangles, "Draw(9, 0)", "RSSetViewports(1, 8,0,320,240,0,1)",
+                            "Draw(4, 1)", "RSSetViewports(1, 0,0,16,16,0,1)"));
+    EXPECT_EQ(deviceCalls(DrawThrough, DrawIndexedThrough, ViewportThrough), inPlace);
+}
