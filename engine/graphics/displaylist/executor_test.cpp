@@ -261,6 +261,21 @@ TEST_F(Executor, DamagedStreamsNeverRunPastTheirEnd) {
     }
 }
 
+// The size field is signed: a negative size is shorter than a header and must end the walk like
+// a size of 0, never send it 4 GB past the command. Disabled until the walk reads the size as
+// signed (it currently jumps far outside the stream and crashes).
+TEST_F(Executor, DISABLED_ACommandWithANegativeSizeEndsTheWalk) {
+    for (int dx12 = 0; dx12 < 2; ++dx12) {
+        SCOPED_TRACE(dx12);
+        g_seen.clear();
+        Stream s;
+        s.Add(DLCMD_DRAW).Add(DLCMD_DRAW, 14, static_cast<uint32_t>(-16)).Add(DLCMD_DRAW).Add(DLCMD_END);
+        uint8_t* second = s.Data() + XQDLCmd_GetSize(DLCMD_DRAW);
+        EXPECT_EQ(dx12 ? XQDisplayList_ExecuteDX12(s.Data()) : XQDisplayList_ExecuteDX11(s.Data()), second);
+        EXPECT_THAT(Kinds(), ElementsAre("draw 0"));
+    }
+}
+
 int g_calls = 0;
 void* g_argument = nullptr;
 void* g_first = reinterpret_cast<void*>(1);

@@ -66,10 +66,9 @@ void XQDisplayList_SetState(XQDISPLAYLIST* list, uint32_t state) {
         }
         return;
     }
-    if (list->executionState != XQDISPLAYLIST_STATE_EXECUTED) {
-        list->executionState = XQDISPLAYLIST_STATE_IDLE;
-        return;
-    }
+    // Idle only means something to a list that has run: it retires it. A list being recorded or
+    // executed keeps its state.
+    if (list->executionState != XQDISPLAYLIST_STATE_EXECUTED) return;
     XQDisplayList_Retire(list);
     XQSCREEN* screen = XQScreen_Get();
     if (screen != nullptr && screen->isDx12 && list->id != 0)

@@ -97,15 +97,21 @@ TEST_F(ListLife, RetiringAListOutsideTheFrameCycleAlsoResetsItsMemory) {
     }
 }
 
-TEST_F(ListLife, IdleOnAListThatWasNotExecutedRetiresNothing) {
+TEST_F(ListLife, IdleOnAListThatWasNotExecutedRetiresNothingAndKeepsItsState) {
     g_order.clear();
     XQDISPLAYLIST list;
     ASSERT_EQ(XQDisplayList_Init(&list, 1, 4096, 0), XQDISPLAYLIST_SUCCESS);
     XQDisplayList_Begin(&list, 0);
     XQDisplayList_AddCallbackTo(&list, XQDLCB_COMPLETION, Completed, nullptr, 1, 0);
-    XQDisplayList_SetState(&list, XQDISPLAYLIST_STATE_IDLE);
-    EXPECT_TRUE(g_order.empty());
-    EXPECT_EQ(list.executionState, 0u);
+    for (uint32_t state : {1u, 3u}) {
+        SCOPED_TRACE(state);
+        const uint8_t* cur = list.commandMemory.current->cur;
+        list.executionState = state;
+        XQDisplayList_SetState(&list, XQDISPLAYLIST_STATE_IDLE);
+        EXPECT_TRUE(g_order.empty());
+        EXPECT_EQ(list.executionState, state);
+        EXPECT_EQ(list.commandMemory.current->cur, cur);
+    }
 }
 
 TEST_F(ListLife, SharedDefaultsAreMadeOnceAndCounted) {
