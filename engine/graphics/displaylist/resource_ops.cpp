@@ -172,6 +172,11 @@ void CopyFootprintRows(uint8_t* destination, uint64_t destinationPitch, uint64_t
                                1, f->rows);
 }
 
+// Bytes of a row that move between caller memory and a staged footprint: a caller row can be
+// wider than its staged row (a depth-stencil texel staged as its depth plane alone), and neither
+// side may be read or written past its own row.
+uint64_t RowBytes(const XQSTAGING_RANGE* range) { return std::min<uint64_t>(range->callerPitch, range->stagingPitch); }
+
 }  // namespace
 
 // --- footprints ---------------------------------------------------------------------------------
@@ -413,7 +418,7 @@ void XQDx12_PrepareResourceOps(XQDISPLAYLIST* list, XQDISPLAYLIST_COPYSET* group
             const XQFOOTPRINT original = *f;
             if (range->direction == 1)
                 CopyFootprintRows(staged, range->stagingPitch, range->stagingSlice, range->address, range->callerPitch,
-                                  range->callerSlice, &original, range->callerPitch);
+                                  range->callerSlice, &original, RowBytes(range));
             f->data = staged;
             f->offset = range->offset;
             f->row_pitch = range->stagingPitch;
@@ -664,7 +669,7 @@ void XQDisplayList_DeliverReadbacks(XQDISPLAYLIST* list, void* argument) {
         }
         const XQFOOTPRINT* f = range->footprint;
         CopyFootprintRows(range->address, range->callerPitch, range->callerSlice, staged, range->stagingPitch,
-                          range->stagingSlice, f, range->callerPitch);
+                          range->stagingSlice, f, RowBytes(range));
     }
 }
 

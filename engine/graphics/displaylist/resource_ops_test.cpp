@@ -266,6 +266,30 @@ TEST_F(ResourceOpsTest, DepthStencilFootprintsAreStagedAsCopyableFormats) {
     }
 }
 
+TEST_F(ResourceOpsTest, RowsWiderThanTheirStagedFormatMoveOnlyTheStagedBytes) {
+    // A 64 x 4 depth-stencil texture of 8-byte texels has 512-byte rows in caller memory; staged
+    // as its 4-byte depth plane each row takes 256 bytes, and only those move: the rest of a
+    // caller row is neither read from nor written past the staging buffer.
+    Begin(1);
+    XQTEXTURE* t = Texture(64, 4, 1, 1, 0, 3, 20);
+    std::vector<uint8_t> caller(4 * 512, 0x5A);
+    XQDisplayList_CopyResourceMemory(&list_, t, caller.data(), 0, 0, 0, 0, 0);
+    XQDx12_PrepareResourceOps(&list_, &list_.readbackSet);
+    XQSTAGING_PLAN* plan = Plan();
+    ASSERT_NE(plan, nullptr);
+    ASSERT_NE(plan->readbackBuffer, nullptr);
+    ASSERT_EQ(plan->readbackBuffer->size, 1024u);
+    auto* staged = static_cast<uint8_t*>(plan->readbackBuffer->cpu_memory);
+    for (int i = 0; i < 1024; ++i) staged[i] = static_cast<uint8_t>(i / 256 + 1);
+    XQDisplayList_RunCallbackList(&list_, XQDLCB_COMPLETION);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(caller[row * 512], row + 1) << row;
+        EXPECT_EQ(caller[row * 512 + 255], row + 1) << row;
+        EXPECT_EQ(caller[row * 512 + 256], 0x5A) << row;
+    }
+    XQDisplayList_Recycle(&list_, 1);
+}
+
 TEST_F(ResourceOpsTest, ElevenDeviceUpdatesSkipImmutableAndExternalTextures) {
     Begin();
     XQTEXTURE* immutable = Texture(4, 4, 1, 1, 0, 1);
