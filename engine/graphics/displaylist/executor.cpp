@@ -84,28 +84,32 @@ __attribute__((noinline)) IN_PLACE_RUN RunInPlace(uint8_t* cursor, uint64_t coun
         uint8_t* const command = cursor;
         const uint32_t size = XQDLCmd_Size(command);
         const uint8_t kind = XQDLCmd_Kind(command);
-        if (kind == DLCMD_DRAW && (kinds & kInPlaceDraw) != 0 && size >= kDrawSize) [[likely]] {
-            cursor += size;
-            if (g_topologies.of[command[5]] == topology) [[likely]] {
-                context->Draw(XQDLCmd_Get<uint32_t>(command, 6), XQDLCmd_Get<uint32_t>(command, 10));
-            } else {
-                XQDx11_Draw(command);
-                topology = XQDx11_Executor.topology;
+        if (kind != DLCMD_DRAW || (kinds & kInPlaceDraw) == 0 || size < kDrawSize) [[unlikely]] {
+            if (kind == DLCMD_VIEWPORT && (kinds & kInPlaceViewport) != 0 && size >= kViewportSize) {
+                cursor += size;
+                XQDx11_SetViewport(command);
+                continue;
             }
-        } else if (kind == DLCMD_VIEWPORT && (kinds & kInPlaceViewport) != 0 && size >= kViewportSize) {
-            cursor += size;
-            XQDx11_SetViewport(command);
-        } else if (kind == DLCMD_DRAW_INDEXED && (kinds & kInPlaceDrawIndexed) != 0 && size >= kDrawIndexedSize) {
-            cursor += size;
-            if (g_topologies.of[command[5]] == topology) {
-                context->DrawIndexed(XQDLCmd_Get<uint32_t>(command, 6), XQDLCmd_Get<uint32_t>(command, 10),
-                                     XQDLCmd_Get<int32_t>(command, 14));
-            } else {
-                XQDx11_DrawIndexed(command);
-                topology = XQDx11_Executor.topology;
+            if (kind == DLCMD_DRAW_INDEXED && (kinds & kInPlaceDrawIndexed) != 0 && size >= kDrawIndexedSize) {
+                cursor += size;
+                if (g_topologies.of[command[5]] == topology) {
+                    context->DrawIndexed(XQDLCmd_Get<uint32_t>(command, 6), XQDLCmd_Get<uint32_t>(command, 10),
+                                         XQDLCmd_Get<int32_t>(command, 14));
+                } else {
+                    XQDx11_DrawIndexed(command);
+                    topology = XQDx11_Executor.topology;
+                }
+                continue;
             }
-        } else {
             break;
+        }
+        // A plain draw, the common case, falls through.
+        cursor += size;
+        if (g_topologies.of[command[5]] == topology) [[likely]] {
+            context->Draw(XQDLCmd_Get<uint32_t>(command, 6), XQDLCmd_Get<uint32_t>(command, 10));
+        } else {
+            XQDx11_Draw(command);
+            topology = XQDx11_Executor.topology;
         }
     }
     return {cursor, count};
