@@ -269,24 +269,26 @@ TEST(AudioHannWindow, FollowsRaisedCosine) {
 }
 
 struct Provider : XQAUDIO_NAME_PROVIDER {
-    int32_t AddNames(XQFIELDLIST* names, int32_t next) override {
+    void AddNames(XQFIELDLIST* names) override {
         uint32_t result = 0;
-        names->SetString8(&result, XQAUDIO_NAME_REGISTRY::NAME_KEY, "CROWD", next);
-        return next + 1;
+        names->SetString8(&result, XQHash_Const8("CROWD"), "CROWD", 0);
     }
 };
 
 TEST(AudioNameRegistry, StartsWithDeletedThenProviderNames) {
     XQAUDIO_NAME_REGISTRY* registry = XQAudio_GetNameRegistry();
     EXPECT_EQ(registry, XQAudio_GetNameRegistry());
-    EXPECT_STREQ(registry->Name(0), "DELETED");
+    EXPECT_STREQ(registry->Find(XQHash_Const8("DELETED")), "DELETED");
+    EXPECT_EQ(registry->Find(XQHash_Const8("CROWD")), nullptr);
     Provider provider;
     registry->AddProvider(&provider);
     registry->AddProvider(&provider);
     registry->Collect();
-    EXPECT_EQ(registry->Count(), 2);
-    EXPECT_STREQ(registry->Name(1), "CROWD");
-    registry->Providers = nullptr;
+    EXPECT_STREQ(registry->Find(XQHash_Const8("CROWD")), "CROWD");
+    // Unlink the test's provider again (it is the last one added).
+    XQAUDIO_NAME_PROVIDER** link = &registry->Providers;
+    while (*link != &provider) link = &(*link)->Next;
+    *link = nullptr;
     registry->Collect();
 }
 

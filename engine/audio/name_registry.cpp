@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/audio/audio_global.h"
+#include "engine/audio/effects/effect_name_table.h"
 #include "engine/base/atomic/string/name_hash.h"
 #include "engine/base/fieldlist/field_list.h"
 #include "engine/base/heap/heap.h"
@@ -17,6 +18,7 @@ XQAUDIO_NAME_REGISTRY* XQAudio_GetNameRegistry() {
         auto* created = new (block) XQAUDIO_NAME_REGISTRY;
         void* list = XQHeap_Allocate(XQAudio_GetHeap(), sizeof(XQFIELDLIST), 16, 0, kFileHash, __LINE__, 0);
         created->Names = new (list) XQFIELDLIST(XQAudio_GetHeap());
+        created->AddProvider(XQAudio_GetEffectNameTable());
         created->Collect();
         return created;
     }();
@@ -39,15 +41,13 @@ void XQAUDIO_NAME_REGISTRY::Collect() {
     Names->~XQFIELDLIST();
     new (Names) XQFIELDLIST(XQAudio_GetHeap());
     uint32_t result = 0;
-    Names->SetString8(&result, NAME_KEY, "DELETED", 0);
-    int32_t next = 1;
+    Names->SetString8(&result, XQHash_Const8("DELETED"), "DELETED", 0);
     for (XQAUDIO_NAME_PROVIDER* provider = Providers; provider != nullptr; provider = provider->Next) {
-        next = provider->AddNames(Names, next);
+        provider->AddNames(Names);
     }
 }
 
-int32_t XQAUDIO_NAME_REGISTRY::Count() const { return Names != nullptr ? Names->GetNumberOfElements(NAME_KEY) : 0; }
-
-const char* XQAUDIO_NAME_REGISTRY::Name(int32_t index) const {
-    return Names != nullptr ? Names->GetString8(NAME_KEY, index) : nullptr;
+const char* XQAUDIO_NAME_REGISTRY::Find(uint32_t nameHash) const {
+    if (Names == nullptr || Names->FindField(nameHash) == nullptr) return nullptr;
+    return Names->GetString8(nameHash, 0);
 }

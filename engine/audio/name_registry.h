@@ -1,10 +1,10 @@
 #pragma once
-// The audio engine's name registry: a field list of names that starts with "DELETED", to which
-// name providers (linked into the registry) add their own names when the registry collects them.
+// The audio engine's name registry: a field list that turns name hashes back into text, each name
+// an 8-bit string field keyed by its own hash. It starts with "DELETED"; name providers (linked
+// into the registry) add their names when the registry collects them. The effect name table is
+// one of them from the registry's creation on.
 
 #include <cstdint>
-
-#include "engine/base/atomic/string/name_hash.h"
 
 class XQFIELDLIST;
 
@@ -12,22 +12,19 @@ class XQAUDIO_NAME_PROVIDER {
 public:
     XQAUDIO_NAME_PROVIDER() = default;
     virtual ~XQAUDIO_NAME_PROVIDER() = default;
-    // Adds the provider's names to `names` under the registry's key, from index `next` on;
-    // returns the next free index.
-    virtual int32_t AddNames(XQFIELDLIST* names, int32_t next) = 0;
+    // Adds the provider's names to `names`, each keyed by its own name hash.
+    virtual void AddNames(XQFIELDLIST* names) = 0;
 
     XQAUDIO_NAME_PROVIDER* Next = nullptr;  // unlinked until added to a registry
 };
 
 class XQAUDIO_NAME_REGISTRY {
 public:
-    static constexpr uint32_t NAME_KEY = XQHash_Const8("NAME");  // key of the names in the list
-
     void AddProvider(XQAUDIO_NAME_PROVIDER* provider);
     // Rebuilds the list: "DELETED", then every provider's names in the order they were added.
     void Collect();
-    int32_t Count() const;
-    const char* Name(int32_t index) const;
+    // The text of a name hash, or null when no provider named it.
+    const char* Find(uint32_t nameHash) const;
 
     XQFIELDLIST* Names = nullptr;
     XQAUDIO_NAME_PROVIDER* Providers = nullptr;
