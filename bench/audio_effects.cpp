@@ -13,10 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/effects/kit_wrappers.h"
+#include "engine/audio/effects/pitch_correction/pitch_correction_processor.h"
 #include "engine/audio/effects/side_input.h"
 #include "engine/audio/effects/spectrum_analyzer.h"
 #include "engine/audio/effects/time_delay.h"
@@ -117,6 +119,29 @@ void BM_Reverb(benchmark::State& state) {
     RunPasses(state, reverb);
 }
 BENCHMARK(BM_Reverb);
+
+// The pitch corrector on a mono voice: a gliding tone, so that it detects, snaps and resynthesises
+// continuously (target: at most 3 % of one core, "share" <= 0.03).
+void BM_PitchCorrector(benchmark::State& state) {
+    auto processor = std::make_unique<XQAUDIO_EFFECT_PITCH_CORRECTION_PROCESSOR>();
+    processor->SetSampleRate(48000.0f);
+    std::vector<float> voice(48000);
+    double phase = 0.0;
+    for (size_t i = 0; i < voice.size(); ++i) {
+        phase += (180.0 + 60.0 * static_cast<double>(i) / voice.size()) / 48000.0;
+        voice[i] = static_cast<float>(0.5 * std::sin(6.283185307179586 * phase));
+    }
+    std::vector<float> out(kFrames);
+    size_t at = 0;
+    for (auto _ : state) {
+        processor->Process(voice.data() + at, out.data(), kFrames);
+        at = (at + kFrames) % (voice.size() - kFrames);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["share"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.010,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PitchCorrector);
 
 // ---- The SoX baseline: an effects chain fed from memory and drained into nothing.
 
