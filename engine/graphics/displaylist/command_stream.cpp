@@ -257,7 +257,7 @@ const uint8_t* XQDisplayListReader_Next(XQDISPLAYLIST_READER* reader) {
     while (reader->next != nullptr && reader->next != reader->end) {
         if (++reader->walked > kWalkLimit) break;
         const uint8_t* command = reader->next;
-        const uint32_t size = XQDLCmd_Size(command);
+        const uint32_t size = XQDLCmd_WalkSize(command);
         const uint8_t kind = XQDLCmd_Kind(command);
         reader->next = command + size;
         switch (kind) {

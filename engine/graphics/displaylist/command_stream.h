@@ -126,6 +126,12 @@ inline T XQDLCmd_Get(const uint8_t* command, uint32_t offset) {
 }
 inline uint32_t XQDLCmd_Size(const uint8_t* command) { return XQDLCmd_Get<uint32_t>(command, 0); }
 inline uint8_t XQDLCmd_Kind(const uint8_t* command) { return command[4]; }
+// The size as a walk steps by it: the stored size is signed, and a negative one reads as 0 so that
+// every "shorter than its header" check ends the walk instead of stepping gigabytes away.
+inline uint32_t XQDLCmd_WalkSize(const uint8_t* command) {
+    const int32_t size = XQDLCmd_Get<int32_t>(command, 0);
+    return size < 0 ? 0u : static_cast<uint32_t>(size);
+}
 inline void XQDLCmd_PutHeader(uint8_t* command, uint32_t size, uint8_t kind) {
     XQDLCmd_Put<uint32_t>(command, 0, size);
     command[4] = kind;

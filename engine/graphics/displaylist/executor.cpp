@@ -82,7 +82,7 @@ __attribute__((noinline)) IN_PLACE_RUN RunInPlace(uint8_t* cursor, uint64_t coun
     uint32_t topology = XQDx11_Executor.topology;
     for (; count != 0; --count) {
         uint8_t* const command = cursor;
-        const uint32_t size = XQDLCmd_Size(command);
+        const uint32_t size = XQDLCmd_WalkSize(command);
         const uint8_t kind = XQDLCmd_Kind(command);
         if (kind != DLCMD_DRAW || (kinds & kInPlaceDraw) == 0 || size < kDrawSize) [[unlikely]] {
             if (kind == DLCMD_VIEWPORT && (kinds & kInPlaceViewport) != 0 && size >= kViewportSize) {
@@ -168,9 +168,10 @@ uint8_t* Walk(uint8_t* first) {
     if (cursor == nullptr) return nullptr;
     [[maybe_unused]] uint32_t inPlace = 0;  // what may run in place; 0 until asked
     for (uint64_t count = g_state.walkLimit; count != 0; --count) {
-        const uint32_t size = XQDLCmd_Size(cursor);
+        const uint32_t size = XQDLCmd_WalkSize(cursor);
         const uint8_t kind = XQDLCmd_Kind(cursor);
-        // A command shorter than its header has no successor: nothing beyond it can be trusted.
+        // A command shorter than its header (or with a negative size) has no successor: nothing
+        // beyond it can be trusted.
         if (size < DLCMD_HEADER_SIZE) break;
         uint8_t* next = cursor + size;
         if constexpr (!Dx12) {
@@ -205,8 +206,10 @@ uint8_t* Walk(uint8_t* first) {
         switch (kind) {
             case DLCMD_NULL:
                 if (!Dx12) {
+                    // Ends the walk exactly like an end command, the back end's end handler included.
                     repeat.openPasses = 0;
                     EndDx11(list);
+                    Call(table, DLCMD_END, list, cursor);
                     return nullptr;
                 }
                 // On "12" a zero kind starts over like a begin without a list of its own.

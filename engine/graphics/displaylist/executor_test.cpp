@@ -190,7 +190,8 @@ TEST_F(Executor, KindZeroEndsTheElevenWalkAndStartsOverOnTheTwelveWalk) {
     Stream s;
     s.Add(DLCMD_DRAW).Put<uint32_t>(6, 1).Add(DLCMD_NULL, 13, 13).Add(DLCMD_DRAW).Put<uint32_t>(6, 2).Add(DLCMD_END);
     EXPECT_EQ(XQDisplayList_ExecuteDX11(s.Data()), nullptr);
-    EXPECT_THAT(g_seen, ElementsAre("draw 1@1"));
+    // On "11" it ends the walk like an end command: the back end's end handler sees it.
+    EXPECT_THAT(g_seen, ElementsAre("draw 1@1", "0@1"));
     g_seen.clear();
     EXPECT_EQ(XQDisplayList_ExecuteDX12(s.Data()), nullptr);
     // On "12" the zero command goes to the back end's begin handler.
@@ -264,7 +265,7 @@ TEST_F(Executor, DamagedStreamsNeverRunPastTheirEnd) {
 // The size field is signed: a negative size is shorter than a header and must end the walk like
 // a size of 0, never send it 4 GB past the command. Disabled until the walk reads the size as
 // signed (it currently jumps far outside the stream and crashes).
-TEST_F(Executor, DISABLED_ACommandWithANegativeSizeEndsTheWalk) {
+TEST_F(Executor, ACommandWithANegativeSizeEndsTheWalk) {
     for (int dx12 = 0; dx12 < 2; ++dx12) {
         SCOPED_TRACE(dx12);
         g_seen.clear();
