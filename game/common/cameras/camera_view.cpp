@@ -35,3 +35,11 @@ float CameraView_Progress(const CAMERA_VIEW_RECORD* view, const XQVECTOR4* p, fl
 bool CAMERA_SYSTEM::IsGameplayCameraActive() { return g_gameplayCameraActive; }
 
 void CAMERA_SYSTEM::SetGameplayCameraActive(bool active) { g_gameplayCameraActive = active; }
+
+namespace {
+uint32_t g_cameraStateFlags = 0;
+}
+
+int32_t CameraSystem_GetFirstStateFlag() { return static_cast<int32_t>(g_cameraStateFlags & 1u); }
+
+void CameraSystem_SetStateFlags(uint32_t flags) { g_cameraStateFlags = flags; }

@@ -47,3 +47,8 @@ public:
     static bool IsGameplayCameraActive();
     static void SetGameplayCameraActive(bool active);
 };
+
+// Bit 0 of the camera system's state flag word; while it is set the presentation audio channels
+// are not updated.
+int32_t CameraSystem_GetFirstStateFlag();
+void CameraSystem_SetStateFlags(uint32_t flags);
