@@ -114,7 +114,6 @@ const std::set<std::string> kOwnMembersOnly = {
     "AI_BADGE_NEEDLE_THREADER",
     "AI_BADGE_SLITHERY",
     "AI_BADGE_VOLUME_SHOOTER",
-    "DEFENSE_HELP_TARGET",
 };
 
 const std::set<uint32_t> kEmptyMarkers = {AI_CHECKPOINTABLE::TYPE_ID, CHARACTER::DESCRIPTION_PRIVATE_DATA::TYPE_ID};

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/base/math/vector4.h"
 #include "engine/base/typeid/base_class.h"
 #include "game/ai/actors/actor_base_classes.h"
 #include "game/ai/coaching/coaching_base_classes.h"
@@ -98,9 +99,18 @@ public:
         Layout;
 };
 
+class AI_QLX_ACTOR;
+class PHYSICS_BODY;
+
+// What every defensive target holds: its help zone and the flags a checkpoint keeps. The word
+// between them is padding that constructors mark with 0x4E4E4E4E.
 class DEFENSE_TARGET_OBJECT : public ::AI_TARGET_OBJECT {
 public:
     XQBASECLASS_DECLARE(DEFENSE_TARGET_OBJECT, "DEFENSE_TARGET_OBJECT", XQ_REFLECTED, ::AI_TARGET_OBJECT);
+
+    uint32_t Zone = 0;  // DEF_HELP_ZONE
+    uint32_t Pad0 = 0x4E4E4E4Eu;
+    uint64_t CheckPointFlags = 0;
 };
 
 class DEFENSE_POSITION_ACTION_FILTER : public ::CCH_ACTION_INDEX_FILTER {
@@ -121,36 +131,48 @@ public:
                         ::CCH_ADAPTIVE_ALERT_PRIORITY_FILTER);
 };
 
+// A target that follows an actor; both speed states start at STAND (1).
 class DEFENSE_ACTOR_TARGET : public ::DEFENSE_TARGET_OBJECT {
 public:
     XQBASECLASS_DECLARE(DEFENSE_ACTOR_TARGET, "DEFENSE_ACTOR_TARGET", XQ_REFLECTED, ::DEFENSE_TARGET_OBJECT);
+
+    const AI_QLX_ACTOR* Actor = nullptr;
+    uint32_t NextSpeedState = 1;  // MVS_SPEED_STATE
+    uint32_t LastSpeedState = 1;  // MVS_SPEED_STATE
+    XQVECTOR4 CachedVelocity = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 
+// A target between two actors, at Ratio of the way from the first to the second.
 class DEFENSE_COMBO_ACTOR_TARGET : public ::DEFENSE_ACTOR_TARGET {
 public:
     XQBASECLASS_DECLARE(DEFENSE_COMBO_ACTOR_TARGET, "DEFENSE_COMBO_ACTOR_TARGET", XQ_REFLECTED, ::DEFENSE_ACTOR_TARGET);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        40 > sizeof(XQTYPEID_BASES<::DEFENSE_ACTOR_TARGET>) ? 40 - sizeof(XQTYPEID_BASES<::DEFENSE_ACTOR_TARGET>) : 0)>
-        Layout;
+    const AI_QLX_ACTOR* ComboActor[2] = {nullptr, nullptr};  // by DEFENSE_COMBO_ACTOR_TARGET::STATE
+    float Ratio = 0.0f;
+    float LookAhead = 0.0f;
+    uint32_t State = 0;  // DEFENSE_COMBO_ACTOR_TARGET::STATE
+    float* RatioFunction = nullptr;
+    // The bytes up to the end of the object; spelled out so that no derived member is laid into them.
+    uint8_t Tail[8] = {};
 };
 
 class DEFENSE_DEFENDER_TARGET : public ::DEFENSE_ACTOR_TARGET {
 public:
     XQBASECLASS_DECLARE(DEFENSE_DEFENDER_TARGET, "DEFENSE_DEFENDER_TARGET", XQ_REFLECTED, ::DEFENSE_ACTOR_TARGET);
+
+    AI_PLAYER* MutableActor = nullptr;
 };
 
 class DEFENSE_HELP_TARGET : public ::DEFENSE_COMBO_ACTOR_TARGET {
 public:
     XQBASECLASS_DECLARE(DEFENSE_HELP_TARGET, "DEFENSE_HELP_TARGET", XQ_REFLECTED, ::DEFENSE_COMBO_ACTOR_TARGET);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(4 > sizeof(XQTYPEID_BASES<::DEFENSE_COMBO_ACTOR_TARGET>)
-                                               ? 4 - sizeof(XQTYPEID_BASES<::DEFENSE_COMBO_ACTOR_TARGET>)
-                                               : 0)>
-        Layout;
+    uint32_t AlignLocationWithActor0 = 0;  // bool32
 };
+
+// Construct-in-place entry of the reflection registry: a default help target whose bytes behind
+// AlignLocationWithActor0, up to the end of the object, read 0x4E. Null does nothing.
+void DEFENSE_HELP_TARGET_Construct(void* storage);
 
 class DEFENSE_CUSTOM_DIRECTIVE : public ::DEFENSE_DIRECTIVE_BASE {
 public:
@@ -214,11 +236,15 @@ public:
 class DEFENSE_LOCATION_TARGET : public ::DEFENSE_TARGET_OBJECT {
 public:
     XQBASECLASS_DECLARE(DEFENSE_LOCATION_TARGET, "DEFENSE_LOCATION_TARGET", XQ_REFLECTED, ::DEFENSE_TARGET_OBJECT);
+
+    XQVECTOR4 Location = {0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 class DEFENSE_PROP_TARGET : public ::DEFENSE_TARGET_OBJECT {
 public:
     XQBASECLASS_DECLARE(DEFENSE_PROP_TARGET, "DEFENSE_PROP_TARGET", XQ_REFLECTED, ::DEFENSE_TARGET_OBJECT);
+
+    const PHYSICS_BODY* Prop = nullptr;
 };
 
 class DEFENSE_DIRECTIVE_ACTION_ID_FILTER : public ::MVS_MOTION_FILTER {
