@@ -427,32 +427,46 @@ public:
 };
 
 namespace MOTION_MATCHING {
+class SCHEDULER;
+
+// One client of the motion-matching scheduler: a node of the scheduler's circular list, run every
+// UpdatePeriod seconds (six times a second by default).
 class SCHEDULE_REQUEST : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT, public ::AI_CHECKPOINTABLE {
 public:
     XQBASECLASS_DECLARE(SCHEDULE_REQUEST, "MOTION_MATCHING::SCHEDULE_REQUEST", XQ_REFLECTED,
                         ::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        48 > sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            ? 48 - sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            : 0)>
-        Layout;
+    SCHEDULER* Owner = nullptr;
+    SCHEDULE_REQUEST* Prev = nullptr;
+    SCHEDULE_REQUEST* Next = nullptr;
+    float UpdatePeriod = 1.0f / 6.0f;
+    float TimeOfLastUpdate = 0.0f;
+    uint32_t ScheduledToRun = 0;  // bool32
+    // The bytes up to the end of the object, which constructors mark with 0x4E.
+    uint8_t Tail[4] = {0x4E, 0x4E, 0x4E, 0x4E};
 };
 }  // namespace MOTION_MATCHING
 
+class AI_PLAYER;
+
 namespace MOTION_MATCHING {
+// The sprint and run speeds motion matching found for up to ten players, with the player each
+// belongs to.
 class SPEED_CACHE : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT, public ::AI_CHECKPOINTABLE {
 public:
     XQBASECLASS_DECLARE(SPEED_CACHE, "MOTION_MATCHING::SPEED_CACHE", XQ_REFLECTED, ::AI_DYNAMICALLY_ALLOCATED_OBJECT,
                         ::AI_CHECKPOINTABLE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        248 > sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            ? 248 - sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            : 0)>
-        Layout;
+    static constexpr int PLAYER_COUNT = 10;
+
+    SPEED_CACHE() { Clear(); }
+    // Forgets every cached speed: null owners, zero speeds.
+    void Clear();
+
+    ::AI_PLAYER* SprintSpeedOwner[PLAYER_COUNT];
+    float SprintSpeed[PLAYER_COUNT];
+    ::AI_PLAYER* RunSpeedOwner[PLAYER_COUNT];
+    float RunSpeed[PLAYER_COUNT];
 };
 }  // namespace MOTION_MATCHING
 
@@ -501,5 +515,14 @@ class SCHEDULER : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT, public ::AI_CHECKPOI
 public:
     XQBASECLASS_DECLARE(SCHEDULER, "MOTION_MATCHING::SCHEDULER", XQ_REFLECTED, ::AI_DYNAMICALLY_ALLOCATED_OBJECT,
                         ::AI_CHECKPOINTABLE);
+
+    // An empty scheduler: the sentinel is its own predecessor and successor, one update a frame.
+    SCHEDULER() { RequestSentinel.Prev = RequestSentinel.Next = &RequestSentinel; }
+    SCHEDULER(const SCHEDULER&) = delete;
+    SCHEDULER& operator=(const SCHEDULER&) = delete;
+
+    SCHEDULE_REQUEST_SENTINEL RequestSentinel;
+    uint32_t MaxUpdatesPerFrame = 1;
+    uint32_t UpdatesUsed = 0;
 };
 }  // namespace MOTION_MATCHING
