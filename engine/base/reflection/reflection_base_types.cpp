@@ -368,17 +368,6 @@ XQREFLECTION_TYPE_REGISTRATION kPhysicsNode = Type(
     "CallbackHasBeenCalled\0",
     40, 8, P | H, kPhysicsNodeMembers);
 
-R::MEMBER kEffectListItemMembers[] = {
-    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 0),
-    Base("AI_CHECKPOINTABLE", 8, 0),
-    Member("BadgeEffect", "AI_BADGE_EFFECT_BASE", 8, 0, R::STRUCT, PUBLIC | PTR(1)),
-    Member("Next", "EFFECT_LIST_ITEM", 16, 32, R::STRUCT, PUBLIC | PTR(1)),
-    Member("Prev", "EFFECT_LIST_ITEM", 24, 32, R::STRUCT, PUBLIC | PTR(1)),
-};
-XQREFLECTION_TYPE_REGISTRATION kEffectListItem =
-    Type("EFFECT_LIST_ITEM\0AI_BADGE_EFFECT_BASE\0BadgeEffect\0EFFECT_LIST_ITEM\0Next\0EFFECT_LIST_ITEM\0Prev\0", 32, 8,
-         C | P | D | H, kEffectListItemMembers);
-
 R::MEMBER kHandlerMembers[] = {
     Base("XQBASECLASS", 0, 8),
     Member("Prev", "XQEVENT_MANAGER::HANDLER", 8, 48, R::STRUCT, PUBLIC | PTR(1)),
@@ -666,7 +655,6 @@ void XQReflection_RegisterEngineBaseTypes() {
         &kBallManager,
         &kBallNode,
         &kPhysicsNode,
-        &kEffectListItem,
         &kHandler,
         &kRequestCallback,
         &kIp4,

@@ -364,7 +364,7 @@ TEST(ReflectionTables, EngineBaseTypesAreConsistent) {
         ++baseTypes;
         EXPECT_EQ(XQReflection_CheckType(node), 0) << node->Names;
     }
-    EXPECT_EQ(baseTypes, 46);
+    EXPECT_EQ(baseTypes, 45);
     R* base = XQREFLECTION_Find(NameHash("XQBASECLASS"));
     EXPECT_EQ(base->MemberCount, 1);
     EXPECT_TRUE(base->Members[0].IsEmpty());

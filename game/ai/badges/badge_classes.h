@@ -595,17 +595,17 @@ public:
         Layout;
 };
 
+class AI_BADGE_EFFECT_BASE;
+
+// One node of a player's circular list of badge effects; the list's head holds no effect.
 class EFFECT_LIST_ITEM : public ::AI_DYNAMICALLY_ALLOCATED_OBJECT, public ::AI_CHECKPOINTABLE {
 public:
     XQBASECLASS_DECLARE(EFFECT_LIST_ITEM, "EFFECT_LIST_ITEM", XQ_REFLECTED, ::AI_DYNAMICALLY_ALLOCATED_OBJECT,
                         ::AI_CHECKPOINTABLE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        32 > sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            ? 32 - sizeof(XQTYPEID_BASES<::AI_DYNAMICALLY_ALLOCATED_OBJECT, ::AI_CHECKPOINTABLE>)
-            : 0)>
-        Layout;
+    AI_BADGE_EFFECT_BASE* BadgeEffect = nullptr;
+    EFFECT_LIST_ITEM* Next = nullptr;
+    EFFECT_LIST_ITEM* Prev = nullptr;
 };
 
 class AI_EVENT_DATA_BRANCH_TO_CONTACT_LAYUP : public ::AI_EVENT_DATA {
@@ -731,10 +731,8 @@ class AI_BADGE_TIMER : public ::XQBASECLASS {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_TIMER, "AI_BADGE_TIMER", XQ_REFLECTED, ::XQBASECLASS);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        16 > sizeof(XQTYPEID_BASES<::XQBASECLASS>) ? 16 - sizeof(XQTYPEID_BASES<::XQBASECLASS>) : 0)>
-        Layout;
+    uint32_t Active = 0;  // bool32
+    float CountdownTimer = 0.0f;
 };
 
 class AI_SKILLBOOST_COMPONENT_TIGHTER_HANDLING : public ::XQBASECLASS {

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+// Registrations take member offsets from the classes, which have tables (see XQR_AT).
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/badges/badge_classes.h"
 #include "game/ai/reflection_groups.h"
@@ -21,7 +24,7 @@ R::MEMBER k_AI_BADGE_SYSTEMMembers[] = {
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_SYSTEM = Type(
     "AI_BADGE_SYSTEM\0"
     "ClutchTimeActive\0",
-    16, 8, C | P | D | H, k_AI_BADGE_SYSTEMMembers);
+    16, 8, C | P | D | H, k_AI_BADGE_SYSTEMMembers, &ConstructInPlace<::AI_BADGE_SYSTEM>);
 
 R::ARRAY kA_AI_BADGE_MANAGER_0[] = {Dim(86, "PLAYERDATA_BADGE")};
 R::ARRAY kA_AI_BADGE_MANAGER_1[] = {Dim(2, "AI_BADGE_ATTRIBUTE_PENALTY_TYPE")};
@@ -75,15 +78,48 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_BASE = Type(
     88, 8, P | D | H, k_AI_BADGE_BASEMembers);
 
 R::MEMBER k_AI_BADGE_TIMERMembers[] = {
-    Base("XQBASECLASS", 0, 8),
-    Member("Active", "bool32", 8, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("CountdownTimer", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    XQR_BASE("XQBASECLASS", ::AI_BADGE_TIMER, ::XQBASECLASS),
+    Member("Active", "bool32", XQR_AT(::AI_BADGE_TIMER, Active), 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("CountdownTimer", "float", XQR_AT(::AI_BADGE_TIMER, CountdownTimer), 4, R::FLOAT, PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_TIMER = Type(
     "AI_BADGE_TIMER\0"
     "Active\0"
     "CountdownTimer\0",
-    16, 8, C | P | D | H, k_AI_BADGE_TIMERMembers);
+    sizeof(::AI_BADGE_TIMER), alignof(::AI_BADGE_TIMER), C | P | D | H, k_AI_BADGE_TIMERMembers,
+    &ConstructInPlace<::AI_BADGE_TIMER>);
+
+R::MEMBER k_EFFECT_LIST_ITEMMembers[] = {
+    XQR_BASE("AI_DYNAMICALLY_ALLOCATED_OBJECT", ::EFFECT_LIST_ITEM, ::AI_DYNAMICALLY_ALLOCATED_OBJECT),
+    XQR_BASE("AI_CHECKPOINTABLE", ::EFFECT_LIST_ITEM, ::AI_CHECKPOINTABLE),
+    Member("BadgeEffect", "AI_BADGE_EFFECT_BASE", XQR_AT(::EFFECT_LIST_ITEM, BadgeEffect), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Next", "EFFECT_LIST_ITEM", XQR_AT(::EFFECT_LIST_ITEM, Next), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("Prev", "EFFECT_LIST_ITEM", XQR_AT(::EFFECT_LIST_ITEM, Prev), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_EFFECT_LIST_ITEM = Type(
+    "EFFECT_LIST_ITEM\0"
+    "AI_BADGE_EFFECT_BASE\0"
+    "BadgeEffect\0"
+    "EFFECT_LIST_ITEM\0"
+    "Next\0"
+    "EFFECT_LIST_ITEM\0"
+    "Prev\0",
+    sizeof(::EFFECT_LIST_ITEM), alignof(::EFFECT_LIST_ITEM), C | P | D | H, k_EFFECT_LIST_ITEMMembers,
+    &ConstructInPlace<::EFFECT_LIST_ITEM>);
+
+// The scorekeepers of the modes: the scorekeeper's part, then the part that subscribes to its events.
+#define XQR_SCOREKEEPER(CLASS)                                                                                     \
+    R::MEMBER k_##CLASS##Members[] = {                                                                             \
+        XQR_BASE("SCOREKEEPER", ::CLASS, ::SCOREKEEPER),                                                           \
+        XQR_BASE("SCOREKEEPER_EVENT_SUBSCRIBER", ::CLASS, ::SCOREKEEPER_EVENT_SUBSCRIBER),                         \
+    };                                                                                                             \
+    XQREFLECTION_TYPE_REGISTRATION k_##CLASS = Type(#CLASS "\0", sizeof(::CLASS), alignof(::CLASS), C | P | D | H, \
+                                                    k_##CLASS##Members, &ConstructInPlace<::CLASS>)
+XQR_SCOREKEEPER(SCOREKEEPER_FRANCHISE);
+XQR_SCOREKEEPER(SCOREKEEPER_PARK_DUNKS);
+XQR_SCOREKEEPER(SCOREKEEPER_PARK_SHOOTAROUND);
+XQR_SCOREKEEPER(SCOREKEEPER_WITH_SPECIAL_BONUSES);
 
 R::MEMBER k_AI_BADGE_DISPLAY_INFOMembers[] = {
     Member("DisplayState", "AI_BADGE_DISPLAY_STATE", 0, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
@@ -363,7 +399,8 @@ R::MEMBER k_AI_SKILLBOOST_SYSTEMMembers[] = {
     Base("AI_CHECKPOINTABLE", 8, 0),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_SKILLBOOST_SYSTEM =
-    Type("AI_SKILLBOOST_SYSTEM\0", 8, 8, C | P | D | H, k_AI_SKILLBOOST_SYSTEMMembers);
+    Type("AI_SKILLBOOST_SYSTEM\0", 8, 8, C | P | D | H, k_AI_SKILLBOOST_SYSTEMMembers,
+         &ConstructInPlace<::AI_SKILLBOOST_SYSTEM>);
 
 R::ARRAY kA_AI_SKILLBOOST_MANAGER_0[] = {Dim(7, "CAREERMODE::SKILLBOOSTS::TYPE")};
 R::MEMBER k_AI_SKILLBOOST_MANAGERMembers[] = {
@@ -949,6 +986,11 @@ XQREFLECTION_TYPE_REGISTRATION* const kOrder[] = {
     &k_AI_BADGE_MANAGER,
     &k_AI_BADGE_BASE,
     &k_AI_BADGE_TIMER,
+    &k_EFFECT_LIST_ITEM,
+    &k_SCOREKEEPER_FRANCHISE,
+    &k_SCOREKEEPER_PARK_DUNKS,
+    &k_SCOREKEEPER_PARK_SHOOTAROUND,
+    &k_SCOREKEEPER_WITH_SPECIAL_BONUSES,
     &k_AI_BADGE_DISPLAY_INFO,
     &k_AI_COMPUTED_SHOT_CHANCE_BONUS_BADGE,
     &k_AI_SIMPLE_SHOT_CHANCE_BONUS_BADGE,

@@ -32,7 +32,7 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_DATA = Type(
     "TimeLeftOnShotClock\0"
     "TotalTimePlayed\0"
     "Quarter\0",
-    32, 8, C | P | D | H, k_AI_EVENT_DATAMembers);
+    32, 8, C | P | D | H, k_AI_EVENT_DATAMembers, &ConstructInPlace<::AI_EVENT_DATA>);
 
 R::MEMBER k_AI_EVENT_DATA_SHOT_INITIATEDMembers[] = {
     Base("AI_EVENT_DATA", 0, 32),
@@ -505,7 +505,7 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_EVENT_CACHE = Type(
     "UserShotTiming\0"
     "FoulHappenedAfterViolation\0"
     "LayupStartedAfterDunk\0",
-    280, 8, C | P | D | H, k_AI_EVENT_CACHEMembers);
+    280, 8, C | P | D | H, k_AI_EVENT_CACHEMembers, &ConstructInPlace<::AI_EVENT_CACHE>);
 
 R::MEMBER k_AI_GAME_EVENT_MANAGERMembers[] = {
     Base("AI_SYSTEM_COMPONENT", 0, 64),
@@ -542,7 +542,7 @@ XQREFLECTION_TYPE_REGISTRATION k_EMOTION_SYSTEM = Type(
     "EMOTION_SYSTEM\0"
     "EMOTION_GAME_EVENT_HANDLER\0"
     "GameEventHandler\0",
-    16, 8, C | P | D | H, k_EMOTION_SYSTEMMembers);
+    16, 8, C | P | D | H, k_EMOTION_SYSTEMMembers, &ConstructInPlace<::EMOTION_SYSTEM>);
 
 R::MEMBER k_EMOTION_GAME_EVENT_HANDLERMembers[] = {
     Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),

@@ -4,9 +4,13 @@
 
 #include <cstring>
 
+// Registrations take member offsets from the classes, which have tables (see XQR_AT).
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/reflection_groups.h"
 #include "game/ai/stats/accolade_classes.h"
+#include "game/ai/stats/stat_classes.h"
 
 using namespace XQReflect;
 using R = XQREFLECTIONDATA;
@@ -38,13 +42,17 @@ XQREFLECTION_TYPE_REGISTRATION k_STAT_DEVIATION_DATA__HISTORY_ENTRY = Type(
     12, 4, C, k_STAT_DEVIATION_DATA__HISTORY_ENTRYMembers);
 
 R::MEMBER k_SCOREKEEPERMembers[] = {
-    Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
-    Base("AI_CHECKPOINTABLE", 8, 0),
-    Member("FreeThrowScoreAmount", "int", 8, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("TwoPointShotScoreAmount", "int", 12, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("ThreePointShotScoreAmount", "int", 16, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("SpecialFourPointShotBonusScoreAmount", "int", 20, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("EventManager", "SCOREKEEPER_EVENT_MANAGER", 24, 16, R::STRUCT, PUBLIC | ALIGN(3)),
+    XQR_BASE("AI_DYNAMICALLY_ALLOCATED_OBJECT", ::SCOREKEEPER, ::AI_DYNAMICALLY_ALLOCATED_OBJECT),
+    XQR_BASE("AI_CHECKPOINTABLE", ::SCOREKEEPER, ::AI_CHECKPOINTABLE),
+    Member("FreeThrowScoreAmount", "int", XQR_AT(::SCOREKEEPER, FreeThrowScoreAmount), 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("TwoPointShotScoreAmount", "int", XQR_AT(::SCOREKEEPER, TwoPointShotScoreAmount), 4, R::INT,
+           PUBLIC | ALIGN(2)),
+    Member("ThreePointShotScoreAmount", "int", XQR_AT(::SCOREKEEPER, ThreePointShotScoreAmount), 4, R::INT,
+           PUBLIC | ALIGN(2)),
+    Member("SpecialFourPointShotBonusScoreAmount", "int", XQR_AT(::SCOREKEEPER, SpecialFourPointShotBonusScoreAmount),
+           4, R::INT, PUBLIC | ALIGN(2)),
+    Member("EventManager", "SCOREKEEPER_EVENT_MANAGER", XQR_AT(::SCOREKEEPER, EventManager), 16, R::STRUCT,
+           PUBLIC | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_SCOREKEEPER = Type(
     "SCOREKEEPER\0"
@@ -53,7 +61,8 @@ XQREFLECTION_TYPE_REGISTRATION k_SCOREKEEPER = Type(
     "ThreePointShotScoreAmount\0"
     "SpecialFourPointShotBonusScoreAmount\0"
     "EventManager\0",
-    40, 8, C | P | D | H, k_SCOREKEEPERMembers);
+    sizeof(::SCOREKEEPER), alignof(::SCOREKEEPER), C | P | D | H, k_SCOREKEEPERMembers,
+    &ConstructInPlace<::SCOREKEEPER>);
 
 R::MEMBER k_SCOREKEEPER_EVENT_MANAGERMembers[] = {
     Member("EventSubscriberList", "SCOREKEEPER_EVENT_MANAGER::SUBSCRIBER_LIST", 0, 8, R::STRUCT, PUBLIC | ALIGN(3)),
