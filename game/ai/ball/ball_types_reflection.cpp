@@ -9,6 +9,7 @@
 
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/ball/ball_classes.h"
+#include "game/ai/ball/prop_manager_id.h"
 #include "game/ai/reflection_groups.h"
 
 using namespace XQReflect;
@@ -61,12 +62,12 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_PROP_ACTOR_LIST = Type(
     24, 8, C | D | H, k_AI_PROP_ACTOR_LISTMembers);
 
 R::MEMBER k_PROP_MANAGER_IDMembers[] = {
-    Member("IDValue", "u32", 0, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("IDValue", "u32", XQR_AT(PROP_MANAGER_ID, IDValue), 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_PROP_MANAGER_ID = Type(
     "PROP_MANAGER_ID\0"
     "IDValue\0",
-    4, 4, C, k_PROP_MANAGER_IDMembers);
+    sizeof(PROP_MANAGER_ID), alignof(PROP_MANAGER_ID), C, k_PROP_MANAGER_IDMembers, &ConstructInPlace<PROP_MANAGER_ID>);
 
 R::ARRAY kA_k_AI_BALL_0[] = {Dim(20)};
 R::ARRAY kA_k_AI_BALL_1[] = {Dim(20)};

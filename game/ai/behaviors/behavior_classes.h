@@ -2,9 +2,11 @@
 // Classes of this subsystem, declared with their bases; their members and behaviour
 // belong to the code that uses them.
 
+#include "engine/base/math/vector4.h"
 #include "engine/base/typeid/base_class.h"
 #include "game/ai/events/event_manager_classes.h"
 #include "game/ai/events/event_subscriber_classes.h"
+#include "game/ai/ztworld/pregame_ambient.h"
 #include "gamelib/ai/ai_checkpointable.h"
 #include "gamelib/ai/ai_reference_counted_object.h"
 #include "gamelib/ai/ai_system_component.h"
@@ -174,6 +176,37 @@ public:
 
 class BHV_FOLLOW_BREADCRUMBS_NEW : public ::BHV_QLX_BASE {
 public:
+    // One waypoint of the trail: where the followed party was and how it moved there.
+    struct WAYPOINT_STORAGE {
+        struct DESTINATION {  // registered as PLAYER_SERVER_DESTINATION
+            XQVECTOR4 location;
+            uint32_t facing;  // angle
+            XQVECTOR4 gotNextLocation;
+            uint32_t gotNextFacing;  // angle
+        };
+        DESTINATION BreadCrumbsWayPoints = {};
+        float DistanceFromPreviousPoint = 0.0f;
+        uint32_t Heading = 0;  // angle
+        XQVECTOR4 Normal = {0.0f, 0.0f, 0.0f, 0.0f};
+        uint32_t IsMoving = 0;     // bool32
+        uint32_t IsStyling = 0;    // bool32
+        uint32_t IsTurbo = 0;      // bool32
+        uint32_t IsSitting = 0;    // bool32
+        uint32_t IsColliding = 0;  // bool32
+        uint32_t GotNext = 0;      // bool32
+        WAYPOINT_STORAGE* Previous = nullptr;
+        WAYPOINT_STORAGE* Next = nullptr;
+    };
+    // A ring of waypoints closed by its head, which starts as its own predecessor and successor.
+    struct WAYPOINT_STORAGE_LIST {
+        WAYPOINT_STORAGE_LIST() { Head.Previous = Head.Next = &Head; }
+        WAYPOINT_STORAGE_LIST(const WAYPOINT_STORAGE_LIST&) = delete;
+        WAYPOINT_STORAGE_LIST& operator=(const WAYPOINT_STORAGE_LIST&) = delete;
+
+        WAYPOINT_STORAGE Head;
+        uint32_t Length = 0;
+    };
+
     XQBASECLASS_DECLARE(BHV_FOLLOW_BREADCRUMBS_NEW, "BHV_FOLLOW_BREADCRUMBS_NEW", XQ_REFLECTED, ::BHV_QLX_BASE);
 };
 
@@ -1068,6 +1101,13 @@ public:
 
 class BHV_PREGAMEAMBIENT : public ::BHV_QLX_BASE {
 public:
+    struct BHV_PREGAME_AMBIENT_INFO {
+        PREGAME_AMBIENT_ACTOR_INIT_PARAMS initParams;
+        uint32_t signatureOnly = 0;   // bool32
+        uint32_t prefetchedOnly = 0;  // bool32
+        uint32_t animStatus = 0;      // ANIM_STATUS
+    };
+
     XQBASECLASS_DECLARE(BHV_PREGAMEAMBIENT, "BHV_PREGAMEAMBIENT", XQ_REFLECTED, ::BHV_QLX_BASE);
 };
 

@@ -11,6 +11,7 @@
 #include "game/ai/moves/move_data.h"
 #include "game/ai/moves/move_state_base_classes.h"
 #include "game/ai/moves/move_state_classes.h"
+#include "game/ai/moves/multi_ambient_data.h"
 #include "game/ai/reflection_groups.h"
 
 using namespace XQReflect;
@@ -1512,7 +1513,47 @@ XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_ACTOR_STATE =
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_ACTOR_TUNNEL = EmptyType("MVS_MULTI_ACTOR_TUNNEL\0", 0, 1, 0);
 
-XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_AMBIENT_DATA = EmptyType("MVS_MULTI_AMBIENT_DATA\0", 0, 1, 0);
+R::ARRAY kA_k_MVS_MULTI_AMBIENT_DATA_0[] = {Dim(MVS_MULTI_AMBIENT_DATA::MAX_ACTORS)};
+R::MEMBER k_MVS_MULTI_AMBIENT_DATAMembers[] = {
+    Member("entry", "MVS_MULTI_AMBIENT_ANIM", XQR_AT(MVS_MULTI_AMBIENT_DATA, entry), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("mirror", "bool32", XQR_AT(MVS_MULTI_AMBIENT_DATA, mirror), 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("__pad0", "u32", XQR_AT(MVS_MULTI_AMBIENT_DATA, Pad0), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("actors", "AI_QLX_ACTOR", XQR_AT(MVS_MULTI_AMBIENT_DATA, actors), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3),
+           kA_k_MVS_MULTI_AMBIENT_DATA_0, 1),
+    Member("actorCount", "uint", XQR_AT(MVS_MULTI_AMBIENT_DATA, actorCount), 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("__pad1", "u32", XQR_AT(MVS_MULTI_AMBIENT_DATA, Pad1), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("multiAnim", "ANM_MULTIPLE_ACTOR_ANIMATION", XQR_AT(MVS_MULTI_AMBIENT_DATA, multiAnim), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("refIndex", "int", XQR_AT(MVS_MULTI_AMBIENT_DATA, refIndex), 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("__pad2", "u32", XQR_AT(MVS_MULTI_AMBIENT_DATA, Pad2), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("refLocation", "float<4>", XQR_AT(MVS_MULTI_AMBIENT_DATA, refLocation), 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("refAngle", "angle", XQR_AT(MVS_MULTI_AMBIENT_DATA, refAngle), 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("refScale", "float", XQR_AT(MVS_MULTI_AMBIENT_DATA, refScale), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("startTime", "float", XQR_AT(MVS_MULTI_AMBIENT_DATA, startTime), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("playRate", "float", XQR_AT(MVS_MULTI_AMBIENT_DATA, playRate), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+};
+XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_AMBIENT_DATA = Type(
+    "MVS_MULTI_AMBIENT_DATA\0"
+    "MVS_MULTI_AMBIENT_ANIM\0"
+    "entry\0"
+    "mirror\0"
+    "__pad0\0"
+    "AI_QLX_ACTOR\0"
+    "actors\0"
+    "actorCount\0"
+    "__pad1\0"
+    "ANM_MULTIPLE_ACTOR_ANIMATION\0"
+    "multiAnim\0"
+    "refIndex\0"
+    "__pad2\0"
+    "refLocation\0"
+    "refAngle\0"
+    "refScale\0"
+    "startTime\0"
+    "playRate\0",
+    sizeof(MVS_MULTI_AMBIENT_DATA), alignof(MVS_MULTI_AMBIENT_DATA), C | H, k_MVS_MULTI_AMBIENT_DATAMembers,
+    &ConstructInPlace<MVS_MULTI_AMBIENT_DATA>);
 
 XQREFLECTION_TYPE_REGISTRATION k_MVS_MULTI_AMBIENT_MOVE_DATA = EmptyType("MVS_MULTI_AMBIENT_MOVE_DATA\0", 0, 1, 0);
 

@@ -10,6 +10,8 @@
 #include "engine/base/reflection/reflection_tables.h"
 #include "game/ai/reflection_groups.h"
 #include "game/ai/ztworld/hub_ai_classes.h"
+#include "game/ai/ztworld/powerup_pickup.h"
+#include "game/ai/ztworld/pregame_ambient.h"
 #include "game/ai/ztworld/shootaround.h"
 
 using namespace XQReflect;
@@ -340,14 +342,16 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_POWERUP_PICKUP_SYSTEM = Type(
 
 R::MEMBER k_AI_POWERUP_PICKUPMembers[] = {
     Base("AI_CHECKPOINTABLE", 0, 0),
-    Member("Location", "float<4>", 0, 16, R::STRUCT, PUBLIC | ALIGN(4)),
-    Member("PickupState", "AI_POWERUP_PICKUP_STATE", 16, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("Location", "float<4>", XQR_AT(AI_POWERUP_PICKUP, Location), 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("PickupState", "AI_POWERUP_PICKUP_STATE", XQR_AT(AI_POWERUP_PICKUP, PickupState), 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_POWERUP_PICKUP = Type(
     "AI_POWERUP_PICKUP\0"
     "Location\0"
     "PickupState\0",
-    32, 16, C, k_AI_POWERUP_PICKUPMembers);
+    sizeof(AI_POWERUP_PICKUP), alignof(AI_POWERUP_PICKUP), C, k_AI_POWERUP_PICKUPMembers,
+    &ConstructInPlace<AI_POWERUP_PICKUP>);
 
 R::MEMBER k_GYM_WORKOUT_MVS_SUBJECTMembers[] = {
     Base("MVS_QLX_STATE", 0, 56),
@@ -433,29 +437,38 @@ XQREFLECTION_TYPE_REGISTRATION k_AMBIENT_TABLE_INGAME_DATA_COMPONENT = Type(
     "HasMARLOWShrugPlayed\0",
     80, 8, P | D | H, k_AMBIENT_TABLE_INGAME_DATA_COMPONENTMembers);
 
+using PI = PREGAME_AMBIENT_ACTOR_INIT_PARAMS;
 R::MEMBER k_PREGAME_AMBIENT_ACTOR_INIT_PARAMSMembers[] = {
-    Member("actor", "AI_QLX_ACTOR", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("position", "float<4>", 16, 16, R::STRUCT, PUBLIC | ALIGN(4)),
-    Member("anim", "ANM_ANIMATION", 32, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
-    Member("multi", "ANM_MULTIPLE_ACTOR_ANIMATION", 40, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
-    Member("facing", "angle", 48, 4, R::STRUCT, PUBLIC | ALIGN(2)),
-    Member("physicsScale", "float", 52, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("startTime", "float", 56, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("multiAnimIndex", "PREGAME_AMBIENT_MULTI_ANIM_INDEX", 60, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("warpToPosition", "bool32", 64, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("isValid", "bool32", 68, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("isSignature", "bool32", 72, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("sitOnBench", "bool32", 76, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("options", "u32", 80, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("script", "int", 84, 4, R::INT, PUBLIC | ALIGN(2)),
-    Member("state", "PREGAME_AMBIENT_STATE", 88, 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("propData", "PREGAME_AMBIENT_PROP_DATA", 96, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
-    Member("nextActor", "AI_QLX_ACTOR", 104, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("actor", "AI_QLX_ACTOR", XQR_AT(PI, actor), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
+    Member("__pad0", "u32", XQR_AT(PI, Pad0), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("__pad1", "u32", XQR_AT(PI, Pad1), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("position", "float<4>", XQR_AT(PI, position), 16, R::STRUCT, PUBLIC | ALIGN(4)),
+    Member("anim", "ANM_ANIMATION", XQR_AT(PI, anim), 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("multi", "ANM_MULTIPLE_ACTOR_ANIMATION", XQR_AT(PI, multi), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("facing", "angle", XQR_AT(PI, facing), 4, R::STRUCT, PUBLIC | ALIGN(2)),
+    Member("physicsScale", "float", XQR_AT(PI, physicsScale), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("startTime", "float", XQR_AT(PI, startTime), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("multiAnimIndex", "PREGAME_AMBIENT_MULTI_ANIM_INDEX", XQR_AT(PI, multiAnimIndex), 4, R::ENUM,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("warpToPosition", "bool32", XQR_AT(PI, warpToPosition), 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isValid", "bool32", XQR_AT(PI, isValid), 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("isSignature", "bool32", XQR_AT(PI, isSignature), 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("sitOnBench", "bool32", XQR_AT(PI, sitOnBench), 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("options", "u32", XQR_AT(PI, options), 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("script", "int", XQR_AT(PI, script), 4, R::INT, PUBLIC | ALIGN(2)),
+    Member("state", "PREGAME_AMBIENT_STATE", XQR_AT(PI, state), 4, R::ENUM, UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("__pad2", "u32", XQR_AT(PI, Pad2), 4, R::INT, UNSIGNED | NONSERIAL | ALIGN(2)),
+    Member("propData", "PREGAME_AMBIENT_PROP_DATA", XQR_AT(PI, propData), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("nextActor", "AI_QLX_ACTOR", XQR_AT(PI, nextActor), 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_PREGAME_AMBIENT_ACTOR_INIT_PARAMS = Type(
     "PREGAME_AMBIENT_ACTOR_INIT_PARAMS\0"
     "AI_QLX_ACTOR\0"
     "actor\0"
+    "__pad0\0"
+    "__pad1\0"
     "position\0"
     "ANM_ANIMATION\0"
     "anim\0"
@@ -472,11 +485,12 @@ XQREFLECTION_TYPE_REGISTRATION k_PREGAME_AMBIENT_ACTOR_INIT_PARAMS = Type(
     "options\0"
     "script\0"
     "state\0"
+    "__pad2\0"
     "PREGAME_AMBIENT_PROP_DATA\0"
     "propData\0"
     "AI_QLX_ACTOR\0"
     "nextActor\0",
-    112, 16, C | H, k_PREGAME_AMBIENT_ACTOR_INIT_PARAMSMembers);
+    sizeof(PI), alignof(PI), C | H, k_PREGAME_AMBIENT_ACTOR_INIT_PARAMSMembers, &ConstructInPlace<PI>);
 
 R::MEMBER k_PLAY_PRACTICE_COMPONENTMembers[] = {
     Base("AI_SYSTEM_COMPONENT", 0, 64),
