@@ -24,6 +24,7 @@ void RegisterAll() {
     GameAi_RegisterStatTypesTypes();
     GameAi_RegisterTuningTypesTypes();
     GameAi_RegisterHubTypesTypes();
+    GameAi_RegisterClassTypes();
 }
 
 XQREFLECTION_REGISTRATION_GROUP g_Group = {"GameAi", 2000, RegisterAll, nullptr, 0};

@@ -23,3 +23,4 @@ void GameAi_RegisterBadgeTypesTypes();
 void GameAi_RegisterStatTypesTypes();
 void GameAi_RegisterTuningTypesTypes();
 void GameAi_RegisterHubTypesTypes();
+void GameAi_RegisterClassTypes();

@@ -102,19 +102,7 @@ namespace {
 // The plain bases without storage of their own.
 // Registered layouts that list only the class's own members, from offset 0 and without its bases,
 // so they are smaller than the class. They match once their members are laid out behind the bases.
-const std::set<std::string> kOwnMembersOnly = {
-    "AI_BADGE_BOXOUT_BEAST",
-    "AI_BADGE_BREAK_STARTER",
-    "AI_BADGE_BULLY",
-    "AI_BADGE_CHALLENGER",
-    "AI_BADGE_COMMON_POSTER_DUNK",
-    "AI_BADGE_GLOVE",
-    "AI_BADGE_HANDLES_FOR_DAYS",
-    "AI_BADGE_MENACE",
-    "AI_BADGE_NEEDLE_THREADER",
-    "AI_BADGE_SLITHERY",
-    "AI_BADGE_VOLUME_SHOOTER",
-};
+const std::set<std::string> kOwnMembersOnly = {};
 
 const std::set<uint32_t> kEmptyMarkers = {AI_CHECKPOINTABLE::TYPE_ID, CHARACTER::DESCRIPTION_PRIVATE_DATA::TYPE_ID};
 
@@ -150,8 +138,11 @@ TEST(ClassTree, EveryDeclaredClassKeepsItsTypeOperations) {
             EXPECT_EQ(info->TypeId, XQHash_String8(info->Name)) << name;
         }
 
-        // A reflected class answers the node registered under its name, of its id and size.
-        // (A reflected class whose type the catalogue has not registered yet answers null.)
+        // A reflected class answers the node registered under its name, of its id and size; every
+        // reflected class has one.
+        if (info->ReflectedName != 0) {
+            EXPECT_NE(XQREFLECTION_Find(info->ReflectedName), nullptr) << name;
+        }
         if (XQREFLECTIONDATA* node = info->ReflectedName != 0 ? XQREFLECTION_Find(info->ReflectedName) : nullptr) {
             EXPECT_EQ(node->TypeName(), info->TypeId) << name;
             if (kOwnMembersOnly.count(name) != 0) {

@@ -123,24 +123,24 @@ public:
     XQBASECLASS_DECLARE(AI_BADGE_BLINDERS, "AI_BADGE_BLINDERS", XQ_REFLECTED, ::AI_BADGE_BASE);
 };
 
+class AI_BALL;
+class AI_QLX_ACTOR;
+class AI_PLAYER;
+
 class AI_BADGE_BOXOUT_BEAST : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_BOXOUT_BEAST, "AI_BADGE_BOXOUT_BEAST", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        8 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 8 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    uint32_t ShouldDisplay = 0;
+    uint32_t DidPlayerWonAsABoxee = 0;
 };
 
 class AI_BADGE_BREAK_STARTER : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_BREAK_STARTER, "AI_BADGE_BREAK_STARTER", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        16 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 16 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    const AI_PLAYER* ReceiverForDisplay = nullptr;
+    const AI_PLAYER* Rebounder = nullptr;
 };
 
 class AI_BADGE_BRICK_WALL : public ::AI_BADGE_BASE {
@@ -152,20 +152,14 @@ class AI_BADGE_BULLY : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_BULLY, "AI_BADGE_BULLY", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        4 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 4 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    uint32_t DidStartContact = 0;
 };
 
 class AI_BADGE_CHALLENGER : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_CHALLENGER, "AI_BADGE_CHALLENGER", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        8 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 8 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    const AI_PLAYER* Shooter = nullptr;
 };
 
 class AI_BADGE_CHASE_DOWN_ARTIST : public ::AI_BADGE_BASE {
@@ -197,10 +191,8 @@ class AI_BADGE_COMMON_POSTER_DUNK : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_COMMON_POSTER_DUNK, "AI_BADGE_COMMON_POSTER_DUNK", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        16 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 16 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    uint32_t ShouldShowOnStandingDunks = 0;
+    const AI_BALL* BallForShot = nullptr;
 };
 
 class AI_BADGE_COMMON_SPOT_UP : public ::AI_BADGE_BASE {
@@ -257,10 +249,7 @@ class AI_BADGE_GLOVE : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_GLOVE, "AI_BADGE_GLOVE", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        8 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 8 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    const AI_PLAYER* PlayerWhoHadBall = nullptr;
 };
 
 class AI_BADGE_GREEN_MACHINE : public ::AI_BADGE_BASE {
@@ -272,10 +261,9 @@ class AI_BADGE_HANDLES_FOR_DAYS : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_HANDLES_FOR_DAYS, "AI_BADGE_HANDLES_FOR_DAYS", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        20 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 20 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    float IsoMoveTime[3] = {};
+    float LastFireTime = 0;
+    uint32_t IsoMoveTimeIdx = 0;
 };
 
 class AI_BADGE_HAND_DOWN_MAN_DOWN : public ::AI_BADGE_BASE {
@@ -312,10 +300,10 @@ class AI_BADGE_MENACE : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_MENACE, "AI_BADGE_MENACE", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        24 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 24 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    AI_PLAYER* CloselyGuardedBallHandler = nullptr;
+    float EffectiveTimeCloselyGuarding = 0;
+    uint8_t AttributePenaltiesActivated = 0;
+    float LastDisplayTime = 0;
 };
 
 class AI_BADGE_MISMATCH_EXPERT : public ::AI_BADGE_BASE {
@@ -327,10 +315,7 @@ class AI_BADGE_NEEDLE_THREADER : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_NEEDLE_THREADER, "AI_BADGE_NEEDLE_THREADER", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        8 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 8 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    const AI_PLAYER* ReceiverForDisplay = nullptr;
 };
 
 class AI_BADGE_OFFBALL_PEST : public ::AI_BADGE_BASE {
@@ -397,10 +382,8 @@ class AI_BADGE_SLITHERY : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_SLITHERY, "AI_BADGE_SLITHERY", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        16 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 16 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    uint64_t PendingReasons = 0;
+    const AI_QLX_ACTOR* LayupStripDefender = nullptr;
 };
 
 class AI_BADGE_SPACE_CREATOR : public ::AI_BADGE_BASE {
@@ -437,10 +420,11 @@ class AI_BADGE_VOLUME_SHOOTER : public ::AI_BADGE_BASE {
 public:
     XQBASECLASS_DECLARE(AI_BADGE_VOLUME_SHOOTER, "AI_BADGE_VOLUME_SHOOTER", XQ_REFLECTED, ::AI_BADGE_BASE);
 
-    // The registered layout's storage until the class gets its members.
-    [[no_unique_address]] XQTYPEID_LAYOUT<(
-        20 > sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) ? 20 - sizeof(XQTYPEID_BASES<::AI_BADGE_BASE>) : 0)>
-        Layout;
+    float LastSubbedInTime = 0;
+    float LastSubbedOutTime = 0;
+    float OnBenchTime = 0;
+    float LastShotTime = 0;
+    int32_t ShotCountSinceLastShotTime = 0;
 };
 
 class AI_BADGE_WORK_HORSE : public ::AI_BADGE_BASE {

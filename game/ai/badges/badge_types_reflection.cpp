@@ -218,21 +218,29 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_CLAYMORE = Type(
     112, 8, P | H, k_AI_BADGE_CLAYMOREMembers);
 
 R::MEMBER k_AI_BADGE_COMMON_POSTER_DUNKMembers[] = {
-    Member("ShouldShowOnStandingDunks", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | CONSTS(1) | ALIGN(2)),
-    Member("BallForShot", "AI_BALL", 8, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_COMMON_POSTER_DUNK, ::AI_BADGE_BASE),
+    Member("ShouldShowOnStandingDunks", "bool32", XQR_AT(::AI_BADGE_COMMON_POSTER_DUNK, ShouldShowOnStandingDunks), 4,
+           R::BOOL, UNSIGNED | PUBLIC | CONSTS(1) | ALIGN(2)),
+    Member("BallForShot", "AI_BALL", XQR_AT(::AI_BADGE_COMMON_POSTER_DUNK, BallForShot), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_COMMON_POSTER_DUNK = Type(
     "AI_BADGE_COMMON_POSTER_DUNK\0"
     "ShouldShowOnStandingDunks\0"
     "AI_BALL\0"
     "BallForShot\0",
-    16, 8, P | D | H, k_AI_BADGE_COMMON_POSTER_DUNKMembers);
+    sizeof(::AI_BADGE_COMMON_POSTER_DUNK), alignof(::AI_BADGE_COMMON_POSTER_DUNK), P | D | H,
+    k_AI_BADGE_COMMON_POSTER_DUNKMembers);
 
 R::MEMBER k_AI_BADGE_MENACEMembers[] = {
-    Member("CloselyGuardedBallHandler", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | ALIGN(3)),
-    Member("EffectiveTimeCloselyGuarding", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("AttributePenaltiesActivated", "bool8", 12, 1, R::BOOL, UNSIGNED | PUBLIC | ALIGN(0)),
-    Member("LastDisplayTime", "float", 16, 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_MENACE, ::AI_BADGE_BASE),
+    Member("CloselyGuardedBallHandler", "AI_PLAYER", XQR_AT(::AI_BADGE_MENACE, CloselyGuardedBallHandler), 0, R::STRUCT,
+           PUBLIC | PTR(1) | ALIGN(3)),
+    Member("EffectiveTimeCloselyGuarding", "float", XQR_AT(::AI_BADGE_MENACE, EffectiveTimeCloselyGuarding), 4,
+           R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("AttributePenaltiesActivated", "bool8", XQR_AT(::AI_BADGE_MENACE, AttributePenaltiesActivated), 1, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(0)),
+    Member("LastDisplayTime", "float", XQR_AT(::AI_BADGE_MENACE, LastDisplayTime), 4, R::FLOAT, PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_MENACE = Type(
     "AI_BADGE_MENACE\0"
@@ -241,14 +249,18 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_MENACE = Type(
     "EffectiveTimeCloselyGuarding\0"
     "AttributePenaltiesActivated\0"
     "LastDisplayTime\0",
-    24, 8, P | D | H, k_AI_BADGE_MENACEMembers);
+    sizeof(::AI_BADGE_MENACE), alignof(::AI_BADGE_MENACE), P | D | H, k_AI_BADGE_MENACEMembers);
 
 R::MEMBER k_AI_BADGE_VOLUME_SHOOTERMembers[] = {
-    Member("LastSubbedInTime", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("LastSubbedOutTime", "float", 4, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("OnBenchTime", "float", 8, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("LastShotTime", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("ShotCountSinceLastShotTime", "int", 16, 4, R::INT, PUBLIC | ALIGN(2)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_VOLUME_SHOOTER, ::AI_BADGE_BASE),
+    Member("LastSubbedInTime", "float", XQR_AT(::AI_BADGE_VOLUME_SHOOTER, LastSubbedInTime), 4, R::FLOAT,
+           PUBLIC | ALIGN(2)),
+    Member("LastSubbedOutTime", "float", XQR_AT(::AI_BADGE_VOLUME_SHOOTER, LastSubbedOutTime), 4, R::FLOAT,
+           PUBLIC | ALIGN(2)),
+    Member("OnBenchTime", "float", XQR_AT(::AI_BADGE_VOLUME_SHOOTER, OnBenchTime), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("LastShotTime", "float", XQR_AT(::AI_BADGE_VOLUME_SHOOTER, LastShotTime), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("ShotCountSinceLastShotTime", "int", XQR_AT(::AI_BADGE_VOLUME_SHOOTER, ShotCountSinceLastShotTime), 4,
+           R::INT, PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_VOLUME_SHOOTER = Type(
     "AI_BADGE_VOLUME_SHOOTER\0"
@@ -257,80 +269,102 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_VOLUME_SHOOTER = Type(
     "OnBenchTime\0"
     "LastShotTime\0"
     "ShotCountSinceLastShotTime\0",
-    20, 4, P | D | H, k_AI_BADGE_VOLUME_SHOOTERMembers);
+    sizeof(::AI_BADGE_VOLUME_SHOOTER), alignof(::AI_BADGE_VOLUME_SHOOTER), P | D | H, k_AI_BADGE_VOLUME_SHOOTERMembers);
 
 R::ARRAY kA_AI_BADGE_HANDLES_FOR_DAYS_0[] = {Dim(3)};
 R::MEMBER k_AI_BADGE_HANDLES_FOR_DAYSMembers[] = {
-    Member("IsoMoveTime", "float", 0, 4, R::FLOAT, PUBLIC | ALIGN(2), kA_AI_BADGE_HANDLES_FOR_DAYS_0, 1),
-    Member("LastFireTime", "float", 12, 4, R::FLOAT, PUBLIC | ALIGN(2)),
-    Member("IsoMoveTimeIdx", "u32", 16, 4, R::INT, UNSIGNED | PUBLIC | ALIGN(2)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_HANDLES_FOR_DAYS, ::AI_BADGE_BASE),
+    Member("IsoMoveTime", "float", XQR_AT(::AI_BADGE_HANDLES_FOR_DAYS, IsoMoveTime), 4, R::FLOAT, PUBLIC | ALIGN(2),
+           kA_AI_BADGE_HANDLES_FOR_DAYS_0, 1),
+    Member("LastFireTime", "float", XQR_AT(::AI_BADGE_HANDLES_FOR_DAYS, LastFireTime), 4, R::FLOAT, PUBLIC | ALIGN(2)),
+    Member("IsoMoveTimeIdx", "u32", XQR_AT(::AI_BADGE_HANDLES_FOR_DAYS, IsoMoveTimeIdx), 4, R::INT,
+           UNSIGNED | PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_HANDLES_FOR_DAYS = Type(
     "AI_BADGE_HANDLES_FOR_DAYS\0"
     "IsoMoveTime\0"
     "LastFireTime\0"
     "IsoMoveTimeIdx\0",
-    20, 4, P | D | H, k_AI_BADGE_HANDLES_FOR_DAYSMembers);
+    sizeof(::AI_BADGE_HANDLES_FOR_DAYS), alignof(::AI_BADGE_HANDLES_FOR_DAYS), P | D | H,
+    k_AI_BADGE_HANDLES_FOR_DAYSMembers);
 
 R::MEMBER k_AI_BADGE_SLITHERYMembers[] = {
-    Member("PendingReasons", "u64", 0, 8, R::INT, UNSIGNED | PUBLIC | ALIGN(3)),
-    Member("LayupStripDefender", "AI_QLX_ACTOR", 8, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_SLITHERY, ::AI_BADGE_BASE),
+    Member("PendingReasons", "u64", XQR_AT(::AI_BADGE_SLITHERY, PendingReasons), 8, R::INT,
+           UNSIGNED | PUBLIC | ALIGN(3)),
+    Member("LayupStripDefender", "AI_QLX_ACTOR", XQR_AT(::AI_BADGE_SLITHERY, LayupStripDefender), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_SLITHERY = Type(
     "AI_BADGE_SLITHERY\0"
     "PendingReasons\0"
     "AI_QLX_ACTOR\0"
     "LayupStripDefender\0",
-    16, 8, P | D | H, k_AI_BADGE_SLITHERYMembers);
+    sizeof(::AI_BADGE_SLITHERY), alignof(::AI_BADGE_SLITHERY), P | D | H, k_AI_BADGE_SLITHERYMembers);
 
 R::MEMBER k_AI_BADGE_BOXOUT_BEASTMembers[] = {
-    Member("ShouldDisplay", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
-    Member("DidPlayerWonAsABoxee", "bool32", 4, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_BOXOUT_BEAST, ::AI_BADGE_BASE),
+    Member("ShouldDisplay", "bool32", XQR_AT(::AI_BADGE_BOXOUT_BEAST, ShouldDisplay), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
+    Member("DidPlayerWonAsABoxee", "bool32", XQR_AT(::AI_BADGE_BOXOUT_BEAST, DidPlayerWonAsABoxee), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_BOXOUT_BEAST = Type(
     "AI_BADGE_BOXOUT_BEAST\0"
     "ShouldDisplay\0"
     "DidPlayerWonAsABoxee\0",
-    8, 4, P | D | H, k_AI_BADGE_BOXOUT_BEASTMembers);
+    sizeof(::AI_BADGE_BOXOUT_BEAST), alignof(::AI_BADGE_BOXOUT_BEAST), P | D | H, k_AI_BADGE_BOXOUT_BEASTMembers);
 
 R::MEMBER k_AI_BADGE_BULLYMembers[] = {
-    Member("DidStartContact", "bool32", 0, 4, R::BOOL, UNSIGNED | PUBLIC | ALIGN(2)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_BULLY, ::AI_BADGE_BASE),
+    Member("DidStartContact", "bool32", XQR_AT(::AI_BADGE_BULLY, DidStartContact), 4, R::BOOL,
+           UNSIGNED | PUBLIC | ALIGN(2)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_BULLY = Type(
     "AI_BADGE_BULLY\0"
     "DidStartContact\0",
-    4, 4, P | H, k_AI_BADGE_BULLYMembers);
+    sizeof(::AI_BADGE_BULLY), alignof(::AI_BADGE_BULLY), P | H, k_AI_BADGE_BULLYMembers);
 
 R::MEMBER k_AI_BADGE_CHALLENGERMembers[] = {
-    Member("Shooter", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_CHALLENGER, ::AI_BADGE_BASE),
+    Member("Shooter", "AI_PLAYER", XQR_AT(::AI_BADGE_CHALLENGER, Shooter), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_CHALLENGER = Type(
     "AI_BADGE_CHALLENGER\0"
     "AI_PLAYER\0"
     "Shooter\0",
-    8, 8, P | H, k_AI_BADGE_CHALLENGERMembers);
+    sizeof(::AI_BADGE_CHALLENGER), alignof(::AI_BADGE_CHALLENGER), P | H, k_AI_BADGE_CHALLENGERMembers);
 
 R::MEMBER k_AI_BADGE_GLOVEMembers[] = {
-    Member("PlayerWhoHadBall", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_GLOVE, ::AI_BADGE_BASE),
+    Member("PlayerWhoHadBall", "AI_PLAYER", XQR_AT(::AI_BADGE_GLOVE, PlayerWhoHadBall), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_GLOVE = Type(
     "AI_BADGE_GLOVE\0"
     "AI_PLAYER\0"
     "PlayerWhoHadBall\0",
-    8, 8, P | H, k_AI_BADGE_GLOVEMembers);
+    sizeof(::AI_BADGE_GLOVE), alignof(::AI_BADGE_GLOVE), P | H, k_AI_BADGE_GLOVEMembers);
 
 R::MEMBER k_AI_BADGE_NEEDLE_THREADERMembers[] = {
-    Member("ReceiverForDisplay", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_NEEDLE_THREADER, ::AI_BADGE_BASE),
+    Member("ReceiverForDisplay", "AI_PLAYER", XQR_AT(::AI_BADGE_NEEDLE_THREADER, ReceiverForDisplay), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_NEEDLE_THREADER = Type(
     "AI_BADGE_NEEDLE_THREADER\0"
     "AI_PLAYER\0"
     "ReceiverForDisplay\0",
-    8, 8, P | D | H, k_AI_BADGE_NEEDLE_THREADERMembers);
+    sizeof(::AI_BADGE_NEEDLE_THREADER), alignof(::AI_BADGE_NEEDLE_THREADER), P | D | H,
+    k_AI_BADGE_NEEDLE_THREADERMembers);
 
 R::MEMBER k_AI_BADGE_BREAK_STARTERMembers[] = {
-    Member("ReceiverForDisplay", "AI_PLAYER", 0, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
-    Member("Rebounder", "AI_PLAYER", 8, 0, R::STRUCT, PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    XQR_BASE("AI_BADGE_BASE", ::AI_BADGE_BREAK_STARTER, ::AI_BADGE_BASE),
+    Member("ReceiverForDisplay", "AI_PLAYER", XQR_AT(::AI_BADGE_BREAK_STARTER, ReceiverForDisplay), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
+    Member("Rebounder", "AI_PLAYER", XQR_AT(::AI_BADGE_BREAK_STARTER, Rebounder), 0, R::STRUCT,
+           PUBLIC | PTR(1) | CONSTS(2) | ALIGN(3)),
 };
 XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_BREAK_STARTER = Type(
     "AI_BADGE_BREAK_STARTER\0"
@@ -338,7 +372,7 @@ XQREFLECTION_TYPE_REGISTRATION k_AI_BADGE_BREAK_STARTER = Type(
     "ReceiverForDisplay\0"
     "AI_PLAYER\0"
     "Rebounder\0",
-    16, 8, P | D | H, k_AI_BADGE_BREAK_STARTERMembers);
+    sizeof(::AI_BADGE_BREAK_STARTER), alignof(::AI_BADGE_BREAK_STARTER), P | D | H, k_AI_BADGE_BREAK_STARTERMembers);
 
 R::MEMBER k_AI_BADGE_EFFECT_BASEMembers[] = {
     Base("AI_DYNAMICALLY_ALLOCATED_OBJECT", 0, 8),
