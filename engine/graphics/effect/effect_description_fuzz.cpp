@@ -1,8 +1,8 @@
-// Reads mutated effect descriptions: the text is parsed as JSON and read as an effect whose
-// archive answers every member name with a few bytes (names starting with 'x' are missing).
+// Attaches mutated file data (ZIP archives or JSON text) to a scene binary and reads it as an
+// effect description. Members the archive lacks are answered with a few bytes, unless their
+// name starts with 'x', so that texts alone reach the stage reader.
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "engine/base/json/json_value.h"
 #include "engine/graphics/effect/effect_description.h"
@@ -13,7 +13,7 @@ namespace {
 struct FUZZ_BINARY : XQSCENE_BINARY {
     uint8_t bytes[4] = {1, 2, 3, 4};
     int ReadMember(const char* name, XQSCENE_MEMBER* member) override {
-        *member = XQSCENE_MEMBER{nullptr, 0, 0};
+        if (XQSCENE_BINARY::ReadMember(name, member)) return 1;
         if (name == nullptr || name[0] == 0 || name[0] == 'x') return 0;
         *member = XQSCENE_MEMBER{bytes, sizeof(bytes), 0};
         return 1;
@@ -23,14 +23,10 @@ struct FUZZ_BINARY : XQSCENE_BINARY {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    XQJSON_VALUE tree;
-    tree.InitEmpty(nullptr);
-    tree.Parse(text.c_str(), true, false);
-    tree.SetKey("Effect");
     FUZZ_BINARY binary;
+    if (!binary.SetFileData(data, size)) return 0;
+    binary.tree.SetKey("Effect");
     XQEFFECT effect;
-    XQEffect_ReadDescription(&effect, &tree, &binary, 0, 0, (size & 1) != 0 ? 256 : 16);
-    tree.Free(false);
+    XQEffect_ReadDescription(&effect, &binary.tree, &binary, 0, 0, (size & 1) != 0 ? 256 : 16);
     return 0;
 }
