@@ -2,6 +2,8 @@
 // Classes of this subsystem, declared with their bases; their members and behaviour
 // belong to the code that uses them.
 
+#include <cstdint>
+
 #include "engine/base/typeid/base_class.h"
 
 namespace FLOW_SYSTEM {
@@ -461,10 +463,22 @@ public:
 }  // namespace FLOW_SYSTEM
 
 namespace FLOW_SYSTEM {
+// An action of the presentation flow, known by the name hash that flow data gives it; actions of a
+// state are linked in a list and count how often they ran.
 class STATE_ACTION : public ::FLOW_SYSTEM::ACTION_ROOT, public ::FLOW_SYSTEM::LOADABLE {
 public:
     XQBASECLASS_DECLARE(STATE_ACTION, "FLOW_SYSTEM::STATE_ACTION", XQ_UNREFLECTED, ::FLOW_SYSTEM::ACTION_ROOT,
                         ::FLOW_SYSTEM::LOADABLE);
+
+    STATE_ACTION() = default;
+    // An unlinked action with this name hash and its counters cleared.
+    explicit STATE_ACTION(uint32_t nameHash) : NameHash(nameHash) {}
+
+    uint32_t NameHash = 0;
+    STATE_ACTION* Prev = nullptr;
+    STATE_ACTION* Next = nullptr;
+    uint32_t RunCount = 0;
+    uint32_t ActiveCount = 0;
 };
 }  // namespace FLOW_SYSTEM
 
@@ -473,6 +487,11 @@ class COACH_MIC_UP_ACTION : public ::FLOW_SYSTEM::STATE_ACTION {
 public:
     XQBASECLASS_DECLARE(COACH_MIC_UP_ACTION, "FLOW_SYSTEM::COACH_MIC_UP_ACTION", XQ_UNREFLECTED,
                         ::FLOW_SYSTEM::STATE_ACTION);
+
+    static constexpr uint32_t NAME_HASH = 0x24C28EA7u;
+    COACH_MIC_UP_ACTION() : STATE_ACTION(NAME_HASH) {}
+
+    uint64_t MicUp = 0;
 };
 }  // namespace FLOW_SYSTEM
 
@@ -481,6 +500,13 @@ class CREATE_OVERLAY_ACTION : public ::FLOW_SYSTEM::STATE_ACTION {
 public:
     XQBASECLASS_DECLARE(CREATE_OVERLAY_ACTION, "FLOW_SYSTEM::CREATE_OVERLAY_ACTION", XQ_UNREFLECTED,
                         ::FLOW_SYSTEM::STATE_ACTION);
+
+    // An action under the caller's name hash that creates `overlay` with `options`.
+    CREATE_OVERLAY_ACTION(uint32_t nameHash, uint32_t overlay, uint32_t options)
+        : STATE_ACTION(nameHash), Overlay(overlay), Options(options) {}
+
+    uint32_t Overlay;
+    uint32_t Options;
 };
 }  // namespace FLOW_SYSTEM
 
