@@ -5,8 +5,8 @@
 // query, sent through the HTTP client on the calling thread, reply sized from "Content-Length",
 // decoded, finished and released) to a loopback service, against a bare libcurl POST of the same
 // body to the same endpoint on one reused easy handle. One iteration runs all 2,000. Prints the
-// ratio manager / libcurl (target <= 1.25). The channel log is off, so console writes are not
-// what is timed.
+// ratio manager / libcurl (target <= 1.25) and the engine heap allocations each way makes per
+// request. The channel log is off, so console writes are not what is timed.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/allocation_calls.h"
 #include "engine/base/diagnostics/log.h"
 #include "engine/base/heap/heap.h"
 #include "engine/base/net/http.h"
@@ -43,19 +44,45 @@ public:
     using CALLBACK::CALLBACK;
 };
 
+// One request through the manager, as the timed loop makes it.
+bool OneManagerRequest(BENCH_CALLBACK* callback) {
+    XQONLINE_SERVICE_REQUEST* request = nullptr;
+    uint32_t r = 0;
+    if (*g_manager->CreateServiceRequest(&r, &request, kService) != XQONLINE_SUCCESS) return false;
+    request->Fields.SetS32(&r, XQHash_Const8("SEASON"), 3);
+    request->Fields.SetString8(&r, XQHash_Const8("TEAM"), "Harbour City");
+    return *request->RunBlocking(&r, callback) == XQONLINE_SUCCESS;
+}
+
+// One POST through the HTTP client on the calling thread, as the timed loop makes it.
+bool OneHttpClientPostHere(const XQHTTP_HEADER_LIST* headers, XQHTTP::SYNC_CALLBACK* callback) {
+    uint32_t r = 0;
+    XQSTRING body(g_body.c_str());
+    XQSTRING reply(get_global_heap(), 256, 1, false, 0, __LINE__);
+    uint64_t number = 0;
+    XQHTTP::REQUEST* prepared = nullptr;
+    g_manager->GetHttp()->PrepareRequest(&r, &number, &prepared, callback, 1, g_url.c_str(), "POST", &body, &reply,
+                                         headers);
+    if (r != XQHTTP_SUCCESS) return false;
+    XQHTTP::RunHere(prepared);
+    return callback->Result == XQHTTP_SUCCESS;
+}
+
+// Engine heap allocation calls per request of `one`, over 100 requests.
+template <typename ONE>
+double AllocationsPerRequest(ONE one) {
+    constexpr int kCounted = 100;
+    ALLOCATION_CALLS calls;
+    for (int i = 0; i < kCounted; ++i)
+        if (!one()) return -1.0;
+    return static_cast<double>(calls.Calls()) / kCounted;
+}
+
 void ManagerRequests(benchmark::State& state) {
     BENCH_CALLBACK callback(g_manager);
     for (auto _ : state) {
         for (int i = 0; i < kRequests; ++i) {
-            XQONLINE_SERVICE_REQUEST* request = nullptr;
-            uint32_t r = 0;
-            if (*g_manager->CreateServiceRequest(&r, &request, kService) != XQONLINE_SUCCESS) {
-                state.SkipWithError("create failed");
-                return;
-            }
-            request->Fields.SetS32(&r, XQHash_Const8("SEASON"), 3);
-            request->Fields.SetString8(&r, XQHash_Const8("TEAM"), "Harbour City");
-            if (*request->RunBlocking(&r, &callback) != XQONLINE_SUCCESS) {
+            if (!OneManagerRequest(&callback)) {
                 state.SkipWithError("request failed");
                 return;
             }
@@ -86,24 +113,13 @@ void HttpClientPost(benchmark::State& state) {
 // The same POST through the HTTP client run on the calling thread, as a blocking service request
 // runs it.
 void HttpClientPostHere(benchmark::State& state) {
-    XQHTTP* http = g_manager->GetHttp();
     XQHTTP_HEADER_LIST headers(get_global_heap());
     uint32_t r = 0;
     headers.Add(&r, "Content-Type", "application/json; charset=UTF-8");
     XQHTTP::SYNC_CALLBACK callback(nullptr);
     for (auto _ : state) {
         for (int i = 0; i < kRequests; ++i) {
-            XQSTRING body(g_body.c_str());
-            XQSTRING reply(get_global_heap(), 256, 1, false, 0, __LINE__);
-            uint64_t number = 0;
-            XQHTTP::REQUEST* prepared = nullptr;
-            http->PrepareRequest(&r, &number, &prepared, &callback, 1, g_url.c_str(), "POST", &body, &reply, &headers);
-            if (r != XQHTTP_SUCCESS) {
-                state.SkipWithError("post failed");
-                return;
-            }
-            XQHTTP::RunHere(prepared);
-            if (callback.Result != XQHTTP_SUCCESS) {
+            if (!OneHttpClientPostHere(&headers, &callback)) {
                 state.SkipWithError("post failed");
                 return;
             }
@@ -222,6 +238,18 @@ int main(int argc, char** argv) {
     if (curl > 0.0 && here > 0.0)
         std::printf("Ratio HTTP client POST alone, on the calling thread / libcurl POST: %.2f (%.1f us per request)\n",
                     here / curl, here / kRequests / 1000.0);
+    {
+        BENCH_CALLBACK callback(g_manager);
+        XQHTTP_HEADER_LIST headers(get_global_heap());
+        headers.Add(&r, "Content-Type", "application/json; charset=UTF-8");
+        XQHTTP::SYNC_CALLBACK sync(nullptr);
+        double manager = AllocationsPerRequest([&] { return OneManagerRequest(&callback); });
+        double here = AllocationsPerRequest([&] { return OneHttpClientPostHere(&headers, &sync); });
+        std::printf(
+            "Engine heap allocation calls per request: %.1f through the manager, %.1f through the HTTP "
+            "client on the calling thread\n",
+            manager, here);
+    }
     std::printf("Connections the loopback service accepted: %d for %d requests\n", g_service->AcceptedConnections(),
                 g_service->Requests());
     benchmark::Shutdown();

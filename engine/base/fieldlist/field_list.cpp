@@ -468,23 +468,30 @@ uint32_t XQFIELDLIST::Take(XQFIELDLIST* other, uint32_t* result) {
 // ---------------------------------------------------------------------------------------------
 // Setting
 
-void XQFIELDLIST::InsertField(uint32_t* result, FIELD* field) {
-    if (m_count >= m_capacity) {
-        int64_t capacity = m_capacity == 0 ? 1 : int64_t(m_capacity) * 2;
+bool XQFIELDLIST::GrowSlots(uint32_t* result, int64_t needed) {
+    if (needed <= m_capacity) return true;
+    int64_t capacity = m_capacity;
+    while (capacity < needed) {
+        capacity = capacity == 0 ? 1 : capacity * 2;
         if (capacity > 0x7FFFFFFF) {
             *result = XQFIELDLIST_OUT_OF_MEMORY;
-            return;
+            return false;
         }
-        auto** grown = static_cast<FIELD**>(
-            XQHeap_Reallocate(HeapOr(m_heap), m_fields, uint64_t(capacity) * 8, 8, 0, kFileHash, __LINE__, 0));
-        if (grown == nullptr) {
-            *result = XQFIELDLIST_OUT_OF_MEMORY;
-            return;
-        }
-        for (int64_t i = m_capacity; i < capacity; ++i) grown[i] = nullptr;
-        m_fields = grown;
-        m_capacity = static_cast<int32_t>(capacity);
     }
+    auto** grown = static_cast<FIELD**>(
+        XQHeap_Reallocate(HeapOr(m_heap), m_fields, uint64_t(capacity) * 8, 8, 0, kFileHash, __LINE__, 0));
+    if (grown == nullptr) {
+        *result = XQFIELDLIST_OUT_OF_MEMORY;
+        return false;
+    }
+    for (int64_t i = m_capacity; i < capacity; ++i) grown[i] = nullptr;
+    m_fields = grown;
+    m_capacity = static_cast<int32_t>(capacity);
+    return true;
+}
+
+void XQFIELDLIST::InsertField(uint32_t* result, FIELD* field) {
+    if (!GrowSlots(result, int64_t(m_count) + 1)) return;
     int32_t at;
     Search(field->key, &at);
     std::memmove(&m_fields[at + 1], &m_fields[at], uint64_t(m_count - at) * 8);
@@ -727,6 +734,17 @@ void XQFIELDLIST::CopyElement(uint32_t* result, uint32_t key, const FIELD* field
 void XQFIELDLIST::Merge(uint32_t* result, const XQFIELDLIST* other) {
     *result = XQFIELDLIST_SUCCESS;
     if (other == nullptr || other == this) return;
+    // The slots for the keys this list lacks are made at once, to the capacity that inserting
+    // them one by one would reach. When that fails, the fields are still merged one by one.
+    int64_t added = 0;
+    for (int32_t i = 0; i < other->m_count; ++i) {
+        int32_t at;
+        if (other->m_fields[i]->Type() < XQFIELD_TYPE_COUNT && other->m_fields[i]->Count() > 0 &&
+            !Search(other->m_fields[i]->key, &at))
+            ++added;
+    }
+    uint32_t grown = XQFIELDLIST_SUCCESS;
+    GrowSlots(&grown, int64_t(m_count) + added);
     for (int32_t i = 0; i < other->m_count; ++i) {
         const FIELD* field = other->m_fields[i];
         if (field->Type() >= XQFIELD_TYPE_COUNT) {
@@ -744,6 +762,17 @@ void XQFIELDLIST::Merge(uint32_t* result, const XQFIELDLIST* other) {
 void XQFIELDLIST::MergeElement(uint32_t* result, const XQFIELDLIST* other, int32_t index) {
     *result = XQFIELDLIST_SUCCESS;
     if (other == nullptr || other == this) return;
+    // The slots for the keys this list lacks are made at once, to the capacity that inserting
+    // them one by one would reach. When that fails, the fields are still merged one by one.
+    int64_t added = 0;
+    for (int32_t i = 0; i < other->m_count; ++i) {
+        int32_t at;
+        if (other->m_fields[i]->Type() < XQFIELD_TYPE_COUNT && other->m_fields[i]->Count() > 0 &&
+            !Search(other->m_fields[i]->key, &at))
+            ++added;
+    }
+    uint32_t grown = XQFIELDLIST_SUCCESS;
+    GrowSlots(&grown, int64_t(m_count) + added);
     for (int32_t i = 0; i < other->m_count; ++i) {
         const FIELD* field = other->m_fields[i];
         uint32_t one;

@@ -230,6 +230,8 @@ private:
     FIELD* PrepareElement(uint32_t* result, uint32_t key, uint32_t type, int32_t index);
     void ReleaseField(FIELD* field);
     void ClearKeepingSlots();
+    // Grows the slot array, doubling as one insertion at a time would, until it holds `needed`.
+    bool GrowSlots(uint32_t* result, int64_t needed);
 };
 
 // Packet format identifiers of ToPacket.

@@ -424,6 +424,7 @@ uint32_t XQFIELDLIST::ToPacket(uint32_t* result, uint32_t format, void** buffer,
     if (format == XQFIELDLIST_FORMAT_BINARY) return ToBinaryPacket(result, buffer, size, heap ? heap : m_heap);
     if (format != XQFIELDLIST_FORMAT_JSON) return *result = XQFIELDLIST_UNKNOWN_PACKET_FORMAT;
     XQTEXT_BUFFER text(heap ? heap : m_heap);
+    text.Reserve(256);  // a typical request body fits at once; larger ones grow from there
     WriteJSON(&text, names);
     uint64_t length = 0;
     char* detached = text.Failed() ? nullptr : text.Detach(&length);

@@ -17,15 +17,12 @@ constexpr uint32_t kSuccess = 0x504521A8u;
 constexpr uint32_t kOutOfMemory = 0x213A9091u;
 constexpr uint64_t kMaxText = 0x7FFFFFFEu;
 
-char* Duplicate(XQHEAPINTERFACE* heap, const char* text, uint64_t length) {
-    if (text == nullptr) text = "";
+// Length of `text` up to `bound` (and at most kMaxText); a null text is empty.
+uint64_t BoundedLength(const char* text, uint64_t bound) {
+    if (text == nullptr) return 0;
     uint64_t n = 0;
-    while (n < length && n < kMaxText && text[n]) ++n;
-    char* copy = static_cast<char*>(XQHeap_Allocate(heap, n + 1, 0, 0, kFileHash, __LINE__, 0));
-    if (copy == nullptr) return nullptr;
-    std::memcpy(copy, text, n);
-    copy[n] = 0;
-    return copy;
+    while (n < bound && n < kMaxText && text[n]) ++n;
+    return n;
 }
 
 }  // namespace
@@ -52,15 +49,20 @@ XQHTTP_HEADER_LIST::~XQHTTP_HEADER_LIST() { Clear(); }
 
 uint32_t XQHTTP_HEADER_LIST::AddBounded(uint32_t* result, const char* name, uint64_t nameLength, const char* value,
                                         uint64_t valueLength) {
-    char* nameCopy = Duplicate(m_heap, name, nameLength);
-    char* valueCopy = nameCopy ? Duplicate(m_heap, value, valueLength) : nullptr;
-    void* block = valueCopy ? XQHeap_Allocate(m_heap, sizeof(XQHTTP_HEADER), 8, 0, kFileHash, __LINE__, 0) : nullptr;
+    // One block holds the entry and both texts after it: a header costs one allocation.
+    uint64_t a = BoundedLength(name, nameLength);
+    uint64_t b = BoundedLength(value, valueLength);
+    void* block = XQHeap_Allocate(m_heap, sizeof(XQHTTP_HEADER) + a + b + 2, 8, 0, kFileHash, __LINE__, 0);
     if (block == nullptr) {
-        if (valueCopy) XQHeap_FreeEx(valueCopy, kFileHash, __LINE__);
-        if (nameCopy) XQHeap_FreeEx(nameCopy, kFileHash, __LINE__);
         *result = kOutOfMemory;
         return *result;
     }
+    char* nameCopy = static_cast<char*>(block) + sizeof(XQHTTP_HEADER);
+    char* valueCopy = nameCopy + a + 1;
+    if (a != 0) std::memcpy(nameCopy, name, a);
+    nameCopy[a] = 0;
+    if (b != 0) std::memcpy(valueCopy, value, b);
+    valueCopy[b] = 0;
     XQHTTP_HEADER* entry = new (block) XQHTTP_HEADER(nameCopy, valueCopy);
     HEADERS::PushBack(&m_sentinel, entry);
     *result = kSuccess;
@@ -85,9 +87,7 @@ void XQHTTP_HEADER_LIST::Clear() {
     XQHTTP_HEADER* entry = m_sentinel.next;
     while (entry != &m_sentinel) {
         XQHTTP_HEADER* next = entry->next;
-        if (entry->value) XQHeap_FreeEx(entry->value, kFileHash, __LINE__);
-        if (entry->name) XQHeap_FreeEx(entry->name, kFileHash, __LINE__);
-        entry->~XQHTTP_HEADER();
+        entry->~XQHTTP_HEADER();  // its texts live in the same block
         XQHeap_FreeEx(entry, kFileHash, __LINE__);
         entry = next;
     }

@@ -10,12 +10,13 @@ struct XQHEAPINTERFACE;
 struct XQHTTP_HEADER {
     XQHTTP_HEADER* previous;
     XQHTTP_HEADER* next;
-    char* name;          // owned
-    char* value;         // owned
+    char* name;          // stored in the entry's own block, after it
+    char* value;         // stored in the entry's own block, after the name
     uint32_t nameHash;   // case-insensitive name hash of the name
     uint32_t valueHash;  // CRC-32 name hash of the exact value text
 
-    // Links the entry to itself and takes ownership of both texts.
+    // Links the entry to itself; the texts live as long as the entry (the list keeps them in the
+    // entry's block).
     XQHTTP_HEADER(char* ownedName, char* ownedValue);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/gamebase/online/service_request.h"
 
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -112,10 +113,11 @@ char* XQONLINE_SERVICE_REQUEST::BuildUrl(bool masked) const {
     if (withKey) {
         // A URI with a query of its own continues it.
         const char* joint = std::strchr(uri, '?') != nullptr ? "&x=" : "?x=";
+        std::memcpy(url + n, joint, 3);
         if (masked)
-            std::snprintf(url + n, 32, "%s***", joint);
+            std::memcpy(url + n + 3, "***", 4);
         else
-            std::snprintf(url + n, 32, "%s%" PRIu64, joint, key);
+            *std::to_chars(url + n + 3, url + n + 31, key).ptr = 0;
     }
     return url;
 }
@@ -172,21 +174,23 @@ uint32_t XQONLINE_SERVICE_REQUEST::Build(CALLBACK* callback, XQHTTP_HEADER_LIST*
         return r == XQONLINE_SUCCESS;
     };
     char number[32];
+    // Decimal text of `value` in `number`.
+    auto decimal = [&number](uint64_t value) {
+        *std::to_chars(number, number + sizeof number - 1, value).ptr = 0;
+        return number;
+    };
     const char* agent = TextParameter(Parameters, XQONLINE_KEY_USER_AGENT);
     if (agent != nullptr && !add("User-Agent", agent)) return XQONLINE_OUT_OF_MEMORY;
     if (!add("Content-Type",
              format == XQONLINE_FORMAT_JSON ? "application/json; charset=UTF-8" : "application/octet-stream"))
         return r;
-    std::snprintf(number, sizeof number, "%" PRIu64, RequestId);
-    if (!add("Xq-Request-Id", number)) return r;
+    if (!add("Xq-Request-Id", decimal(RequestId))) return r;
     uint64_t length = Send.BodySize + Send.ExtraSize;
     if (length != 0) {
-        std::snprintf(number, sizeof number, "%" PRIu64, length);
-        if (!add("Content-Length", number)) return r;
+        if (!add("Content-Length", decimal(length))) return r;
     }
     if (Send.BodySize != 0) {
-        std::snprintf(number, sizeof number, "%" PRIu64, Send.BodySize);
-        if (!add("XQFIELDLIST_SIZE", number)) return r;
+        if (!add("XQFIELDLIST_SIZE", decimal(Send.BodySize))) return r;
     }
     const XQFIELDLIST_FIELD* names = Fields.FindString8Field(XQONLINE_KEY_OPTIONAL_HEADER);
     if (Fields.FindField(XQONLINE_KEY_OPTIONAL_HEADER) != nullptr) {
