@@ -8,6 +8,7 @@
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/display_list_test_fixture.h"
 #include "engine/graphics/displaylist/render_target_binding.h"
 #include "engine/graphics/displaylist/resource_view.h"
 #include "engine/graphics/displaylist/target_set.h"
@@ -20,22 +21,8 @@ namespace {
 
 constexpr int32_t kRgba8 = 28, kR32Float = 41, kR32Uint = 42;
 
-class CopyTest : public ::testing::Test {
+class CopyTest : public DisplayListTestBase {
 protected:
-    CopyTest() { XQScreen_Set(&screen_); }
-    ~CopyTest() override {
-        XQScreen_MarkListDone(&screen_, screen_.latestId);
-        for (XQTEXTURE* t : textures_) {
-            XQTexture_Deinit(t);
-            delete t;
-        }
-        XQScreen_Set(nullptr);
-    }
-    void Begin(int dx12 = 0) {
-        screen_.isDx12 = static_cast<uint8_t>(dx12);
-        ASSERT_EQ(XQDisplayList_Init(&list_, 0, 4096, 0), XQDISPLAYLIST_SUCCESS);
-        XQDisplayList_Begin(&list_, XQScreen_NextDisplayListId(&screen_));
-    }
     XQTEXTURE* Texture(int32_t format, int32_t width, int32_t height, int32_t mips = 1) {
         auto* t = new XQTEXTURE();
         XQTEXTURE_INIT_PARAMETERS p;
@@ -60,9 +47,6 @@ protected:
                 out.push_back(c);
         return out;
     }
-    XQSCREEN screen_;
-    XQDISPLAYLIST list_;
-    std::vector<XQTEXTURE*> textures_;
 };
 
 TEST_F(CopyTest, NormalisedBoxesFitBothMipsAndTellWholeCopies) {

@@ -8,6 +8,7 @@
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/display_list_test_fixture.h"
 #include "engine/graphics/displaylist/resource_ops.h"
 #include "engine/graphics/screen/screen.h"
 #include "engine/graphics/texture/texture_cache.h"
@@ -15,18 +16,8 @@
 
 namespace {
 
-class PaletteTest : public ::testing::Test {
+class PaletteTest : public DisplayListTestBase {
 protected:
-    PaletteTest() { XQScreen_Set(&screen_); }
-    ~PaletteTest() override {
-        XQScreen_MarkListDone(&screen_, screen_.latestId);
-        XQScreen_Set(nullptr);
-    }
-    void Begin(int dx12 = 0) {
-        screen_.isDx12 = static_cast<uint8_t>(dx12);
-        ASSERT_EQ(XQDisplayList_Init(&list_, 0, 4096, 0), XQDISPLAYLIST_SUCCESS);
-        XQDisplayList_Begin(&list_, XQScreen_NextDisplayListId(&screen_));
-    }
     uint64_t FromBase(const void* p) const {
         return static_cast<uint64_t>(static_cast<const uint8_t*>(p) - list_.dataMemory->current->base);
     }
@@ -39,8 +30,6 @@ protected:
             if (XQDLCmd_Kind(c) == DLCMD_CALLBACK) out.push_back(c);
         return out;
     }
-    XQSCREEN screen_;
-    XQDISPLAYLIST list_;
 };
 
 TEST_F(PaletteTest, TransformsBecomeTransposedThreeByFourRows) {

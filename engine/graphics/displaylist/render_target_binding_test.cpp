@@ -6,6 +6,7 @@
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/display_list_test_fixture.h"
 #include "engine/graphics/displaylist/target_query.h"
 #include "engine/graphics/displaylist/target_set.h"
 #include "engine/graphics/screen/screen.h"
@@ -16,20 +17,11 @@ namespace {
 
 constexpr uint32_t kHash = 0xB1D0u;
 
-class RenderTargetBindingTest : public ::testing::Test {
+class RenderTargetBindingTest : public DisplayListTestBase {
 protected:
     RenderTargetBindingTest() {
-        XQScreen_Set(&screen_);
         EXPECT_EQ(XQDisplayList_Init(&list_, 1, 4096, 0), XQDISPLAYLIST_SUCCESS);
         XQDisplayList_Begin(&list_, XQScreen_NextDisplayListId(&screen_));
-    }
-    ~RenderTargetBindingTest() override {
-        XQScreen_MarkListDone(&screen_, screen_.latestId);
-        for (XQTEXTURE* t : textures_) {
-            XQTexture_Deinit(t);
-            delete t;
-        }
-        XQScreen_Set(nullptr);
     }
     XQTEXTURE* Texture(int32_t format = 28, int32_t depth = 1, int32_t slices = 1, int32_t mips = 1) {
         auto* t = new XQTEXTURE();
@@ -49,9 +41,6 @@ protected:
     void Bind(int32_t slot, XQTEXTURE* t, int32_t depthSlice = 0, int32_t arraySlice = 0, uint32_t mip = 0) {
         XQDisplayList_SetRenderTarget(&list_, slot, t, depthSlice, arraySlice, mip, kHash, __LINE__);
     }
-    XQSCREEN screen_;
-    XQDISPLAYLIST list_;
-    std::vector<XQTEXTURE*> textures_;
 };
 
 TEST_F(RenderTargetBindingTest, SetsAreMadeOnlyWhenNeeded) {

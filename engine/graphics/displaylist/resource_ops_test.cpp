@@ -7,6 +7,7 @@
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/display_list_test_fixture.h"
 #include "engine/graphics/displaylist/resource_view.h"
 #include "engine/graphics/format/footprint.h"
 #include "engine/graphics/screen/screen.h"
@@ -16,22 +17,8 @@
 
 namespace {
 
-class ResourceOpsTest : public ::testing::Test {
+class ResourceOpsTest : public DisplayListTestBase {
 protected:
-    ResourceOpsTest() { XQScreen_Set(&screen_); }
-    ~ResourceOpsTest() override {
-        XQScreen_MarkListDone(&screen_, screen_.latestId);
-        for (XQTEXTURE* t : textures_) {
-            XQTexture_Deinit(t);
-            delete t;
-        }
-        XQScreen_Set(nullptr);
-    }
-    void Begin(int dx12 = 0) {
-        screen_.isDx12 = static_cast<uint8_t>(dx12);
-        ASSERT_EQ(XQDisplayList_Init(&list_, 0, 4096, 0), XQDISPLAYLIST_SUCCESS);
-        XQDisplayList_Begin(&list_, XQScreen_NextDisplayListId(&screen_));
-    }
     XQTEXTURE* Texture(int32_t width, int32_t height, int32_t slices, int32_t mips, int32_t cpuAccess = 2,
                        int32_t gpuUsage = 1, int32_t format = 28) {
         auto* t = new XQTEXTURE();
@@ -83,9 +70,6 @@ protected:
         XQDISPLAYLIST_CALLBACK_NODE* node = list_.callbacks[XQDLCB_COMPLETION].first;
         return node != nullptr ? static_cast<XQSTAGING_PLAN*>(node->userData) : nullptr;
     }
-    XQSCREEN screen_;
-    XQDISPLAYLIST list_;
-    std::vector<XQTEXTURE*> textures_;
 };
 
 TEST_F(ResourceOpsTest, ReadbackFootprintsCoverEverySubresourceAndSumTheBytes) {

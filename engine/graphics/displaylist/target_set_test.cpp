@@ -8,6 +8,7 @@
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/display_list_test_fixture.h"
 #include "engine/graphics/displaylist/list_life.h"
 #include "engine/graphics/displaylist/render_target_binding.h"
 #include "engine/graphics/displaylist/shader_outputs.h"
@@ -30,10 +31,9 @@ struct Recorded {
 std::vector<XQCLEAR_DRAW> g_clearDraws;
 std::vector<std::vector<int32_t>> g_mipCalls;
 
-class TargetSetTest : public ::testing::Test {
+class TargetSetTest : public DisplayListTestBase {
 protected:
     TargetSetTest() {
-        XQScreen_Set(&screen_);
         g_clearDraws.clear();
         g_mipCalls.clear();
         XQDisplayList_SetClearDrawHook([](XQDISPLAYLIST*, const XQCLEAR_DRAW* d) { g_clearDraws.push_back(*d); });
@@ -47,12 +47,6 @@ protected:
         XQTexture_SetGenerateMipsHook(nullptr);
         XQScreen_SetFrameBufferTexture(nullptr);
         XQScreen_SetDepthBufferTexture(nullptr);
-        XQScreen_MarkListDone(&screen_, screen_.latestId);
-        for (XQTEXTURE* t : textures_) {
-            XQTexture_Deinit(t);
-            delete t;
-        }
-        XQScreen_Set(nullptr);
     }
     XQTEXTURE* Texture(int32_t format, int32_t w = 64, int32_t h = 32, int32_t mips = 1, int32_t slices = 1,
                        int32_t colourSpace = 0, int32_t depth = 1) {
@@ -113,10 +107,7 @@ protected:
         list_.scissor[2] = w;
         list_.scissor[3] = h;
     }
-    XQSCREEN screen_;
-    XQDISPLAYLIST list_;
     bool initialised_ = false;
-    std::vector<XQTEXTURE*> textures_;
 };
 
 TEST_F(TargetSetTest, ClearsBeforeTheFirstDrawBecomeLoadActions) {

@@ -7,6 +7,7 @@
 
 #include "engine/graphics/displaylist/command_stream.h"
 #include "engine/graphics/displaylist/display_list.h"
+#include "engine/graphics/displaylist/display_list_test_fixture.h"
 #include "engine/graphics/displaylist/palette.h"
 #include "engine/graphics/displaylist/render_target_binding.h"
 #include "engine/graphics/displaylist/target_set.h"
@@ -20,10 +21,9 @@ namespace {
 
 constexpr uint32_t kHash = 0x71E3u;
 
-class ViewBindingTest : public ::testing::Test {
+class ViewBindingTest : public DisplayListTestBase {
 protected:
     ViewBindingTest() {
-        XQScreen_Set(&screen_);
         frame_ = Texture(1920, 1080);
         XQScreen_SetFrameBufferTexture(frame_);
         const XQDISPLAY_INFO info = {1920, 1080, 1920.0f / 1080.0f, 0, 0, 0, 0};
@@ -41,12 +41,6 @@ protected:
         XQScreen_SetDisplayInfo(&info);
         const XQDISPLAY_MODE mode = {1280, 720};
         XQScreen_SetCurrentDisplayMode(&mode);
-        XQScreen_MarkListDone(&screen_, screen_.latestId);
-        for (XQTEXTURE* t : textures_) {
-            XQTexture_Deinit(t);
-            delete t;
-        }
-        XQScreen_Set(nullptr);
     }
     XQTEXTURE* Texture(int32_t w, int32_t h) {
         auto* t = new XQTEXTURE();
@@ -70,10 +64,7 @@ protected:
         }
         return found;
     }
-    XQSCREEN screen_;
     XQTEXTURE* frame_ = nullptr;
-    XQDISPLAYLIST list_;
-    std::vector<XQTEXTURE*> textures_;
 };
 
 TEST_F(ViewBindingTest, OnlyTheLastViewBeforeADrawReachesTheConstants) {
